@@ -1,0 +1,64 @@
+#pragma once
+
+namespace engine {
+
+// Intrusive reference count. A new object holds one reference; release() at zero deletes it.
+class Ref {
+public:
+    virtual ~Ref();
+
+    void retain();
+    void release();
+    // Hands one reference to the autorelease pool, which drops it at the end of the frame.
+    Ref* autorelease();
+    unsigned int getReferenceCount() const { return _referenceCount; }
+
+protected:
+    Ref() = default;
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+private:
+    unsigned int _referenceCount = 1;
+};
+
+// Retains a Ref for the lifetime of the guard; used around callbacks so a handler can
+// release its own sender.
+class RefGuard {
+public:
+    explicit RefGuard(Ref* r) : _ref(r) {
+        if (_ref) _ref->retain();
+    }
+    ~RefGuard() {
+        if (_ref) _ref->release();
+    }
+    RefGuard(const RefGuard&) = delete;
+    RefGuard& operator=(const RefGuard&) = delete;
+
+private:
+    Ref* _ref;
+};
+
+template <typename T>
+inline void safeRelease(T*& p) {
+    if (p) {
+        p->release();
+        p = nullptr;
+    }
+}
+
+template <typename T>
+inline void safeRetain(T* p) {
+    if (p) p->retain();
+}
+
+// Replaces a retained pointer: retains the new value before releasing the old one.
+template <typename T, typename U>
+inline void assignRetained(T*& slot, U* value) {
+    if (slot == value) return;
+    if (value) value->retain();
+    if (slot) slot->release();
+    slot = value;
+}
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+#include "engine/base/Value.h"
+#include "engine/base/Vector.h"
+
+namespace engine {
+
+class Action;
+class Scene;
+class PhysicsBody;
+class Touch;
+
+using SchedulerFunc = std::function<void(float)>;
+
+// A node of the scene graph. Nothing is drawn: a node holds its state and its children.
+class Node : public Ref {
+public:
+    static const int INVALID_TAG = -1;
+
+    static Node* create();
+    Node();
+    ~Node() override;
+    virtual bool init();
+
+    // Tree
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int localZOrder);
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    virtual void removeChild(Node* child, bool cleanup = true);
+    virtual void removeFromParent();
+    virtual void removeFromParentAndCleanup(bool cleanup);
+    virtual void removeChildByTag(int tag, bool cleanup = true);
+    virtual void removeAllChildren();
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
+    Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
+    const Vector<Node*>& getChildren() const { return _children; }
+    ssize_t getChildrenCount() const { return static_cast<ssize_t>(_children.size()); }
+    Node* getParent() const { return _parent; }
+    virtual void setParent(Node* parent) { _parent = parent; }
+    // Children sorted by local z-order, then order of arrival.
+    void sortAllChildren();
+    void reorderChild(Node* child, int localZOrder);
+    virtual void setLocalZOrder(int z);
+    int getLocalZOrder() const { return _localZOrder; }
+    unsigned int getOrderOfArrival() const { return _orderOfArrival; }
+    // The scene this node is in, or null.
+    Scene* getScene() const;
+
+    // Geometry
+    virtual void setPosition(const Vec2& position);
+    virtual void setPosition(float x, float y);
+    const Vec2& getPosition() const { return _position; }
+    void setPositionX(float x);
+    void setPositionY(float y);
+    float getPositionX() const { return _position.x; }
+    float getPositionY() const { return _position.y; }
+    virtual void setAnchorPoint(const Vec2& anchor);
+    const Vec2& getAnchorPoint() const { return _anchorPoint; }
+    const Vec2& getAnchorPointInPoints() const { return _anchorPointInPoints; }
+    virtual void setIgnoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }
+    virtual void setContentSize(const Size& size);
+    const Size& getContentSize() const { return _contentSize; }
+    virtual void setScale(float scale);
+    virtual void setScale(float scaleX, float scaleY);
+    virtual void setScaleX(float scaleX);
+    virtual void setScaleY(float scaleY);
+    float getScale() const;  // scale X; asserts when X and Y differ
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
+    // Degrees, clockwise. Sets both rotation skews.
+    virtual void setRotation(float degrees);
+    float getRotation() const;
+    virtual void setRotationSkewX(float degrees);
+    virtual void setRotationSkewY(float degrees);
+    float getRotationSkewX() const { return _rotationX; }
+    float getRotationSkewY() const { return _rotationY; }
+    virtual void setSkewX(float degrees);
+    virtual void setSkewY(float degrees);
+    float getSkewX() const { return _skewX; }
+    float getSkewY() const { return _skewY; }
+
+    // Transforms
+    virtual AffineTransform getNodeToParentTransform() const;
+    AffineTransform getParentToNodeTransform() const;
+    virtual AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getWorldToNodeTransform() const;
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    Vec2 convertTouchToNodeSpace(Touch* touch) const;
+    Vec2 convertTouchToNodeSpaceAR(Touch* touch) const;
+    // In the parent's space.
+    virtual Rect getBoundingBox() const;
+
+    // Attributes
+    virtual void setTag(int tag) { _tag = tag; }
+    int getTag() const { return _tag; }
+    virtual void setName(const std::string& name) { _name = name; }
+    const std::string& getName() const { return _name; }
+    virtual void setVisible(bool visible) { _visible = visible; }
+    bool isVisible() const { return _visible; }
+    void setUserObject(Ref* object);
+    Ref* getUserObject() const { return _userObject; }
+    void setUserData(void* data) { _userData = data; }
+    void* getUserData() const { return _userData; }
+
+    // Opacity and colour; displayed values include the parent's when cascading is on.
+    virtual void setOpacity(uint8_t opacity);
+    uint8_t getOpacity() const { return _realOpacity; }
+    uint8_t getDisplayedOpacity() const { return _displayedOpacity; }
+    virtual void updateDisplayedOpacity(uint8_t parentOpacity);
+    virtual void setCascadeOpacityEnabled(bool enabled);
+    bool isCascadeOpacityEnabled() const { return _cascadeOpacityEnabled; }
+    virtual void setColor(const Color3B& color);
+    const Color3B& getColor() const { return _realColor; }
+    const Color3B& getDisplayedColor() const { return _displayedColor; }
+    virtual void updateDisplayedColor(const Color3B& parentColor);
+    virtual void setCascadeColorEnabled(bool enabled);
+    bool isCascadeColorEnabled() const { return _cascadeColorEnabled; }
+
+    // Physics body slot (the physics area fills it).
+    virtual void setPhysicsBody(PhysicsBody* body);
+    PhysicsBody* getPhysicsBody() const { return _physicsBody; }
+
+    // Life in the running scene
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExitTransitionDidStart();
+    virtual void onExit();
+    // Stops actions and timers, recursively.
+    virtual void cleanup();
+    bool isRunning() const { return _running; }
+
+    // Actions (run by the director's action manager; paused while the node is not running)
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    void stopAllActionsByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    ssize_t getNumberOfRunningActions() const;
+
+    // Scheduling (paused while the node is not running)
+    virtual void update(float dt);
+    void scheduleUpdate();
+    void scheduleUpdateWithPriority(int priority);
+    void unscheduleUpdate();
+    void schedule(const SchedulerFunc& callback, float interval, unsigned int repeat, float delay,
+                  const std::string& key);
+    void schedule(const SchedulerFunc& callback, float interval, const std::string& key);
+    void schedule(const SchedulerFunc& callback, const std::string& key);
+    void scheduleOnce(const SchedulerFunc& callback, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    void unscheduleAllCallbacks();
+    bool isScheduled(const std::string& key) const;
+    void pause();   // pauses this node's timers and actions
+    void resume();  // resumes them
+
+    // Free-form description for logs.
+    virtual std::string getDescription() const;
+
+protected:
+    void childrenAltered() { _reorderChildDirty = true; }
+    virtual void insertChild(Node* child, int z);
+    void detachChild(Node* child, bool cleanup);
+
+    Vector<Node*> _children;
+    Node* _parent = nullptr;
+    int _localZOrder = 0;
+    unsigned int _orderOfArrival = 0;
+    bool _reorderChildDirty = false;
+
+    Vec2 _position;
+    Vec2 _anchorPoint;
+    Vec2 _anchorPointInPoints;
+    bool _ignoreAnchorPointForPosition = false;
+    Size _contentSize;
+    float _scaleX = 1, _scaleY = 1;
+    float _rotationX = 0, _rotationY = 0;
+    float _skewX = 0, _skewY = 0;
+
+    int _tag = INVALID_TAG;
+    std::string _name;
+    bool _visible = true;
+    Ref* _userObject = nullptr;
+    void* _userData = nullptr;
+
+    uint8_t _realOpacity = 255, _displayedOpacity = 255;
+    Color3B _realColor = Color3B::WHITE, _displayedColor = Color3B::WHITE;
+    bool _cascadeOpacityEnabled = false, _cascadeColorEnabled = false;
+
+    PhysicsBody* _physicsBody = nullptr;
+    bool _running = false;
+};
+
+}  // namespace engine
