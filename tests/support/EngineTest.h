@@ -1,0 +1,23 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/LogCapture.h"
+
+// Base fixture: every test starts from fresh shared instances, an empty writable folder and a
+// log capture. Areas extend setUpEngine() as their shared instances appear.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Absolute path of this test's writable folder, ending with "/".
+    const std::string& writablePath() const { return _writablePath; }
+
+    LogCapture log;
+
+private:
+    std::string _writablePath;
+};
