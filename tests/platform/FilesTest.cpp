@@ -3,13 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 
-#include <filesystem>
-#include <fstream>
-
+#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/PropertyList.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -29,7 +30,8 @@ protected:
 std::string plist(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"x\">\n"
-           "<plist version=\"1.0\">" + body + "</plist>";
+           "<plist version=\"1.0\">" +
+           body + "</plist>";
 }
 
 Value map(std::initializer_list<std::pair<const std::string, Value>> items) { return Value(ValueMap(items)); }
@@ -48,8 +50,13 @@ TEST_F(FilesTest, PropertyListDocuments) {
          "<dict><key>i</key><integer>-42</integer><key>r</key><real>2.5</real>"
          "<key>t</key><true/><key>f</key><false/><key>s</key><string> a &amp; b </string>"
          "<key>e</key><string/><key>d</key><date>2026-01-02T03:04:05Z</date></dict>",
-         map({{"i", Value(-42)}, {"r", Value(2.5)}, {"t", Value(true)}, {"f", Value(false)},
-              {"s", Value(" a & b ")}, {"e", Value("")}, {"d", Value("2026-01-02T03:04:05Z")}})},
+         map({{"i", Value(-42)},
+              {"r", Value(2.5)},
+              {"t", Value(true)},
+              {"f", Value(false)},
+              {"s", Value(" a & b ")},
+              {"e", Value("")},
+              {"d", Value("2026-01-02T03:04:05Z")}})},
         {"nested",
          "<dict><key>levels</key><array><dict><key>phases</key><array><integer>1</integer>"
          "<string>x</string></array></dict><array/></array><key>empty</key><dict/></dict>",
@@ -89,7 +96,8 @@ TEST_F(FilesTest, PropertyListDocuments) {
 
 TEST_F(FilesTest, ValueVectorFromFileAndMissingOrEmptyFilesAreSilent) {
     put("list.plist", plist("<array><integer>1</integer><true/></array>"));
-    EXPECT_EQ(Value(files->getValueVectorFromFile(writablePath() + "list.plist")), list({Value(1), Value(true)}));
+    EXPECT_EQ(Value(files->getValueVectorFromFile(writablePath() + "list.plist")),
+              list({Value(1), Value(true)}));
     put("map.plist", plist("<dict/>"));
     EXPECT_TRUE(files->getValueVectorFromFile(writablePath() + "map.plist").empty());
     EXPECT_EQ(log.lines().size(), 1u);
@@ -121,8 +129,9 @@ TEST_F(FilesTest, SearchPathsResolutionsAndRoot) {
     files->addSearchPath("Published-Mobile/resources-phonehd", true);
     files->addSearchPath(writablePath() + "abs");
     files->addSearchPath("Published-Mobile");  // already listed
-    EXPECT_EQ(files->getSearchPaths(), (std::vector<std::string>{"Published-Mobile/resources-phonehd",
-                                                                  "Published-Mobile", writablePath() + "abs"}));
+    EXPECT_EQ(files->getSearchPaths(),
+              (std::vector<std::string>{"Published-Mobile/resources-phonehd", "Published-Mobile",
+                                        writablePath() + "abs"}));
     EXPECT_EQ(files->fullPathForFilename("a.txt"), root + "Published-Mobile/resources-phonehd/a.txt");
     EXPECT_EQ(files->getStringFromFile("b.txt"), "absolute search path");
     EXPECT_EQ(files->getStringFromFile("top.txt"), "root");  // the root stays the last resort
@@ -234,4 +243,36 @@ TEST_F(FilesTest, FailedWritesReportFalseAndKeepTheOldFile) {
     EXPECT_TRUE(files->removeFile(target));
     EXPECT_FALSE(files->isFileExist(target));
     EXPECT_FALSE(files->removeFile(target));
+}
+
+TEST_F(FilesTest, WrittenPropertyListsReadBackTheSame) {
+    ValueMapIntKey byNumber{{3, Value("three")}};
+    ValueMap root{
+        {"b", Value(true)},
+        {"i", Value(-7)},
+        {"f", Value(0.15f)},
+        {"d", Value(1e-300)},
+        {"s", Value("<a & \"b\">")},
+        {"key with <markup>", Value(ValueVector{Value(1), Value(ValueMap{}), Value(ValueVector{})})},
+        {"numbers", Value(byNumber)},
+        {"dropped", Value()}};
+    std::string text = writePropertyList(Value(root));
+    ValueMap back = files->getValueMapFromData(text.data(), text.size());
+    ValueMap expected = root;
+    expected.erase("dropped");
+    expected["f"] = Value(0.15);  // reals read back as doubles, from the float's shortest text
+    expected["numbers"] = Value(ValueMap{{"3", Value("three")}});
+    EXPECT_EQ(Value(back), Value(expected)) << text;
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(FilesTest, ResetRestoresFirstUseState) {
+    files->setResourceRoot("/pkg");
+    files->addSearchPath("Published-Mobile");
+    files->addSearchResolutionsOrder("hd", true);
+    engine::resetAllForTests();
+    EXPECT_EQ(files->getResourceRoot(), "");
+    EXPECT_TRUE(files->getSearchPaths().empty());
+    EXPECT_EQ(files->getSearchResolutionsOrder(), std::vector<std::string>{""});
+    EXPECT_EQ(files->getWritablePath().back(), '/');
 }

@@ -2,11 +2,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <iterator>
-
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "support/EngineTest.h"
@@ -118,4 +118,18 @@ TEST_F(UserDefaultTest, UnreadableStoreStartsEmptyWithOneLogLine) {
     std::ofstream(file()) << "<plist><dict><key>a</key>";
     EXPECT_EQ(store->getIntegerForKey("a", 5), 5);
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(UserDefaultTest, ResetForgetsValuesAndReadsTheNextWritablePath) {
+    store->setIntegerForKey("bestScore", 9);
+    ASSERT_TRUE(store->flush());
+    store->setIntegerForKey("unflushed", 1);
+    const std::string other = writablePath() + "other/";
+    std::filesystem::create_directories(other);
+    engine::resetAllForTests();
+    FileUtils::getInstance()->setWritablePath(other);
+    EXPECT_EQ(store->getIntegerForKey("bestScore"), 0);
+    EXPECT_EQ(store->getIntegerForKey("unflushed"), 0);
+    ASSERT_TRUE(store->flush());
+    EXPECT_TRUE(std::filesystem::exists(other + "UserDefault.xml"));
 }

@@ -69,7 +69,8 @@ bool parseDict(const XMLElement* e, Value& out, std::string& error) {
     ValueMap map;
     for (const XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
         if (std::strcmp(c->Name(), "key") != 0) {
-            error = std::string("<") + c->Name() + "> without a key on line " + std::to_string(c->GetLineNum());
+            error =
+                std::string("<") + c->Name() + "> without a key on line " + std::to_string(c->GetLineNum());
             return false;
         }
         const XMLElement* valueElement = c->NextSiblingElement();

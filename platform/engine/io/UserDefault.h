@@ -26,7 +26,9 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
 
     // Short spellings of the integer accessors.
-    int getIntForKey(const std::string& key, int defaultValue = 0) { return getIntegerForKey(key, defaultValue); }
+    int getIntForKey(const std::string& key, int defaultValue = 0) {
+        return getIntegerForKey(key, defaultValue);
+    }
     void setIntForKey(const std::string& key, int value) { setIntegerForKey(key, value); }
 
     // False (and logged) when the file could not be written; the old file then stays whole.
