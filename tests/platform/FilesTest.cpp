@@ -137,7 +137,11 @@ TEST_F(FilesTest, SearchPathsResolutionsAndRoot) {
     EXPECT_EQ(files->getStringFromFile("top.txt"), "root");  // the root stays the last resort
     EXPECT_EQ(files->getStringFromFile("audio/s.mp3"), "sound");
 
+    // An appended resolution is tried after the plain folder, one put in front before it.
     files->addSearchResolutionsOrder("hd");
+    EXPECT_EQ(files->getSearchResolutionsOrder(), (std::vector<std::string>{"", "hd/"}));
+    EXPECT_EQ(files->getStringFromFile("audio/s.mp3"), "sound");
+    files->setSearchResolutionsOrder({"hd"});
     EXPECT_EQ(files->getSearchResolutionsOrder(), (std::vector<std::string>{"hd/", ""}));
     EXPECT_EQ(files->getStringFromFile("audio/s.mp3"), "hd sound");
 
@@ -275,4 +279,27 @@ TEST_F(FilesTest, ResetRestoresFirstUseState) {
     EXPECT_TRUE(files->getSearchPaths().empty());
     EXPECT_EQ(files->getSearchResolutionsOrder(), std::vector<std::string>{""});
     EXPECT_EQ(files->getWritablePath().back(), '/');
+}
+
+TEST_F(FilesTest, FilenameLookupRenamesBeforeTheSearch) {
+    files->setResourceRoot(writablePath());
+    put("real.png", "png");
+    put("fileLookup.plist",
+        plist("<dict><key>metadata</key><dict><key>version</key><integer>1</integer></dict>"
+              "<key>filenames</key><dict><key>alias.png</key><string>real.png</string>"
+              "<key>escape.png</key><string>../x.png</string></dict></dict>"));
+    files->loadFilenameLookupDictionaryFromFile("fileLookup.plist");
+    EXPECT_EQ(files->fullPathForFilename("alias.png"), writablePath() + "real.png");
+    EXPECT_EQ(files->fullPathForFilename("real.png"), writablePath() + "real.png");
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(files->fullPathForFilename("escape.png"), "");  // a mapped name is data too
+    EXPECT_EQ(log.lines().size(), 1u);
+
+    log.clear();
+    put("v2.plist", plist("<dict><key>metadata</key><dict><key>version</key><integer>2</integer></dict>"
+                          "<key>filenames</key><dict><key>a</key><string>b</string></dict></dict>"));
+    files->loadFilenameLookupDictionaryFromFile("v2.plist");
+    EXPECT_EQ(files->fullPathForFilename("alias.png"), "");
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"FileUtils: no file-name lookup in 'v2.plist' (version 2)"});
 }

@@ -96,6 +96,7 @@ void FileUtils::reset() {
     _resourceRoot.clear();
     _searchPaths.clear();
     _resolutions = {""};
+    _filenameLookup.clear();
     _writablePath = defaultWritablePath();
 }
 
@@ -149,27 +150,44 @@ void FileUtils::addSearchResolutionsOrder(const std::string& order, bool front) 
     std::lock_guard<std::mutex> lock(_mutex);
     std::string dir = withSlash(order);
     if (std::find(_resolutions.begin(), _resolutions.end(), dir) != _resolutions.end()) return;
-    // The plain folder stays the last resort unless asked to go in front.
-    auto at = front ? _resolutions.begin() : std::find(_resolutions.begin(), _resolutions.end(), "");
-    _resolutions.insert(at, dir);
+    _resolutions.insert(front ? _resolutions.begin() : _resolutions.end(), dir);
+}
+
+void FileUtils::setFilenameLookupDictionary(const ValueMap& lookup) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _filenameLookup = lookup;
+}
+
+void FileUtils::loadFilenameLookupDictionaryFromFile(const std::string& filename) {
+    ValueMap dict = getValueMapFromFile(filename);
+    const Value& version = valueAt(valueAt(dict, "metadata").asValueMap(), "version");
+    if (dict.empty() || version.asInt() != 1) {
+        log("FileUtils: no file-name lookup in '%s' (version %s)", filename.c_str(),
+            version.asString().c_str());
+        setFilenameLookupDictionary({});
+        return;
+    }
+    setFilenameLookupDictionary(valueAt(dict, "filenames").asValueMap());
 }
 
 bool FileUtils::isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
-std::string FileUtils::resolve(const std::string& filename) const {
+std::string FileUtils::resolve(const std::string& requested) const {
+    std::string filename = requested, root;
+    std::vector<std::string> searchPaths, resolutions;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        auto mapped = _filenameLookup.find(requested);
+        if (mapped != _filenameLookup.end()) filename = mapped->second.asString();
+        root = _resourceRoot;
+        searchPaths = _searchPaths;
+        resolutions = _resolutions;
+    }
     if (filename.empty()) return "";
     if (isAbsolutePath(filename)) return filename;
     if (hasParentComponent(filename)) {
         log("FileUtils: refused '%s': a resource name may not contain '..'", filename.c_str());
         return "";
-    }
-    std::string root, dirs;
-    std::vector<std::string> searchPaths, resolutions;
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        root = _resourceRoot;
-        searchPaths = _searchPaths;
-        resolutions = _resolutions;
     }
     std::vector<std::string> bases;
     for (const auto& p : searchPaths) bases.push_back(isAbsolutePath(p) ? withSlash(p) : root + withSlash(p));

@@ -25,10 +25,16 @@ public:
     // An already listed path is not added twice.
     void addSearchPath(const std::string& path, bool front = false);
 
-    // Sub-folders tried inside every search path ("" = the path itself, always present).
+    // Sub-folders tried, in order, inside every search path; "" (the path itself) is always
+    // in the list and starts as its only entry.
     void setSearchResolutionsOrder(const std::vector<std::string>& order);
     std::vector<std::string> getSearchResolutionsOrder() const;
     void addSearchResolutionsOrder(const std::string& order, bool front = false);
+
+    // Names the lookup lists are replaced by their mapped name before the search. The file is
+    // a property list: "metadata" {"version": 1} and "filenames" {name: replacement}.
+    void setFilenameLookupDictionary(const ValueMap& lookup);
+    void loadFilenameLookupDictionaryFromFile(const std::string& filename);
 
     // First existing file for the name; "" when none. Absolute names are returned as they
     // are. A relative name with a ".." component is refused (logged), so a name read from
@@ -68,6 +74,7 @@ private:
     std::string _resourceRoot;
     std::vector<std::string> _searchPaths;
     std::vector<std::string> _resolutions;
+    ValueMap _filenameLookup;
     std::string _writablePath;
 };
 
