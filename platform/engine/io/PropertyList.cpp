@@ -103,6 +103,12 @@ bool parseElement(const XMLElement* e, Value& out, std::string& error) {
     return false;
 }
 
+void writeLeaf(tinyxml2::XMLPrinter& p, const char* element, const std::string& text) {
+    p.OpenElement(element);
+    p.PushText(text.c_str());
+    p.CloseElement();
+}
+
 void writeElement(tinyxml2::XMLPrinter& p, const Value& v) {
     switch (v.getType()) {
         case Value::Type::BOOLEAN:
@@ -111,15 +117,11 @@ void writeElement(tinyxml2::XMLPrinter& p, const Value& v) {
             break;
         case Value::Type::BYTE:
         case Value::Type::INTEGER:
-            p.OpenElement("integer");
-            p.PushText(v.asString().c_str());
-            p.CloseElement();
+            writeLeaf(p, "integer", v.asString());
             break;
         case Value::Type::FLOAT:
         case Value::Type::DOUBLE:
-            p.OpenElement("real");
-            p.PushText(v.asString().c_str());
-            p.CloseElement();
+            writeLeaf(p, "real", v.asString());
             break;
         case Value::Type::VECTOR:
             p.OpenElement("array");
@@ -134,9 +136,7 @@ void writeElement(tinyxml2::XMLPrinter& p, const Value& v) {
             p.OpenElement("dict");
             for (const auto* kv : entries) {
                 if (kv->second.isNull()) continue;
-                p.OpenElement("key");
-                p.PushText(kv->first.c_str());
-                p.CloseElement();
+                writeLeaf(p, "key", kv->first);
                 writeElement(p, kv->second);
             }
             p.CloseElement();
@@ -150,9 +150,7 @@ void writeElement(tinyxml2::XMLPrinter& p, const Value& v) {
         }
         case Value::Type::STRING:
         case Value::Type::NONE:
-            p.OpenElement("string");
-            p.PushText(v.asString().c_str());
-            p.CloseElement();
+            writeLeaf(p, "string", v.asString());
             break;
     }
 }

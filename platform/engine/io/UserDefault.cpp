@@ -51,6 +51,11 @@ void UserDefault::reloadFromDisk() {
     ensureLoaded();
 }
 
+void UserDefault::store(const std::string& key, Value value) {
+    ensureLoaded();
+    _values[key] = std::move(value);
+}
+
 const Value& UserDefault::lookup(const std::string& key) {
     ensureLoaded();
     return valueAt(_values, key);
@@ -81,29 +86,16 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return v.isNull() ? defaultValue : v.asString();
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) {
-    ensureLoaded();
-    _values[key] = Value(value);
-}
+void UserDefault::setBoolForKey(const std::string& key, bool value) { store(key, Value(value)); }
 
-void UserDefault::setIntegerForKey(const std::string& key, int value) {
-    ensureLoaded();
-    _values[key] = Value(value);
-}
+void UserDefault::setIntegerForKey(const std::string& key, int value) { store(key, Value(value)); }
 
-void UserDefault::setFloatForKey(const std::string& key, float value) {
-    ensureLoaded();
-    _values[key] = Value(value);
-}
+void UserDefault::setFloatForKey(const std::string& key, float value) { store(key, Value(value)); }
 
-void UserDefault::setDoubleForKey(const std::string& key, double value) {
-    ensureLoaded();
-    _values[key] = Value(value);
-}
+void UserDefault::setDoubleForKey(const std::string& key, double value) { store(key, Value(value)); }
 
 void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
-    ensureLoaded();
-    _values[key] = Value(value);
+    store(key, Value(value));
 }
 
 bool UserDefault::flush() {

@@ -46,6 +46,7 @@ private:
     void reset();
     void ensureLoaded();
     const Value& lookup(const std::string& key);
+    void store(const std::string& key, Value value);
 
     bool _loaded = false;
     ValueMap _values;
