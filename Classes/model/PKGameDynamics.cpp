@@ -64,7 +64,8 @@ engine::ValueMap PKGameDynamics::loadDynamicsFile(const std::string& path) {
     return engine::FileUtils::getInstance()->getValueMapFromFile(path);
 }
 
-bool PKGameDynamics::writeDataToInternalStorage(const std::vector<unsigned char>& data, const std::string& path) {
+bool PKGameDynamics::writeDataToInternalStorage(const std::vector<unsigned char>& data,
+                                                const std::string& path) {
     std::string temporary = path + ".tmp";
     FILE* file = std::fopen(temporary.c_str(), "w+");
     if (!file) {
@@ -91,7 +92,8 @@ bool PKGameDynamics::updateInnerConfigurationFile(const std::string& resourceNam
     return storeUnlessEmpty(engine::FileUtils::getInstance()->getDataFromFile(resourceName), resourceName);
 }
 
-bool PKGameDynamics::storeUnlessEmpty(const std::vector<unsigned char>& data, const std::string& resourceName) {
+bool PKGameDynamics::storeUnlessEmpty(const std::vector<unsigned char>& data,
+                                      const std::string& resourceName) {
     // An empty copy would stop every later launch from restoring the packaged file.
     if (data.empty()) {
         engine::log("Packaged %s is empty or missing: not copied", resourceName.c_str());

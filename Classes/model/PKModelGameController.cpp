@@ -12,8 +12,8 @@ namespace {
 bool initialized = false;
 
 void assertInRange(const char* what, int number, size_t count) {
-    std::string message = std::string(what) + " " + std::to_string(number) + " is not between 1 and " +
-                          std::to_string(count);
+    std::string message =
+        std::string(what) + " " + std::to_string(number) + " is not between 1 and " + std::to_string(count);
     ENGINE_ASSERT(false, message.c_str());
 }
 
@@ -90,7 +90,9 @@ PKPhase PKModelGameController::getPhaseAtLevel(int phaseNumber, int levelNumber)
 
 PKLevel PKModelGameController::getSelectedLevel() const { return getLevelAt(_selectedLevel); }
 
-PKPhase PKModelGameController::getSelectedPhase() const { return getPhaseAtLevel(_selectedPhase, _selectedLevel); }
+PKPhase PKModelGameController::getSelectedPhase() const {
+    return getPhaseAtLevel(_selectedPhase, _selectedLevel);
+}
 
 bool PKModelGameController::isCurrentPhaseLast() const {
     if (_levels.empty()) {
@@ -103,6 +105,7 @@ bool PKModelGameController::isCurrentPhaseLast() const {
 void PKModelGameController::printLevels() const {
     for (size_t i = 0; i < _levels.size(); ++i) {
         engine::log("Level %i (%s)", static_cast<int>(i), _levels[i].getTitle().c_str());
-        for (const PKPhase& phase : _levels[i].getPhases()) engine::log("Phase: %s", phase.getTitle().c_str());
+        for (const PKPhase& phase : _levels[i].getPhases())
+            engine::log("Phase: %s", phase.getTitle().c_str());
     }
 }

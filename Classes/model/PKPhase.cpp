@@ -32,7 +32,8 @@ std::vector<PKPath> PKPhase::getRandomPathsForMemory() const {
         return result;
     }
     for (int i = 0; i < _numberOfPaths; ++i) {
-        unsigned long index = static_cast<unsigned long>(lrand48()) % static_cast<unsigned long>(_paths.size());
+        unsigned long index =
+            static_cast<unsigned long>(lrand48()) % static_cast<unsigned long>(_paths.size());
         engine::log("Adding path: %d", static_cast<int>(index));
         result.push_back(_paths[index]);
     }

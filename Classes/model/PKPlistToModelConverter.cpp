@@ -65,7 +65,8 @@ const char* textOf(const tinyxml2::XMLElement* parent, const char* childName) {
 
 std::vector<PKLevel> PKPlistToModelConverter::parseLevels(const ValueVector& levels) {
     std::vector<PKLevel> result;
-    for (size_t i = 0; i < levels.size(); ++i) result.push_back(parseSingleLevel(dictionaryAt(levels, i, "level")));
+    for (size_t i = 0; i < levels.size(); ++i)
+        result.push_back(parseSingleLevel(dictionaryAt(levels, i, "level")));
     return result;
 }
 
@@ -86,7 +87,8 @@ PKLevel PKPlistToModelConverter::parseSingleLevel(const ValueMap& level) {
 
 std::vector<PKPhase> PKPlistToModelConverter::parsePhases(const ValueVector& phases) {
     std::vector<PKPhase> result;
-    for (size_t i = 0; i < phases.size(); ++i) result.push_back(parseSinglePhase(dictionaryAt(phases, i, "stage")));
+    for (size_t i = 0; i < phases.size(); ++i)
+        result.push_back(parseSinglePhase(dictionaryAt(phases, i, "stage")));
     return result;
 }
 
@@ -118,7 +120,8 @@ PKPhase PKPlistToModelConverter::parseSinglePhase(const ValueMap& phase) {
     result.setPomkinCoins(coins);
     result.setResStageIndicator(stageIndicator);
 
-    if (pathSize != -1) result.setPaths(parsePaths("path_pools/" + std::to_string(pathSize) + "_steps_pool.xml"));
+    if (pathSize != -1)
+        result.setPaths(parsePaths("path_pools/" + std::to_string(pathSize) + "_steps_pool.xml"));
 
     result.setPhaseType(type);
     result.setExtraHardType(extraType);
@@ -196,7 +199,8 @@ std::vector<PKPath> PKPlistToModelConverter::parsePaths(const std::string& fileN
     const tinyxml2::XMLElement* root = document.FirstChildElement("PATTERNS");
     if (!root) return paths;
 
-    for (const tinyxml2::XMLNode* node = root->FirstChildElement("PATTERN"); node; node = node->NextSibling()) {
+    for (const tinyxml2::XMLNode* node = root->FirstChildElement("PATTERN"); node;
+         node = node->NextSibling()) {
         // Comments and stray text between patterns carry no path.
         const tinyxml2::XMLElement* pattern = node->ToElement();
         if (!pattern) continue;

@@ -25,7 +25,8 @@ std::string levels(const std::string& body) { return "<key>levels</key><array>" 
 
 std::string accelerators(int first, int second) {
     return "<key>accelerators</key><array><dict><key>price</key><integer>" + std::to_string(first) +
-           "</integer></dict><dict><key>price</key><integer>" + std::to_string(second) + "</integer></dict></array>";
+           "</integer></dict><dict><key>price</key><integer>" + std::to_string(second) +
+           "</integer></dict></array>";
 }
 
 int count(const LogCapture& log, const std::string& line) {
@@ -38,7 +39,9 @@ int count(const LogCapture& log, const std::string& line) {
 
 class Controller : public ModelTest {
 protected:
-    void package(const std::string& rootBody) { writePackageFile("game_configuration.plist", plist(rootBody)); }
+    void package(const std::string& rootBody) {
+        writePackageFile("game_configuration.plist", plist(rootBody));
+    }
     // What a configuration download leaves behind.
     void store(const std::string& rootBody) {
         std::string text = plist(rootBody);
@@ -91,7 +94,9 @@ TEST_F(Controller, SelectedStageIsLastByTheFirstLevelsCount) {
         model()->setSelectedPhase(c.phase);
         EXPECT_EQ(model()->isCurrentPhaseLast(), c.last) << c.level << "/" << c.phase;
         EXPECT_EQ(model()->getSelectedLevel().getTitle(), c.level == 1 ? "A" : "B");
-        if (c.title) EXPECT_EQ(model()->getSelectedPhase().getTitle(), c.title);
+        if (c.title) {
+            EXPECT_EQ(model()->getSelectedPhase().getTitle(), c.title);
+        }
     }
 }
 
@@ -132,12 +137,9 @@ TEST_F(Controller, OutOfRangeNumbersGiveAnEmptyRecordAndAnAssertion) {
     const struct {
         int phase, level;
         const char* message;
-    } phases[] = {{0, 1, "Stage 0 is not between 1 and 2"},
-                  {3, 1, "Stage 3 is not between 1 and 2"},
-                  {2, 2, "Stage 2 is not between 1 and 1"},
-                  {1, 0, "Level 0 is not between 1 and 2"},
-                  {1, 3, "Level 3 is not between 1 and 2"},
-                  {1, -1, "Level -1 is not between 1 and 2"}};
+    } phases[] = {{0, 1, "Stage 0 is not between 1 and 2"}, {3, 1, "Stage 3 is not between 1 and 2"},
+                  {2, 2, "Stage 2 is not between 1 and 1"}, {1, 0, "Level 0 is not between 1 and 2"},
+                  {1, 3, "Level 3 is not between 1 and 2"}, {1, -1, "Level -1 is not between 1 and 2"}};
     for (const auto& c : phases) {
         log.clear();
         PKPhase phase = model()->getPhaseAtLevel(c.phase, c.level);
@@ -172,5 +174,6 @@ TEST_F(Controller, PrintLevelsWritesLevelsAndStages) {
     model();
     log.clear();
     model()->printLevels();
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Level 0 (A)", "Phase: A.1", "Level 1 (B)", "Phase: B.1"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"Level 0 (A)", "Phase: A.1", "Level 1 (B)", "Phase: B.1"}));
 }

@@ -38,16 +38,11 @@ TEST_F(Converter, IntegerAndTextFieldsFollowTheEngineReading) {
         int asInteger;
         std::string asText;
     } cases[] = {
-        {Value(12), 12, "12"},
-        {Value("12"), 12, "12"},
-        {Value("12abc"), 12, "12abc"},
-        {Value("abc"), 0, "abc"},
-        {Value(2.9), 2, "2.9"},
-        {Value(-2.9), -2, "-2.9"},
-        {Value(true), 1, "true"},
-        {Value(false), 0, "false"},
-        {array({Value(5)}), 0, ""},
-        {Value(dict({{"a", Value(1)}})), 0, ""},
+        {Value(12), 12, "12"},         {Value("12"), 12, "12"},
+        {Value("12abc"), 12, "12abc"}, {Value("abc"), 0, "abc"},
+        {Value(2.9), 2, "2.9"},        {Value(-2.9), -2, "-2.9"},
+        {Value(true), 1, "true"},      {Value(false), 0, "false"},
+        {array({Value(5)}), 0, ""},    {Value(dict({{"a", Value(1)}})), 0, ""},
     };
     for (const auto& c : cases) {
         ValueMap d = dict({{"k", c.value}});
@@ -68,17 +63,18 @@ TEST_F(Converter, AbsentKeysGiveTheirDefaults) {
     EXPECT_TRUE(level.getPhases().empty());
 
     PKPhase phase = PKPlistToModelConverter::parseSinglePhase(ValueMap());
-    for (int v : {phase.getMemoryLives(), phase.getBonusDurationInSeconds(), phase.getNumberOfBonus(),
-                  phase.getTimeLimitInSeconds(), phase.getNumberOfPaths(), phase.getOrdinal(),
-                  phase.getPomkinCoins(), static_cast<int>(phase.getPhaseType()),
-                  static_cast<int>(phase.getExtraHardType())})
+    for (int v :
+         {phase.getMemoryLives(), phase.getBonusDurationInSeconds(), phase.getNumberOfBonus(),
+          phase.getTimeLimitInSeconds(), phase.getNumberOfPaths(), phase.getOrdinal(), phase.getPomkinCoins(),
+          static_cast<int>(phase.getPhaseType()), static_cast<int>(phase.getExtraHardType())})
         EXPECT_EQ(v, -1);
-    for (const std::string& s : {phase.getTitle(), phase.getResStageIndicator(), phase.getResBg6401136(),
-                                 phase.getResStepNormal(), phase.getResStepOver(), phase.getResStepStart(),
-                                 phase.getResStepEnd()})
+    for (const std::string& s :
+         {phase.getTitle(), phase.getResStageIndicator(), phase.getResBg6401136(), phase.getResStepNormal(),
+          phase.getResStepOver(), phase.getResStepStart(), phase.getResStepEnd()})
         EXPECT_EQ(s, "");
-    for (const auto& list : {phase.getVectorResObjects(), phase.getVectorResTvNormal(), phase.getVectorResTvGood(),
-                             phase.getVectorResTvBad(), phase.getVectorResCoin(), phase.getVectorResHazards()})
+    for (const auto& list :
+         {phase.getVectorResObjects(), phase.getVectorResTvNormal(), phase.getVectorResTvGood(),
+          phase.getVectorResTvBad(), phase.getVectorResCoin(), phase.getVectorResHazards()})
         EXPECT_TRUE(list.empty());
     EXPECT_TRUE(phase.getPaths().empty());
 
@@ -163,14 +159,17 @@ TEST_F(Converter, StepsTextsSplitAtCommas) {
 
 TEST_F(Converter, PoolFilesAreReadPatternByPattern) {
     writePool(5, "<NOTE>skip me</NOTE><ID>x</ID>\n" + pattern("p1", "0,1,2") + "\n  <!-- a comment -->\n" +
-                     pattern("p2", "3,8,\n") + "stray text" + pattern("p3", "24") + "<PATTERN><ID>p4</ID></PATTERN>" +
-                     pattern("p5", "4,25") + pattern("p6", "-1,0") + "<PATTERN><STEPS>9</STEPS></PATTERN>");
+                     pattern("p2", "3,8,\n") + "stray text" + pattern("p3", "24") +
+                     "<PATTERN><ID>p4</ID></PATTERN>" + pattern("p5", "4,25") + pattern("p6", "-1,0") +
+                     "<PATTERN><STEPS>9</STEPS></PATTERN>");
     std::vector<PKPath> paths = PKPlistToModelConverter::parsePaths("path_pools/5_steps_pool.xml");
     EXPECT_EQ(stepsOf(paths), (std::vector<std::vector<int>>{{0, 1, 2}, {3, 8}, {24}, {9}}));
     // Steps off the board or no steps at all make a path that cannot be played.
     EXPECT_TRUE(log.contains("Path pool path_pools/5_steps_pool.xml: path p4 has no steps: dropped"));
-    EXPECT_TRUE(log.contains("Path pool path_pools/5_steps_pool.xml: path p5 has a step outside 0..24: dropped"));
-    EXPECT_TRUE(log.contains("Path pool path_pools/5_steps_pool.xml: path p6 has a step outside 0..24: dropped"));
+    EXPECT_TRUE(
+        log.contains("Path pool path_pools/5_steps_pool.xml: path p5 has a step outside 0..24: dropped"));
+    EXPECT_TRUE(
+        log.contains("Path pool path_pools/5_steps_pool.xml: path p6 has a step outside 0..24: dropped"));
 }
 
 TEST_F(Converter, PoolFilesWithoutPatternsGiveAnEmptyPool) {
@@ -200,7 +199,8 @@ TEST_F(Converter, PathSizeNamesThePoolFileAndEachStageReadsItAnew) {
     size_t third = indexOf(lines, "Parsing level 5 with number of paths: -1");
     ASSERT_LT(third, lines.size());
     ASSERT_LT(third + 1, lines.size());
-    EXPECT_EQ(lines[third + 1], "Path pool path_pools/-3_steps_pool.xml: path bad has a step outside 0..24: dropped");
+    EXPECT_EQ(lines[third + 1],
+              "Path pool path_pools/-3_steps_pool.xml: path bad has a step outside 0..24: dropped");
     int drops = 0;
     for (const auto& line : lines) drops += line.find("path bad") != std::string::npos;
     EXPECT_EQ(drops, 2);
@@ -212,7 +212,8 @@ TEST_F(Converter, LevelsKeepArrayOrderAndTheirPlaces) {
                     {"price", Value(30)},
                     {"title", Value("Kitchen")},
                     {"res_level_indicator", Value("l1.png")},
-                    {"phases", array({Value(dict({{"title", Value("a")}})), Value(dict({{"title", Value("b")}}))})}})),
+                    {"phases",
+                     array({Value(dict({{"title", Value("a")}})), Value(dict({{"title", Value("b")}}))})}})),
         Value("not a level"),
         Value(dict({{"ordinal", Value(0)}, {"phases", Value("not an array")}})),
     };

@@ -17,7 +17,8 @@ std::vector<unsigned char> bytesOf(const std::string& text) { return {text.begin
 class Dynamics : public ModelTest {
 protected:
     PKGameDynamics* store() { return PKGameDynamics::getInstance(); }
-    const std::string packaged = plist("<key>levels</key><array><dict><key>title</key><string>P</string></dict></array>");
+    const std::string packaged =
+        plist("<key>levels</key><array><dict><key>title</key><string>P</string></dict></array>");
 };
 
 TEST_F(Dynamics, FirstLaunchCopiesThePackagedFileByteForByte) {
@@ -92,7 +93,8 @@ TEST_F(Dynamics, WritesReportWhetherTheyLanded) {
     EXPECT_TRUE(log.contains("Writing 0 bytes"));
 
     log.clear();
-    EXPECT_FALSE(store()->writeDataToInternalStorage(bytesOf("x"), writablePath() + "no/such/folder/f.plist"));
+    EXPECT_FALSE(
+        store()->writeDataToInternalStorage(bytesOf("x"), writablePath() + "no/such/folder/f.plist"));
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"Could not open file"}));
 
     // The rename fails over a folder: reported, and no temporary file is left behind.

@@ -39,4 +39,6 @@ engine::ValueMap dict(std::initializer_list<std::pair<const std::string, engine:
     return engine::ValueMap(entries);
 }
 
-engine::Value array(std::initializer_list<engine::Value> values) { return engine::Value(engine::ValueVector(values)); }
+engine::Value array(std::initializer_list<engine::Value> values) {
+    return engine::Value(engine::ValueVector(values));
+}

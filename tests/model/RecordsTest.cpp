@@ -47,7 +47,8 @@ TEST_F(Records, ConfiguredKindAndExtraHardNumbersMapOntoTheirEnumerations) {
         phase.setExtraHardType(c.configured);
         EXPECT_EQ(phase.getPhaseType(), c.kind) << c.configured;
         EXPECT_EQ(phase.getExtraHardType(), c.extra) << c.configured;
-        EXPECT_EQ(static_cast<int>(phase.getPhaseType()), c.configured >= 0 && c.configured <= 3 ? c.configured : -1);
+        EXPECT_EQ(static_cast<int>(phase.getPhaseType()),
+                  c.configured >= 0 && c.configured <= 3 ? c.configured : -1);
     }
 }
 
@@ -64,7 +65,8 @@ TEST_F(Records, NumberOfPathsIsLoggedOnEveryCall) {
     phase.setNumberOfPaths(4);
     EXPECT_EQ(phase.getNumberOfPaths(), 4);
     EXPECT_EQ(phase.getNumberOfPaths(), 4);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Consulting number of paths: 4", "Consulting number of paths: 4"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"Consulting number of paths: 4", "Consulting number of paths: 4"}));
 }
 
 TEST_F(Records, MemorySequenceDrawsFromThePool) {

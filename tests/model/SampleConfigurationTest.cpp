@@ -21,12 +21,14 @@ int runCoins(int n) {
 
 int perfectStageCoins(const PKPhase& phase) {
     switch (phase.getPhaseType()) {
-        case PHASE_TYPE_COLLECT: return runCoins(phase.getNumberOfBonus());
+        case PHASE_TYPE_COLLECT:
+            return runCoins(phase.getNumberOfBonus());
         case PHASE_TYPE_REPEAT: {
             int k = phase.getNumberOfPaths();
             return runCoins(k * (k + 1) / 2);  // round r retraces r paths
         }
-        default: return runCoins(phase.getNumberOfPaths());
+        default:
+            return runCoins(phase.getNumberOfPaths());
     }
 }
 
@@ -45,8 +47,9 @@ std::set<std::string> imagesOf(const PKModelGameController& model) {
             for (const std::string& n : {p.getResStageIndicator(), p.getResBg6401136(), p.getResStepNormal(),
                                          p.getResStepOver(), p.getResStepStart(), p.getResStepEnd()})
                 if (!n.empty()) names.insert(n);
-            for (const auto& list : {p.getVectorResObjects(), p.getVectorResTvNormal(), p.getVectorResTvGood(),
-                                     p.getVectorResTvBad(), p.getVectorResCoin(), p.getVectorResHazards()})
+            for (const auto& list :
+                 {p.getVectorResObjects(), p.getVectorResTvNormal(), p.getVectorResTvGood(),
+                  p.getVectorResTvBad(), p.getVectorResCoin(), p.getVectorResHazards()})
                 names.insert(list.begin(), list.end());
         }
     }
@@ -91,11 +94,11 @@ TEST_F(SampleConfiguration, EveryStageIsPlayable) {
             kinds.insert(p.getPhaseType());
             EXPECT_EQ(p.getOrdinal(), static_cast<int>(s));
             EXPECT_EQ(p.getPomkinCoins(), perfectStageCoins(p));
-            for (const std::string& n : {p.getResStageIndicator(), p.getResBg6401136(), p.getResStepNormal(),
-                                         p.getResStepOver()})
+            for (const std::string& n :
+                 {p.getResStageIndicator(), p.getResBg6401136(), p.getResStepNormal(), p.getResStepOver()})
                 EXPECT_FALSE(n.empty());
-            for (const auto& list : {p.getVectorResObjects(), p.getVectorResTvNormal(), p.getVectorResTvGood(),
-                                     p.getVectorResTvBad(), p.getVectorResCoin()})
+            for (const auto& list : {p.getVectorResObjects(), p.getVectorResTvNormal(),
+                                     p.getVectorResTvGood(), p.getVectorResTvBad(), p.getVectorResCoin()})
                 EXPECT_FALSE(list.empty());
             if (p.getPhaseType() == PHASE_TYPE_COLLECT) {
                 EXPECT_GT(p.getNumberOfBonus(), 0);
@@ -108,7 +111,9 @@ TEST_F(SampleConfiguration, EveryStageIsPlayable) {
             EXPECT_GT(p.getNumberOfPaths(), 0);
             EXPECT_GE(p.getPaths().size(), 8u);
             EXPECT_LE(p.getNumberOfPaths(), static_cast<int>(p.getPaths().size()));
-            if (p.getPhaseType() == PHASE_TYPE_REPEAT) EXPECT_GT(p.getMemoryLives(), 0);
+            if (p.getPhaseType() == PHASE_TYPE_REPEAT) {
+                EXPECT_GT(p.getMemoryLives(), 0);
+            }
             EXPECT_EQ(p.getTimeLimitInSeconds() > 0, p.getPhaseType() == PHASE_TYPE_COMPLETE_WITH_TIME);
             for (const PKPath& path : p.getPaths()) {
                 std::vector<int> steps = path.getSteps();
