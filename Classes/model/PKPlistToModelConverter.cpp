@@ -36,6 +36,14 @@ const ValueMap& dictionaryAt(const ValueVector& values, size_t index, const char
     return value.asValueMap();
 }
 
+template <typename Record>
+std::vector<Record> parseEach(const ValueVector& values, const char* what,
+                              Record (*parseOne)(const ValueMap&)) {
+    std::vector<Record> result;
+    for (size_t i = 0; i < values.size(); ++i) result.push_back(parseOne(dictionaryAt(values, i, what)));
+    return result;
+}
+
 std::vector<std::string> stringsForKey(const ValueMap& dict, const char* key) {
     const ValueVector* values = arrayForKey(dict, key);
     return values ? PKPlistToModelConverter::buildStringVector(*values) : std::vector<std::string>();
@@ -64,10 +72,7 @@ const char* textOf(const tinyxml2::XMLElement* parent, const char* childName) {
 }  // namespace
 
 std::vector<PKLevel> PKPlistToModelConverter::parseLevels(const ValueVector& levels) {
-    std::vector<PKLevel> result;
-    for (size_t i = 0; i < levels.size(); ++i)
-        result.push_back(parseSingleLevel(dictionaryAt(levels, i, "level")));
-    return result;
+    return parseEach(levels, "level", &parseSingleLevel);
 }
 
 PKLevel PKPlistToModelConverter::parseSingleLevel(const ValueMap& level) {
@@ -86,10 +91,7 @@ PKLevel PKPlistToModelConverter::parseSingleLevel(const ValueMap& level) {
 }
 
 std::vector<PKPhase> PKPlistToModelConverter::parsePhases(const ValueVector& phases) {
-    std::vector<PKPhase> result;
-    for (size_t i = 0; i < phases.size(); ++i)
-        result.push_back(parseSinglePhase(dictionaryAt(phases, i, "stage")));
-    return result;
+    return parseEach(phases, "stage", &parseSinglePhase);
 }
 
 PKPhase PKPlistToModelConverter::parseSinglePhase(const ValueMap& phase) {
@@ -144,10 +146,7 @@ PKPhase PKPlistToModelConverter::parseSinglePhase(const ValueMap& phase) {
 }
 
 std::vector<PKAccelerator> PKPlistToModelConverter::parseAccelerators(const ValueVector& accelerators) {
-    std::vector<PKAccelerator> result;
-    for (size_t i = 0; i < accelerators.size(); ++i)
-        result.push_back(parseSingleAccelerator(dictionaryAt(accelerators, i, "accelerator")));
-    return result;
+    return parseEach(accelerators, "accelerator", &parseSingleAccelerator);
 }
 
 PKAccelerator PKPlistToModelConverter::parseSingleAccelerator(const ValueMap& accelerator) {
