@@ -6,6 +6,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/ResetHooks.h"
+#include "engine/io/FileUtils.h"
 
 void EngineTest::SetUp() {
     engine::resetAllForTests();
@@ -14,6 +15,12 @@ void EngineTest::SetUp() {
     char* dir = mkdtemp(pattern);
     ASSERT_NE(dir, nullptr);
     _writablePath = std::string(dir) + "/";
+    // Stored settings and written files land in this test's own folder; no resource root
+    // or search path is in force until the test sets one.
+    auto* files = engine::FileUtils::getInstance();
+    files->setWritablePath(_writablePath);
+    files->setResourceRoot("");
+    files->setSearchPaths({});
 }
 
 void EngineTest::TearDown() {

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 struct ActionManager::Entry {
-    Node* target = nullptr;
-    std::vector<Action*> actions;  // each retained
+    Node* target = nullptr;        // retained
+    std::vector<Action*> actions;  // each retained, in order of arrival
     bool paused = false;
 };
 
@@ -22,8 +23,19 @@ ActionManager::Entry* ActionManager::find(const Node* target) const {
     return it == _targets.end() ? nullptr : it->second;
 }
 
+bool ActionManager::isRunning(const Node* target, const Action* action) const {
+    Entry* e = find(target);
+    return e && std::find(e->actions.begin(), e->actions.end(), action) != e->actions.end();
+}
+
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
+    if (isRunning(target, action)) return;
+    Node* elsewhere = action->getOriginalTarget();
+    if (elsewhere && elsewhere != target && isRunning(elsewhere, action)) {
+        log("ActionManager: the action is already running on another node; clone it to run it twice");
+        return;
+    }
     Entry* e = find(target);
     if (!e) {
         e = new Entry();
@@ -32,14 +44,21 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         target->retain();
         _targets[target] = e;
     }
-    if (std::find(e->actions.begin(), e->actions.end(), action) != e->actions.end()) return;
     action->retain();
     e->actions.push_back(action);
     action->startWithTarget(target);
 }
 
+void ActionManager::detach(Entry* entry, Action* action) {
+    auto it = std::find(entry->actions.begin(), entry->actions.end(), action);
+    if (it == entry->actions.end()) return;
+    entry->actions.erase(it);
+    action->stop();
+    action->release();
+}
+
 void ActionManager::purgeIfEmpty(const Node* target) {
-    if (target == _currentTarget) return;  // update() purges it after the step
+    if (target == _currentTarget) return;  // update() purges it after its step
     Entry* e = find(target);
     if (!e || !e->actions.empty()) return;
     _targets.erase(target);
@@ -59,8 +78,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!e) return;
     std::vector<Action*> actions;
     actions.swap(e->actions);
+    for (Action* a : actions) a->stop();
     for (Action* a : actions) a->release();
-    if (target == _currentTarget) _currentSalvaged = true;
     purgeIfEmpty(target);
 }
 
@@ -69,10 +88,7 @@ void ActionManager::removeAction(Action* action) {
     Node* target = action->getOriginalTarget();
     Entry* e = find(target);
     if (!e) return;
-    auto it = std::find(e->actions.begin(), e->actions.end(), action);
-    if (it == e->actions.end()) return;
-    e->actions.erase(it);
-    action->release();
+    detach(e, action);
     purgeIfEmpty(target);
 }
 
@@ -81,10 +97,11 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     if (!e) return;
     for (Action* a : e->actions) {
         if (a->getTag() == tag) {
-            removeAction(a);
-            return;
+            detach(e, a);
+            break;
         }
     }
+    purgeIfEmpty(target);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
@@ -93,7 +110,8 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     std::vector<Action*> matching;
     for (Action* a : e->actions)
         if (a->getTag() == tag) matching.push_back(a);
-    for (Action* a : matching) removeAction(a);
+    for (Action* a : matching) detach(e, a);
+    purgeIfEmpty(target);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -123,39 +141,30 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 }
 
 void ActionManager::update(float dt) {
-    // Snapshot: actions added during this update start stepping next frame.
+    // Snapshot of targets and actions: what is added meanwhile waits for the next frame, and
+    // everything in the snapshot stays alive while callbacks remove nodes and actions.
     std::vector<Node*> targets;
     for (auto& kv : _targets) targets.push_back(kv.second->target);
+    for (Node* t : targets) t->retain();
     for (Node* t : targets) {
         Entry* e = find(t);
         if (!e || e->paused) continue;
-        t->retain();
         _currentTarget = t;
-        _currentSalvaged = false;
         std::vector<Action*> actions = e->actions;
         for (Action* a : actions) a->retain();
         for (Action* a : actions) {
             Entry* live = find(t);
             if (!live || live->paused) break;
-            if (std::find(live->actions.begin(), live->actions.end(), a) == live->actions.end())
-                continue;  // removed by an earlier action's step
+            if (!isRunning(t, a)) continue;  // removed by an earlier action's step
             a->step(dt);
-            if (a->isDone()) {
-                a->stop();
-                live = find(t);
-                auto it = live ? std::find(live->actions.begin(), live->actions.end(), a)
-                               : std::vector<Action*>::iterator();
-                if (live && it != live->actions.end()) {
-                    live->actions.erase(it);
-                    a->release();
-                }
-            }
+            live = find(t);
+            if (live && a->isDone()) detach(live, a);
         }
         for (Action* a : actions) a->release();
         _currentTarget = nullptr;
         purgeIfEmpty(t);
-        t->release();
     }
+    for (Node* t : targets) t->release();
 }
 
 }  // namespace engine

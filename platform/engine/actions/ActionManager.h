@@ -10,12 +10,17 @@ class Action;
 class Node;
 
 // Runs actions per target; the director updates it once a frame from the scheduler.
-// Running actions and their targets are retained until the action ends or is removed.
+// Running actions and their targets are retained until the action ends or is removed;
+// a removed or finished action is stopped. Actions added during an update first step in the
+// next one.
 class ActionManager {
 public:
     ActionManager();
     ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
 
+    // `paused` applies when the target has no running action yet.
     void addAction(Action* action, Node* target, bool paused);
     void removeAllActions();
     void removeAllActionsFromTarget(Node* target);
@@ -33,11 +38,13 @@ public:
 private:
     struct Entry;
     Entry* find(const Node* target) const;
+    bool isRunning(const Node* target, const Action* action) const;
+    // Takes the action out of its target's list, stops and releases it.
+    void detach(Entry* entry, Action* action);
     void purgeIfEmpty(const Node* target);
 
     std::map<const Node*, Entry*> _targets;
     const Node* _currentTarget = nullptr;
-    bool _currentSalvaged = false;
 };
 
 }  // namespace engine

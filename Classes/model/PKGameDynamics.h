@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Value.h"
+
+// Keeps the game configuration in the writable folder, copied from the package on first load.
+class PKGameDynamics {
+public:
+    static PKGameDynamics* getInstance();
+
+    // Makes sure a usable writable copy exists, then reads it.
+    engine::ValueMap loadDynamics();
+
+    bool fileExistsInInternalStorage(const std::string& path);
+    std::string buildDefaultInnerConfigurationPath();
+    // Copies the packaged resource over the writable copy; an empty resource is never copied.
+    bool writeDynamicsFileToInternalStorage(const std::string& resourceName);
+    engine::ValueMap loadDynamicsFile(const std::string& path);
+    // Writes through a temporary file renamed over path, so a failed write leaves the old file.
+    bool writeDataToInternalStorage(const std::vector<unsigned char>& data, const std::string& path);
+    bool updateInnerConfigurationFile(const std::string& resourceName);
+    bool existsDefaultConfigurationFileInInternalStorage();
+
+private:
+    PKGameDynamics() = default;
+    bool storeUnlessEmpty(const std::vector<unsigned char>& data, const std::string& resourceName);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Value.h"
+#include "model/PKAccelerator.h"
+#include "model/PKLevel.h"
+#include "model/PKPath.h"
+#include "model/PKPhase.h"
+
+// Turns the game configuration's arrays and the path-pool files into model records.
+class PKPlistToModelConverter {
+public:
+    static std::vector<PKLevel> parseLevels(const engine::ValueVector& levels);
+    static PKLevel parseSingleLevel(const engine::ValueMap& level);
+    static std::vector<PKPhase> parsePhases(const engine::ValueVector& phases);
+    static PKPhase parseSinglePhase(const engine::ValueMap& phase);
+    static std::vector<PKAccelerator> parseAccelerators(const engine::ValueVector& accelerators);
+    static PKAccelerator parseSingleAccelerator(const engine::ValueMap& accelerator);
+
+    // -1 when the key is absent; otherwise the engine's integer reading of the value.
+    static int gatherIntForKey(const engine::ValueMap& dict, const std::string& key);
+    // "" when the key is absent; otherwise the engine's text reading of the value.
+    static std::string gatherStringForKey(const engine::ValueMap& dict, const std::string& key);
+    static std::vector<std::string> buildStringVector(const engine::ValueVector& values);
+
+    // The pool in document order; paths with a step off the board or without steps are dropped.
+    static std::vector<PKPath> parsePaths(const std::string& fileName);
+    // Comma-separated step numbers; a piece without digits reads as 0, a trailing comma adds nothing.
+    static std::vector<int> splitSteps(const std::string& text);
+};

@@ -1,0 +1,313 @@
+#include "engine/io/FileUtils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/base/Log.h"
+#include "engine/base/ResetHooks.h"
+#include "engine/io/PropertyList.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string withSlash(const std::string& path) {
+    if (path.empty() || path.back() == '/') return path;
+    return path + "/";
+}
+
+bool hasParentComponent(const std::string& name) {
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+std::string defaultWritablePath() {
+    std::error_code ec;
+    fs::path cwd = fs::current_path(ec);
+    return ec ? std::string("./") : withSlash(cwd.string());
+}
+
+// Reads a property list whose top value must have the given type.
+Value readPropertyList(const char* data, size_t size, const std::string& what, Value::Type type) {
+    if (size == 0) return Value();
+    Value v;
+    std::string error;
+    if (!parsePropertyList(data, size, v, error)) {
+        log("FileUtils: malformed property list %s: %s", what.c_str(), error.c_str());
+        return Value();
+    }
+    if (v.getType() != type) {
+        log("FileUtils: property list %s does not hold %s", what.c_str(),
+            type == Value::Type::MAP ? "a dictionary" : "an array");
+        return Value();
+    }
+    return v;
+}
+
+bool writeAll(int fd, const unsigned char* p, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+    static FileUtils* instance = [] {
+        auto* fu = new FileUtils();
+        addResetHook("FileUtils", [fu] { fu->reset(); });
+        return fu;
+    }();
+    return instance;
+}
+
+FileUtils::FileUtils() { reset(); }
+
+void FileUtils::reset() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _resourceRoot.clear();
+    _searchPaths.clear();
+    _resolutions = {""};
+    _filenameLookup.clear();
+    _writablePath = defaultWritablePath();
+}
+
+void FileUtils::setResourceRoot(const std::string& path) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _resourceRoot = withSlash(path);
+}
+
+std::string FileUtils::getResourceRoot() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _resourceRoot;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _searchPaths.clear();
+    for (const auto& p : paths)
+        if (std::find(_searchPaths.begin(), _searchPaths.end(), p) == _searchPaths.end())
+            _searchPaths.push_back(p);
+}
+
+std::vector<std::string> FileUtils::getSearchPaths() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _searchPaths;
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (std::find(_searchPaths.begin(), _searchPaths.end(), path) != _searchPaths.end()) return;
+    _searchPaths.insert(front ? _searchPaths.begin() : _searchPaths.end(), path);
+}
+
+void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& order) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _resolutions.clear();
+    for (const auto& r : order) {
+        std::string dir = withSlash(r);
+        if (std::find(_resolutions.begin(), _resolutions.end(), dir) == _resolutions.end())
+            _resolutions.push_back(dir);
+    }
+    if (std::find(_resolutions.begin(), _resolutions.end(), "") == _resolutions.end())
+        _resolutions.push_back("");
+}
+
+std::vector<std::string> FileUtils::getSearchResolutionsOrder() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _resolutions;
+}
+
+void FileUtils::addSearchResolutionsOrder(const std::string& order, bool front) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    std::string dir = withSlash(order);
+    if (std::find(_resolutions.begin(), _resolutions.end(), dir) != _resolutions.end()) return;
+    _resolutions.insert(front ? _resolutions.begin() : _resolutions.end(), dir);
+}
+
+void FileUtils::setFilenameLookupDictionary(const ValueMap& lookup) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _filenameLookup = lookup;
+}
+
+void FileUtils::loadFilenameLookupDictionaryFromFile(const std::string& filename) {
+    ValueMap dict = getValueMapFromFile(filename);
+    const Value& version = valueAt(valueAt(dict, "metadata").asValueMap(), "version");
+    if (dict.empty() || version.asInt() != 1) {
+        log("FileUtils: no file-name lookup in '%s' (version %s)", filename.c_str(),
+            version.asString().c_str());
+        setFilenameLookupDictionary({});
+        return;
+    }
+    setFilenameLookupDictionary(valueAt(dict, "filenames").asValueMap());
+}
+
+bool FileUtils::isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
+
+std::string FileUtils::resolve(const std::string& requested) const {
+    std::string filename = requested, root;
+    std::vector<std::string> searchPaths, resolutions;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        auto mapped = _filenameLookup.find(requested);
+        if (mapped != _filenameLookup.end()) filename = mapped->second.asString();
+        root = _resourceRoot;
+        searchPaths = _searchPaths;
+        resolutions = _resolutions;
+    }
+    if (filename.empty()) return "";
+    if (isAbsolutePath(filename)) return filename;
+    if (hasParentComponent(filename)) {
+        log("FileUtils: refused '%s': a resource name may not contain '..'", filename.c_str());
+        return "";
+    }
+    std::vector<std::string> bases;
+    for (const auto& p : searchPaths) bases.push_back(isAbsolutePath(p) ? withSlash(p) : root + withSlash(p));
+    if (std::find(bases.begin(), bases.end(), root) == bases.end()) bases.push_back(root);
+
+    // A resolution folder goes between the name's own folders and its file name.
+    size_t slash = filename.rfind('/');
+    std::string dir = slash == std::string::npos ? "" : filename.substr(0, slash + 1);
+    std::string file = slash == std::string::npos ? filename : filename.substr(slash + 1);
+    for (const auto& base : bases)
+        for (const auto& res : resolutions) {
+            std::string candidate = base + dir + res + file;
+            if (isRegularFile(candidate)) return candidate;
+        }
+    return "";
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const { return resolve(filename); }
+
+bool FileUtils::isFileExist(const std::string& filename) const { return isRegularFile(resolve(filename)); }
+
+std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const {
+    std::string path = resolve(filename);
+    if (!isRegularFile(path)) return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return {};
+    return data;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const {
+    auto data = getDataFromFile(filename);
+    return std::string(data.begin(), data.end());
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
+    auto data = getDataFromFile(filename);
+    Value v = readPropertyList(reinterpret_cast<const char*>(data.data()), data.size(), "'" + filename + "'",
+                               Value::Type::MAP);
+    return std::move(v.asValueMap());
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const {
+    auto data = getDataFromFile(filename);
+    Value v = readPropertyList(reinterpret_cast<const char*>(data.data()), data.size(), "'" + filename + "'",
+                               Value::Type::VECTOR);
+    return std::move(v.asValueVector());
+}
+
+ValueMap FileUtils::getValueMapFromData(const char* data, size_t size) const {
+    Value v = readPropertyList(data, data ? size : 0, "in memory", Value::Type::MAP);
+    return std::move(v.asValueMap());
+}
+
+void FileUtils::setWritablePath(const std::string& path) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    std::error_code ec;
+    fs::path absolute = path.empty() ? fs::path() : fs::absolute(path, ec);
+    _writablePath = path.empty() || ec ? defaultWritablePath() : withSlash(absolute.string());
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _writablePath;
+}
+
+bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const {
+    return writeFileAtomically(data.data(), data.size(), fullPath);
+}
+
+bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
+    return writeFileAtomically(text.data(), text.size(), fullPath);
+}
+
+bool FileUtils::removeFile(const std::string& fullPath) const {
+    if (::unlink(fullPath.c_str()) == 0) return true;
+    log("FileUtils: could not remove %s: %s", fullPath.c_str(), std::strerror(errno));
+    return false;
+}
+
+bool FileUtils::createDirectory(const std::string& fullPath) const {
+    std::error_code ec;
+    fs::create_directories(fullPath, ec);
+    if (fs::is_directory(fullPath, ec)) return true;
+    log("FileUtils: could not create folder %s", fullPath.c_str());
+    return false;
+}
+
+bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath) {
+    if (fullPath.empty() || fullPath.back() == '/') {
+        log("FileUtils: could not write '%s': not a file path", fullPath.c_str());
+        return false;
+    }
+    std::string pattern = fullPath + ".tmp-XXXXXX";
+    std::vector<char> tmp(pattern.begin(), pattern.end());
+    tmp.push_back('\0');
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) {
+        log("FileUtils: could not write %s: %s", fullPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    // Keep the old file's permissions; a new file gets the usual rw-r--r--.
+    struct stat st;
+    ::fchmod(fd, ::stat(fullPath.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    bool ok = writeAll(fd, static_cast<const unsigned char*>(data), size) && ::fsync(fd) == 0;
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(tmp.data(), fullPath.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(tmp.data());
+        log("FileUtils: could not write %s: %s", fullPath.c_str(), std::strerror(err));
+    }
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/base/Value.h"
+
+namespace engine {
+
+// Resource lookup and file access. Relative names resolve through the search paths (each
+// relative search path under the resource root), then the resource root itself; within
+// each, every search resolution folder is tried in order.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    // The application package; relative search paths live under it.
+    void setResourceRoot(const std::string& path);
+    std::string getResourceRoot() const;
+
+    void setSearchPaths(const std::vector<std::string>& paths);
+    std::vector<std::string> getSearchPaths() const;
+    // An already listed path is not added twice.
+    void addSearchPath(const std::string& path, bool front = false);
+
+    // Sub-folders tried, in order, inside every search path; "" (the path itself) is always
+    // in the list and starts as its only entry.
+    void setSearchResolutionsOrder(const std::vector<std::string>& order);
+    std::vector<std::string> getSearchResolutionsOrder() const;
+    void addSearchResolutionsOrder(const std::string& order, bool front = false);
+
+    // Names the lookup lists are replaced by their mapped name before the search. The file is
+    // a property list: "metadata" {"version": 1} and "filenames" {name: replacement}.
+    void setFilenameLookupDictionary(const ValueMap& lookup);
+    void loadFilenameLookupDictionaryFromFile(const std::string& filename);
+
+    // First existing file for the name; "" when none. Absolute names are returned as they
+    // are. A relative name with a ".." component is refused (logged), so a name read from
+    // data cannot reach outside the package.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;
+    bool isAbsolutePath(const std::string& path) const;
+
+    // Whole-file reads; empty on any failure.
+    std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
+    std::string getStringFromFile(const std::string& filename) const;
+
+    // XML property lists. A missing or empty file gives an empty result silently; a
+    // malformed one gives an empty result and one log line.
+    ValueMap getValueMapFromFile(const std::string& filename) const;
+    ValueVector getValueVectorFromFile(const std::string& filename) const;
+    ValueMap getValueMapFromData(const char* data, size_t size) const;
+
+    // Where the game may write; always ends with "/".
+    void setWritablePath(const std::string& path);
+    std::string getWritablePath() const;
+
+    // Write a temporary file beside the target and rename it over the target, so a crash
+    // leaves either the old or the new file. False (and logged) on any failure.
+    bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const;
+    bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+    bool removeFile(const std::string& fullPath) const;
+    // Creates missing parents too; true when the folder exists afterwards.
+    bool createDirectory(const std::string& fullPath) const;
+
+private:
+    FileUtils();
+    void reset();
+    std::string resolve(const std::string& filename) const;
+
+    mutable std::mutex _mutex;  // the texture loader resolves names on its worker thread
+    std::string _resourceRoot;
+    std::vector<std::string> _searchPaths;
+    std::vector<std::string> _resolutions;
+    ValueMap _filenameLookup;
+    std::string _writablePath;
+};
+
+// The shared atomic write, also used by the settings store.
+bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath);
+
+}  // namespace engine

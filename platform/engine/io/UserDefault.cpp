@@ -1,0 +1,109 @@
+#include "engine/io/UserDefault.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/base/Log.h"
+#include "engine/base/ResetHooks.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/PropertyList.h"
+
+namespace engine {
+
+const char* UserDefault::kFileName = "UserDefault.xml";
+
+UserDefault* UserDefault::getInstance() {
+    static UserDefault* instance = [] {
+        auto* ud = new UserDefault();
+        addResetHook("UserDefault", [ud] { ud->reset(); });
+        return ud;
+    }();
+    return instance;
+}
+
+std::string UserDefault::getFilePath() { return FileUtils::getInstance()->getWritablePath() + kFileName; }
+
+void UserDefault::reset() {
+    _values.clear();
+    _loaded = false;
+}
+
+void UserDefault::ensureLoaded() {
+    if (_loaded) return;
+    _loaded = true;
+    _values.clear();
+    std::string path = getFilePath();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return;  // a first start has no settings yet
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Value v;
+    std::string error;
+    if (!parsePropertyList(text.data(), text.size(), v, error) || v.getType() != Value::Type::MAP) {
+        log("UserDefault: ignoring unreadable settings file %s: %s", path.c_str(),
+            error.empty() ? "not a dictionary" : error.c_str());
+        return;
+    }
+    _values = std::move(v.asValueMap());
+}
+
+void UserDefault::reloadFromDisk() {
+    reset();
+    ensureLoaded();
+}
+
+void UserDefault::store(const std::string& key, Value value) {
+    ensureLoaded();
+    _values[key] = std::move(value);
+}
+
+const Value& UserDefault::lookup(const std::string& key) {
+    ensureLoaded();
+    return valueAt(_values, key);
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
+    const Value& v = lookup(key);
+    return v.isNull() ? defaultValue : v.asBool();
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
+    const Value& v = lookup(key);
+    return v.isNull() ? defaultValue : v.asInt();
+}
+
+float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {
+    const Value& v = lookup(key);
+    return v.isNull() ? defaultValue : v.asFloat();
+}
+
+double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) {
+    const Value& v = lookup(key);
+    return v.isNull() ? defaultValue : v.asDouble();
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) {
+    const Value& v = lookup(key);
+    return v.isNull() ? defaultValue : v.asString();
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) { store(key, Value(value)); }
+
+void UserDefault::setIntegerForKey(const std::string& key, int value) { store(key, Value(value)); }
+
+void UserDefault::setFloatForKey(const std::string& key, float value) { store(key, Value(value)); }
+
+void UserDefault::setDoubleForKey(const std::string& key, double value) { store(key, Value(value)); }
+
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+    store(key, Value(value));
+}
+
+bool UserDefault::flush() {
+    ensureLoaded();
+    std::string text = writePropertyList(Value(_values));
+    if (writeFileAtomically(text.data(), text.size(), getFilePath())) return true;
+    log("UserDefault: settings not saved");
+    return false;
+}
+
+}  // namespace engine

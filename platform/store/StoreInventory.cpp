@@ -1,0 +1,191 @@
+#include "store/StoreInventory.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/base/ResetHooks.h"
+#include "engine/io/UserDefault.h"
+
+namespace store {
+
+namespace {
+void fail(StoreError* error, StoreError::Code code, const std::string& message) {
+    if (!error) return;
+    error->code = code;
+    error->message = message;
+}
+}  // namespace
+
+StoreInventory* StoreInventory::getInstance() {
+    static StoreInventory* instance = [] {
+        auto* inventory = new StoreInventory();
+        engine::addResetHook("StoreInventory", [inventory] { inventory->reset(); });
+        return inventory;
+    }();
+    return instance;
+}
+
+StoreInventory::StoreInventory() = default;
+
+void StoreInventory::reset() {
+    clearCatalogue();
+    _handlers.clear();
+}
+
+void StoreInventory::clearCatalogue() {
+    _items.clear();
+    _byId.clear();
+    engine::safeRelease(_assets);
+}
+
+void StoreInventory::initialize(StoreAssets* assets) {
+    engine::RefGuard keep(assets);
+    clearCatalogue();
+    if (!assets) return;
+    engine::assignRetained(_assets, assets);
+    for (engine::Array* list : {assets->getCurrencies(), assets->getGoods()}) {
+        if (!list) continue;
+        for (engine::Ref* object : *list) {
+            auto* item = dynamic_cast<VirtualItem*>(object);
+            if (!item || _byId.count(item->getItemId())) continue;
+            _items.pushBack(item);
+            _byId[item->getItemId()] = item;
+        }
+    }
+}
+
+VirtualItem* StoreInventory::getItem(const std::string& itemId) const {
+    auto it = _byId.find(itemId);
+    return it == _byId.end() ? nullptr : it->second;
+}
+
+VirtualItem* StoreInventory::findItem(const std::string& itemId, StoreError* error) const {
+    VirtualItem* item = getItem(itemId);
+    if (!item) fail(error, StoreError::Code::ITEM_NOT_FOUND, "item not found: " + itemId);
+    return item;
+}
+
+std::string StoreInventory::balanceKey(const std::string& itemId) { return "store_balance_" + itemId; }
+
+int StoreInventory::readBalance(const VirtualItem* item) const {
+    return engine::UserDefault::getInstance()->getIntegerForKey(balanceKey(item->getItemId()).c_str(), 0);
+}
+
+void StoreInventory::writeBalance(const VirtualItem* item, int balance) {
+    engine::UserDefault::getInstance()->setIntegerForKey(balanceKey(item->getItemId()).c_str(), balance);
+}
+
+int StoreInventory::getItemBalance(const std::string& itemId, StoreError* error) const {
+    VirtualItem* item = findItem(itemId, error);
+    return item ? readBalance(item) : 0;
+}
+
+void StoreInventory::giveItem(const std::string& itemId, int amount, StoreError* error) {
+    VirtualItem* item = findItem(itemId, error);
+    if (!item) return;
+    if (amount < 0) {
+        fail(error, StoreError::Code::INVALID_AMOUNT, "cannot give a negative amount of " + itemId);
+        return;
+    }
+    if (amount == 0) return;
+    int balance = readBalance(item);
+    auto* good = dynamic_cast<VirtualGood*>(item);
+    int newBalance;
+    if (good && good->isLifetime()) {
+        newBalance = 1;
+    } else if (amount > INT_MAX - balance) {
+        fail(error, StoreError::Code::INVALID_AMOUNT, "balance of " + itemId + " would overflow");
+        return;
+    } else {
+        newBalance = balance + amount;
+    }
+    writeBalance(item, newBalance);
+    engine::UserDefault::getInstance()->flush();
+    notifyBalance(item, newBalance, newBalance - balance);
+}
+
+void StoreInventory::takeItem(const std::string& itemId, int amount, StoreError* error) {
+    VirtualItem* item = findItem(itemId, error);
+    if (!item) return;
+    if (amount < 0) {
+        fail(error, StoreError::Code::INVALID_AMOUNT, "cannot take a negative amount of " + itemId);
+        return;
+    }
+    if (amount == 0) return;
+    int balance = readBalance(item);
+    if (balance < amount) {
+        fail(error, StoreError::Code::NOT_ENOUGH_BALANCE,
+             "not enough balance of " + itemId + ": " + std::to_string(balance) + " < " + std::to_string(amount));
+        return;
+    }
+    int newBalance = balance - amount;
+    writeBalance(item, newBalance);
+    engine::UserDefault::getInstance()->flush();
+    notifyBalance(item, newBalance, -amount);
+}
+
+void StoreInventory::buyItem(const std::string& itemId, StoreError* error) {
+    VirtualItem* found = findItem(itemId, error);
+    if (!found) return;
+    auto* item = dynamic_cast<PurchasableVirtualItem*>(found);
+    auto* price = item ? dynamic_cast<PurchaseWithVirtualItem*>(item->getPurchaseType()) : nullptr;
+    VirtualItem* currency = price ? getItem(price->getTargetItemId()) : nullptr;
+    if (!currency || price->getAmount() < 0) {
+        fail(error, StoreError::Code::NOT_PURCHASABLE, itemId + " cannot be bought");
+        return;
+    }
+    auto* good = dynamic_cast<VirtualGood*>(item);
+    int owned = readBalance(item);
+    if (good && good->isLifetime() && owned > 0) {
+        fail(error, StoreError::Code::ALREADY_OWNED, itemId + " is already owned");
+        return;
+    }
+    if (owned == INT_MAX) {
+        fail(error, StoreError::Code::INVALID_AMOUNT, "balance of " + itemId + " would overflow");
+        return;
+    }
+    int funds = readBalance(currency);
+    if (funds < price->getAmount()) {
+        fail(error, StoreError::Code::INSUFFICIENT_FUNDS,
+             "insufficient funds for " + itemId + ": " + std::to_string(funds) + " < " +
+                 std::to_string(price->getAmount()));
+        return;
+    }
+    engine::RefGuard keep(item);
+    dispatch([item](StoreEventHandler* h) { h->onItemPurchaseStarted(item); });
+    // Both balances reach the disk in one flush: a crash cannot charge without delivering.
+    writeBalance(currency, funds - price->getAmount());
+    writeBalance(item, owned + 1);
+    engine::UserDefault::getInstance()->flush();
+    notifyBalance(currency, funds - price->getAmount(), -price->getAmount());
+    notifyBalance(item, owned + 1, 1);
+    dispatch([item](StoreEventHandler* h) { h->onItemPurchased(item, ""); });
+}
+
+void StoreInventory::notifyBalance(VirtualItem* item, int balance, int amountAdded) {
+    engine::RefGuard keep(item);
+    if (auto* currency = dynamic_cast<VirtualCurrency*>(item)) {
+        dispatch([=](StoreEventHandler* h) { h->onCurrencyBalanceChanged(currency, balance, amountAdded); });
+    } else if (auto* good = dynamic_cast<VirtualGood*>(item)) {
+        dispatch([=](StoreEventHandler* h) { h->onGoodBalanceChanged(good, balance, amountAdded); });
+    }
+}
+
+void StoreInventory::addEventHandler(StoreEventHandler* handler) {
+    if (handler && std::find(_handlers.begin(), _handlers.end(), handler) == _handlers.end())
+        _handlers.push_back(handler);
+}
+
+void StoreInventory::removeEventHandler(StoreEventHandler* handler) {
+    _handlers.erase(std::remove(_handlers.begin(), _handlers.end(), handler), _handlers.end());
+}
+
+void StoreInventory::dispatch(const std::function<void(StoreEventHandler*)>& call) {
+    // A handler may add or remove handlers while it runs; removed ones are skipped.
+    const std::vector<StoreEventHandler*> snapshot = _handlers;
+    for (StoreEventHandler* h : snapshot) {
+        if (std::find(_handlers.begin(), _handlers.end(), h) != _handlers.end()) call(h);
+    }
+}
+
+}  // namespace store

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Vector.h"
+#include "store/StoreAssets.h"
+#include "store/StoreEventHandler.h"
+#include "store/VirtualItems.h"
+
+namespace store {
+
+// Filled by a failed inventory operation; a successful one leaves it as it was.
+struct StoreError {
+    enum class Code {
+        NONE,
+        ITEM_NOT_FOUND,
+        INSUFFICIENT_FUNDS,
+        NOT_ENOUGH_BALANCE,
+        ALREADY_OWNED,
+        NOT_PURCHASABLE,
+        INVALID_AMOUNT,
+    };
+    Code code = Code::NONE;
+    std::string message;
+
+    explicit operator bool() const { return code != Code::NONE; }
+};
+
+// Balances of the catalogue's items by item id. Every change is written to the stored settings
+// and flushed at once, so a crash loses no coin. Nothing changes when an operation fails.
+class StoreInventory {
+public:
+    static StoreInventory* getInstance();
+
+    // Hands the inventory its catalogue (retained); replaces an earlier one and keeps the handlers.
+    void initialize(StoreAssets* assets);
+    StoreAssets* getStoreAssets() const { return _assets; }
+    VirtualItem* getItem(const std::string& itemId) const;
+
+    int getItemBalance(const std::string& itemId, StoreError* error = nullptr) const;
+    void giveItem(const std::string& itemId, int amount, StoreError* error = nullptr);
+    void takeItem(const std::string& itemId, int amount, StoreError* error = nullptr);
+    // Pays the item's price in its currency and gives one unit.
+    void buyItem(const std::string& itemId, StoreError* error = nullptr);
+
+    // Handlers are not owned; one added twice is called once.
+    void addEventHandler(StoreEventHandler* handler);
+    void removeEventHandler(StoreEventHandler* handler);
+
+    // Key of an item's balance in the stored settings.
+    static std::string balanceKey(const std::string& itemId);
+
+private:
+    StoreInventory();
+    void reset();
+    void clearCatalogue();
+    VirtualItem* findItem(const std::string& itemId, StoreError* error) const;
+    int readBalance(const VirtualItem* item) const;
+    void writeBalance(const VirtualItem* item, int balance);
+    void notifyBalance(VirtualItem* item, int balance, int amountAdded);
+    void dispatch(const std::function<void(StoreEventHandler*)>& call);
+
+    StoreAssets* _assets = nullptr;
+    engine::Vector<VirtualItem*> _items;
+    std::unordered_map<std::string, VirtualItem*> _byId;
+    std::vector<StoreEventHandler*> _handlers;
+};
+
+}  // namespace store

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ModelTest.h"
+#include "model/PKGameDynamics.h"
+
+namespace {
+
+std::vector<unsigned char> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+}  // namespace
+
+class Dynamics : public ModelTest {
+protected:
+    PKGameDynamics* store() { return PKGameDynamics::getInstance(); }
+    const std::string packaged =
+        plist("<key>levels</key><array><dict><key>title</key><string>P</string></dict></array>");
+};
+
+TEST_F(Dynamics, FirstLaunchCopiesThePackagedFileByteForByte) {
+    writePackageFile("game_configuration.plist", packaged);
+    engine::ValueMap root = store()->loadDynamics();
+    const std::string stored = storedConfigurationPath();
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "-- Writing internal storage file from 'Resources' folder --",
+                               "Complete file path: game_configuration.plist",
+                               "Full path: " + packageDir() + "game_configuration.plist",
+                               "Inner storage path: " + stored,
+                               "File opened",
+                               "Writing " + std::to_string(packaged.size()) + " bytes",
+                               "File written",
+                               "File closed",
+                               "-- done --",
+                               "Loading " + stored,
+                           }));
+    EXPECT_EQ(readFile(stored), packaged);
+    EXPECT_EQ(root.count("levels"), 1u);
+    EXPECT_FALSE(std::filesystem::exists(stored + ".tmp"));
+}
+
+TEST_F(Dynamics, LaterLaunchesReadOnlyTheWritableCopy) {
+    writePackageFile("game_configuration.plist", packaged);
+    store()->loadDynamics();
+    // A newer packaged default does not reach a device that already holds a copy.
+    writePackageFile("game_configuration.plist",
+                     plist("<key>levels</key><array></array><key>accelerators</key><array></array>"));
+    log.clear();
+    engine::ValueMap root = store()->loadDynamics();
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Loading " + storedConfigurationPath()}));
+    EXPECT_EQ(root.count("accelerators"), 0u);
+    EXPECT_EQ(readFile(storedConfigurationPath()), packaged);
+}
+
+TEST_F(Dynamics, AStoredCopyWithoutLevelsIsRestoredFromThePackage) {
+    writePackageFile("game_configuration.plist", packaged);
+    for (const std::string& broken : {std::string("not a property list"), plist("<key>x</key><true/>"),
+                                      plist("<key>levels</key><string>oops</string>")}) {
+        std::ofstream(storedConfigurationPath(), std::ios::binary | std::ios::trunc) << broken;
+        log.clear();
+        engine::ValueMap root = store()->loadDynamics();
+        EXPECT_EQ(readFile(storedConfigurationPath()), packaged) << broken;
+        EXPECT_EQ(root.count("levels"), 1u);
+        EXPECT_TRUE(log.contains("Stored configuration has no 'levels' array: restoring the packaged one"));
+        EXPECT_EQ(log.lines().back(), "Loading " + storedConfigurationPath());
+    }
+}
+
+TEST_F(Dynamics, AnEmptyPackagedFileIsNeverCopied) {
+    writePackageFile("game_configuration.plist", "");
+    EXPECT_TRUE(store()->loadDynamics().empty());
+    EXPECT_TRUE(log.contains("Packaged game_configuration.plist is empty or missing: not copied"));
+    EXPECT_FALSE(std::filesystem::exists(storedConfigurationPath()));
+    // So the next launch with a good package still gets its copy.
+    writePackageFile("game_configuration.plist", packaged);
+    EXPECT_EQ(store()->loadDynamics().count("levels"), 1u);
+    EXPECT_EQ(readFile(storedConfigurationPath()), packaged);
+}
+
+TEST_F(Dynamics, WritesReportWhetherTheyLanded) {
+    const std::string path = writablePath() + "out.plist";
+    EXPECT_TRUE(store()->writeDataToInternalStorage(bytesOf("old"), path));
+    EXPECT_TRUE(store()->writeDataToInternalStorage(bytesOf("new"), path));
+    EXPECT_EQ(readFile(path), "new");
+
+    log.clear();
+    EXPECT_TRUE(store()->writeDataToInternalStorage({}, path));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    EXPECT_TRUE(log.contains("Writing 0 bytes"));
+
+    log.clear();
+    EXPECT_FALSE(
+        store()->writeDataToInternalStorage(bytesOf("x"), writablePath() + "no/such/folder/f.plist"));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Could not open file"}));
+
+    // The rename fails over a folder: reported, and no temporary file is left behind.
+    const std::string folder = writablePath() + "folder";
+    std::filesystem::create_directories(folder + "/inside");
+    log.clear();
+    EXPECT_FALSE(store()->writeDataToInternalStorage(bytesOf("x"), folder));
+    EXPECT_TRUE(log.contains("Could not write file " + folder));
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/inside"));
+    EXPECT_FALSE(std::filesystem::exists(folder + ".tmp"));
+}
+
+TEST_F(Dynamics, UpdateWritesThePackagedFileToTheWritableCopy) {
+    writePackageFile("newer.plist", packaged);
+    EXPECT_TRUE(store()->updateInnerConfigurationFile("newer.plist"));
+    EXPECT_EQ(readFile(storedConfigurationPath()), packaged);
+    EXPECT_TRUE(store()->existsDefaultConfigurationFileInInternalStorage());
+    EXPECT_FALSE(store()->updateInnerConfigurationFile("missing.plist"));
+}
