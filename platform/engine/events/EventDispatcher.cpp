@@ -41,16 +41,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
         log("EventDispatcher: a scene-graph listener needs a listener and a node");
         return;
     }
-    if (listener->_registered) {
-        log("EventDispatcher: the listener is already registered");
-        return;
-    }
-    listener->retain();
-    listener->_registered = true;
-    listener->_node = node;
-    listener->_fixedPriority = 0;
-    listener->_arrival = ++_arrivals;
-    _listeners.push_back(listener);
+    registerListener(listener, node, 0);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
@@ -58,13 +49,17 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
         log("EventDispatcher: a fixed-priority listener needs a listener and a priority other than 0");
         return;
     }
+    registerListener(listener, nullptr, fixedPriority);
+}
+
+void EventDispatcher::registerListener(EventListener* listener, Node* node, int fixedPriority) {
     if (listener->_registered) {
         log("EventDispatcher: the listener is already registered");
         return;
     }
     listener->retain();
     listener->_registered = true;
-    listener->_node = nullptr;
+    listener->_node = node;
     listener->_fixedPriority = fixedPriority;
     listener->_arrival = ++_arrivals;
     _listeners.push_back(listener);

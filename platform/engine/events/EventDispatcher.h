@@ -37,6 +37,7 @@ public:
     void reset();
 
 private:
+    void registerListener(EventListener* listener, Node* node, int fixedPriority);
     void dispatchTouch(EventTouch* event);
     void dispatchKeyboard(EventKeyboard* event);
     // Retained snapshot in asking order; the caller releases it.

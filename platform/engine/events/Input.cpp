@@ -24,6 +24,14 @@ std::map<int, Touch*>& activeTouches() {
     return *touches;
 }
 
+Touch* findTouch(int id) {
+    auto& touches = activeTouches();
+    auto it = touches.find(id);
+    if (it != touches.end()) return it->second;
+    log("Input: touch %d is not down", id);
+    return nullptr;
+}
+
 void send(EventTouch::EventCode code, Touch* touch) {
     EventTouch event(code, touch);
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
@@ -31,14 +39,9 @@ void send(EventTouch::EventCode code, Touch* touch) {
 
 // Ends a finger: it leaves the active set before the handlers run, so they may start a new one.
 void finish(int id, EventTouch::EventCode code, const Vec2* location) {
-    auto& touches = activeTouches();
-    auto it = touches.find(id);
-    if (it == touches.end()) {
-        log("Input: touch %d is not down", id);
-        return;
-    }
-    Touch* touch = it->second;
-    touches.erase(it);
+    Touch* touch = findTouch(id);
+    if (!touch) return;
+    activeTouches().erase(id);
     if (location) touch->moveTo(*location);
     send(code, touch);
     touch->release();
@@ -59,13 +62,8 @@ void Input::touchBegan(int id, const Vec2& location) {
 }
 
 void Input::touchMoved(int id, const Vec2& location) {
-    auto& touches = activeTouches();
-    auto it = touches.find(id);
-    if (it == touches.end()) {
-        log("Input: touch %d is not down", id);
-        return;
-    }
-    Touch* touch = it->second;
+    Touch* touch = findTouch(id);
+    if (!touch) return;
     RefGuard guard(touch);
     touch->moveTo(location);
     send(EventTouch::EventCode::MOVED, touch);

@@ -5,6 +5,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/Macros.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 
@@ -15,12 +16,7 @@ namespace {
 template <class T, class... Args>
 T* createWith(bool (T::*initFn)(Args...), Args... args) {
     auto* object = new T();
-    if ((object->*initFn)(args...)) {
-        object->autorelease();
-        return object;
-    }
-    delete object;
-    return nullptr;
+    return finishCreate(object, (object->*initFn)(args...));
 }
 
 }  // namespace

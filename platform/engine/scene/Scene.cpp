@@ -3,17 +3,13 @@
 #include <cstdio>
 
 #include "engine/base/Director.h"
+#include "engine/base/Macros.h"
 
 namespace engine {
 
 Scene* Scene::create() {
     auto* scene = new Scene();
-    if (scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
+    return finishCreate(scene, scene->init());
 }
 
 bool Scene::init() {
