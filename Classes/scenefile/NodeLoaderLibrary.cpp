@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/ResetHooks.h"
+#include "scenefile/LayerLoader.h"
 #include "scenefile/ScnFile.h"
 
 namespace scenefile {
@@ -37,7 +38,12 @@ NodeLoaderLibrary::~NodeLoaderLibrary() { purge(true); }
 
 void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader("SENode", NodeLoader::loader());
+    registerNodeLoader("SELayer", LayerLoader::loader());
+    registerNodeLoader("SELayerColor", LayerColorLoader::loader());
+    registerNodeLoader("SELayerGradient", LayerGradientLoader::loader());
     registerNodeLoader("ScnFile", ScnFileLoader::loader());
+    registerNodeLoader("SENodeGradient", LayerGradientLoader::loader());
+    registerNodeLoader("SENodeColor", LayerColorLoader::loader());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const char* className, NodeLoader* loader) {
