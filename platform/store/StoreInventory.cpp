@@ -28,15 +28,19 @@ StoreInventory* StoreInventory::getInstance() {
 StoreInventory::StoreInventory() = default;
 
 void StoreInventory::reset() {
+    clearCatalogue();
+    _handlers.clear();
+}
+
+void StoreInventory::clearCatalogue() {
     _items.clear();
     _byId.clear();
-    _handlers.clear();
     engine::safeRelease(_assets);
 }
 
 void StoreInventory::initialize(StoreAssets* assets) {
     engine::RefGuard keep(assets);
-    reset();
+    clearCatalogue();
     if (!assets) return;
     engine::assignRetained(_assets, assets);
     for (engine::Array* list : {assets->getCurrencies(), assets->getGoods()}) {

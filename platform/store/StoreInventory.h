@@ -35,7 +35,7 @@ class StoreInventory {
 public:
     static StoreInventory* getInstance();
 
-    // Hands the inventory its catalogue (retained); replaces an earlier one.
+    // Hands the inventory its catalogue (retained); replaces an earlier one and keeps the handlers.
     void initialize(StoreAssets* assets);
     StoreAssets* getStoreAssets() const { return _assets; }
     VirtualItem* getItem(const std::string& itemId) const;
@@ -56,6 +56,7 @@ public:
 private:
     StoreInventory();
     void reset();
+    void clearCatalogue();
     VirtualItem* findItem(const std::string& itemId, StoreError* error) const;
     int readBalance(const VirtualItem* item) const;
     void writeBalance(const VirtualItem* item, int balance);

@@ -15,7 +15,10 @@ protected:
     // A pool file of the given path size holding the given PATTERNS body.
     void writePool(int pathSize, const std::string& patternsBody);
     // A property list whose root dictionary holds the given XML.
+public:
     static std::string plist(const std::string& rootBody);
+
+protected:
     static std::string readFile(const std::string& path);
 
     std::string packageDir() const { return writablePath() + "package/"; }

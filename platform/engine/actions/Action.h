@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/base/Macros.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -56,17 +57,5 @@ public:
 protected:
     float _duration = 0;
 };
-
-// The tail of every static create: hands out the new action autoreleased when its init
-// succeeded, frees it and gives null otherwise.
-template <class T>
-T* finishCreate(T* action, bool initialised) {
-    if (initialised) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
-}
 
 }  // namespace engine

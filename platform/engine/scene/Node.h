@@ -172,6 +172,10 @@ protected:
     void childrenAltered() { _reorderChildDirty = true; }
     virtual void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
+    void addChildHelper(Node* child, int localZOrder);
+    bool canAdopt(const Node* child) const;
+    void updateCascadeOpacity();
+    void updateCascadeColor();
 
     Vector<Node*> _children;
     Node* _parent = nullptr;

@@ -1,0 +1,225 @@
+#include "engine/events/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+
+// Drawing order: children below zero, the node, then the other children.
+void collectDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& order) {
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
+        collectDrawOrder(children.at(i), order);
+    order.emplace(node, order.size());
+    for (; i < children.size(); ++i) collectDrawOrder(children.at(i), order);
+}
+
+struct Snapshot {
+    std::vector<EventListener*> list;
+    ~Snapshot() {
+        for (auto* l : list) l->release();
+    }
+};
+
+}  // namespace
+
+EventDispatcher::EventDispatcher() = default;
+
+EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node) {
+        log("EventDispatcher: a scene-graph listener needs a listener and a node");
+        return;
+    }
+    registerListener(listener, node, 0);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
+    if (!listener || fixedPriority == 0) {
+        log("EventDispatcher: a fixed-priority listener needs a listener and a priority other than 0");
+        return;
+    }
+    registerListener(listener, nullptr, fixedPriority);
+}
+
+void EventDispatcher::registerListener(EventListener* listener, Node* node, int fixedPriority) {
+    if (listener->_registered) {
+        log("EventDispatcher: the listener is already registered");
+        return;
+    }
+    listener->retain();
+    listener->_registered = true;
+    listener->_node = node;
+    listener->_fixedPriority = fixedPriority;
+    listener->_arrival = ++_arrivals;
+    _listeners.push_back(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    auto it = std::find(_listeners.begin(), _listeners.end(), listener);
+    if (it == _listeners.end()) return;
+    _listeners.erase(it);
+    listener->_registered = false;
+    listener->_node = nullptr;
+    if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
+        static_cast<EventListenerTouchOneByOne*>(listener)->_claimed.clear();
+    listener->release();
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    for (auto* l : getListenersForTarget(node)) removeEventListener(l);
+    if (recursive)
+        for (Node* child : node->getChildren()) removeEventListenersForTarget(child, true);
+}
+
+void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
+    std::vector<EventListener*> matching;
+    for (auto* l : _listeners)
+        if (l->getType() == type) matching.push_back(l);
+    for (auto* l : matching) removeEventListener(l);
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    std::vector<EventListener*> all = _listeners;
+    for (auto* l : all) removeEventListener(l);
+}
+
+void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
+    for (auto* l : getListenersForTarget(node)) l->_paused = true;
+    if (recursive)
+        for (Node* child : node->getChildren()) pauseEventListenersForTarget(child, true);
+}
+
+void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
+    for (auto* l : getListenersForTarget(node)) l->_paused = false;
+    if (recursive)
+        for (Node* child : node->getChildren()) resumeEventListenersForTarget(child, true);
+}
+
+std::vector<EventListener*> EventDispatcher::getListenersForTarget(const Node* node) const {
+    std::vector<EventListener*> out;
+    for (auto* l : _listeners)
+        if (node && l->_node == node) out.push_back(l);
+    return out;
+}
+
+bool EventDispatcher::isAvailable(const EventListener* listener) {
+    if (!listener->_registered || !listener->_enabled || listener->_paused) return false;
+    return !listener->_node || listener->_node->isRunning();
+}
+
+std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type type) const {
+    std::unordered_map<const Node*, size_t> drawOrder;
+    if (Scene* running = Director::getInstance()->getRunningScene()) collectDrawOrder(running, drawOrder);
+
+    std::vector<EventListener*> before, graph, after;
+    for (auto* l : _listeners) {
+        if (l->getType() != type) continue;
+        if (l->_node) {
+            if (drawOrder.count(l->_node)) graph.push_back(l);
+        } else if (l->_fixedPriority < 0) {
+            before.push_back(l);
+        } else {
+            after.push_back(l);
+        }
+    }
+    auto byPriority = [](const EventListener* a, const EventListener* b) {
+        return a->_fixedPriority < b->_fixedPriority;
+    };
+    std::stable_sort(before.begin(), before.end(), byPriority);
+    std::stable_sort(after.begin(), after.end(), byPriority);
+    std::stable_sort(graph.begin(), graph.end(), [&](const EventListener* a, const EventListener* b) {
+        return drawOrder.at(a->_node) > drawOrder.at(b->_node);
+    });
+
+    std::vector<EventListener*> out;
+    out.insert(out.end(), before.begin(), before.end());
+    out.insert(out.end(), graph.begin(), graph.end());
+    out.insert(out.end(), after.begin(), after.end());
+    for (auto* l : out) l->retain();
+    return out;
+}
+
+void EventDispatcher::dispatchEvent(Event* event) {
+    if (!event || !_enabled) return;
+    RefGuard guard(event);
+    if (event->getType() == Event::Type::TOUCH) {
+        dispatchTouch(static_cast<EventTouch*>(event));
+    } else if (event->getType() == Event::Type::KEYBOARD) {
+        dispatchKeyboard(static_cast<EventKeyboard*>(event));
+    }
+}
+
+void EventDispatcher::forgetClaims(const Touch* touch) {
+    for (auto* l : _listeners) {
+        if (l->getType() != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
+        auto& claimed = static_cast<EventListenerTouchOneByOne*>(l)->_claimed;
+        claimed.erase(std::remove(claimed.begin(), claimed.end(), touch), claimed.end());
+    }
+}
+
+void EventDispatcher::dispatchTouch(EventTouch* event) {
+    if (event->getTouches().empty() || !event->getTouches().front()) return;
+    Touch* touch = event->getTouches().front();
+    RefGuard touchGuard(touch);
+    Snapshot snapshot{sortedListeners(EventListener::Type::TOUCH_ONE_BY_ONE)};
+    const auto code = event->getEventCode();
+
+    for (auto* base : snapshot.list) {
+        auto* l = static_cast<EventListenerTouchOneByOne*>(base);
+        if (!isAvailable(l)) continue;
+        RefGuard nodeGuard(l->_node);
+        event->setCurrentTarget(l->_node);
+        if (code == EventTouch::EventCode::BEGAN) {
+            auto began = l->onTouchBegan;  // a handler may replace itself
+            if (!began) continue;
+            bool claimed = began(touch, event);
+            if (claimed && l->_registered) {
+                l->_claimed.push_back(touch);
+                if (l->_swallowTouches) break;
+            }
+            continue;
+        }
+        if (!l->hasClaimed(touch)) continue;
+        if (code == EventTouch::EventCode::MOVED) {
+            auto moved = l->onTouchMoved;
+            if (moved) moved(touch, event);
+            continue;
+        }
+        l->_claimed.erase(std::remove(l->_claimed.begin(), l->_claimed.end(), touch), l->_claimed.end());
+        auto finish = code == EventTouch::EventCode::ENDED ? l->onTouchEnded : l->onTouchCancelled;
+        if (finish) finish(touch, event);
+    }
+    event->setCurrentTarget(nullptr);
+    if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED) forgetClaims(touch);
+}
+
+void EventDispatcher::dispatchKeyboard(EventKeyboard* event) {
+    Snapshot snapshot{sortedListeners(EventListener::Type::KEYBOARD)};
+    for (auto* base : snapshot.list) {
+        auto* l = static_cast<EventListenerKeyboard*>(base);
+        if (!isAvailable(l)) continue;
+        RefGuard nodeGuard(l->_node);
+        event->setCurrentTarget(l->_node);
+        auto handler = event->isPressed() ? l->onKeyPressed : l->onKeyReleased;
+        if (handler) handler(event->getKeyCode(), event);
+    }
+    event->setCurrentTarget(nullptr);
+}
+
+void EventDispatcher::reset() {
+    removeAllEventListeners();
+    _enabled = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/events/Input.h"
+
+#include <map>
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/ResetHooks.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+
+namespace engine {
+
+namespace {
+
+std::map<int, Touch*>& activeTouches() {
+    static std::map<int, Touch*>* touches = [] {
+        auto* t = new std::map<int, Touch*>();
+        addResetHook("Input", [t] {
+            for (auto& kv : *t) kv.second->release();
+            t->clear();
+        });
+        return t;
+    }();
+    return *touches;
+}
+
+Touch* findTouch(int id) {
+    auto& touches = activeTouches();
+    auto it = touches.find(id);
+    if (it != touches.end()) return it->second;
+    log("Input: touch %d is not down", id);
+    return nullptr;
+}
+
+void send(EventTouch::EventCode code, Touch* touch) {
+    EventTouch event(code, touch);
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+}
+
+// Ends a finger: it leaves the active set before the handlers run, so they may start a new one.
+void finish(int id, EventTouch::EventCode code, const Vec2* location) {
+    Touch* touch = findTouch(id);
+    if (!touch) return;
+    activeTouches().erase(id);
+    if (location) touch->moveTo(*location);
+    send(code, touch);
+    touch->release();
+}
+
+}  // namespace
+
+void Input::touchBegan(int id, const Vec2& location) {
+    auto& touches = activeTouches();
+    if (touches.count(id)) {
+        log("Input: touch %d is already down", id);
+        return;
+    }
+    auto* touch = new Touch(id, location, Director::getInstance()->getWinSize().height);
+    touches[id] = touch;
+    RefGuard guard(touch);
+    send(EventTouch::EventCode::BEGAN, touch);
+}
+
+void Input::touchMoved(int id, const Vec2& location) {
+    Touch* touch = findTouch(id);
+    if (!touch) return;
+    RefGuard guard(touch);
+    touch->moveTo(location);
+    send(EventTouch::EventCode::MOVED, touch);
+}
+
+void Input::touchEnded(int id, const Vec2& location) { finish(id, EventTouch::EventCode::ENDED, &location); }
+
+void Input::touchEnded(int id) { finish(id, EventTouch::EventCode::ENDED, nullptr); }
+
+void Input::touchCancelled(int id) { finish(id, EventTouch::EventCode::CANCELLED, nullptr); }
+
+void Input::drag(const std::vector<Vec2>& points, int id, float frameStep) {
+    if (points.empty()) return;
+    auto frame = [frameStep] {
+        if (frameStep > 0) Director::getInstance()->mainLoop(frameStep);
+    };
+    touchBegan(id, points.front());
+    frame();
+    for (size_t i = 1; i < points.size(); ++i) {
+        if (!isTouchActive(id)) return;
+        touchMoved(id, points[i]);
+        frame();
+    }
+    if (isTouchActive(id)) touchEnded(id);
+    frame();
+}
+
+bool Input::isTouchActive(int id) { return activeTouches().count(id) > 0; }
+
+void Input::keyPressed(EventKeyboard::KeyCode code) {
+    EventKeyboard event(code, true);
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+}
+
+void Input::keyReleased(EventKeyboard::KeyCode code) {
+    EventKeyboard event(code, false);
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+}
+
+}  // namespace engine

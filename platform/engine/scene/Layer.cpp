@@ -1,0 +1,176 @@
+#include "engine/scene/Layer.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Macros.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+
+namespace engine {
+
+namespace {
+
+template <class T, class... Args>
+T* createWith(bool (T::*initFn)(Args...), Args... args) {
+    auto* object = new T();
+    return finishCreate(object, (object->*initFn)(args...));
+}
+
+}  // namespace
+
+// ---- Layer ----
+
+Layer* Layer::create() { return createWith<Layer>(&Layer::init); }
+
+bool Layer::init() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+Layer::~Layer() {
+    auto* dispatcher = Director::getInstance()->getEventDispatcher();
+    if (_touchListener) dispatcher->removeEventListener(_touchListener);
+    if (_keyboardListener) dispatcher->removeEventListener(_keyboardListener);
+    safeRelease(_touchListener);
+    safeRelease(_keyboardListener);
+}
+
+void Layer::setTouchEnabled(bool enabled) {
+    if (enabled == isTouchEnabled()) return;
+    auto* dispatcher = Director::getInstance()->getEventDispatcher();
+    if (!enabled) {
+        dispatcher->removeEventListener(_touchListener);
+        safeRelease(_touchListener);
+        return;
+    }
+    _touchListener = EventListenerTouchOneByOne::create();
+    _touchListener->retain();
+    _touchListener->setSwallowTouches(_swallowsTouches);
+    _touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    _touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    _touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    _touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    dispatcher->addEventListenerWithSceneGraphPriority(_touchListener, this);
+}
+
+void Layer::setSwallowsTouches(bool swallows) {
+    _swallowsTouches = swallows;
+    if (_touchListener) _touchListener->setSwallowTouches(swallows);
+}
+
+void Layer::setKeypadEnabled(bool enabled) {
+    if (enabled == isKeypadEnabled()) return;
+    auto* dispatcher = Director::getInstance()->getEventDispatcher();
+    if (!enabled) {
+        dispatcher->removeEventListener(_keyboardListener);
+        safeRelease(_keyboardListener);
+        return;
+    }
+    _keyboardListener = EventListenerKeyboard::create();
+    _keyboardListener->retain();
+    _keyboardListener->onKeyPressed = [this](EventKeyboard::KeyCode k, Event* e) { onKeyPressed(k, e); };
+    _keyboardListener->onKeyReleased = [this](EventKeyboard::KeyCode k, Event* e) { onKeyReleased(k, e); };
+    dispatcher->addEventListenerWithSceneGraphPriority(_keyboardListener, this);
+}
+
+bool Layer::onTouchBegan(Touch*, Event*) { return false; }
+
+void Layer::onTouchMoved(Touch*, Event*) {}
+
+void Layer::onTouchEnded(Touch*, Event*) {}
+
+void Layer::onTouchCancelled(Touch*, Event*) {}
+
+void Layer::onKeyPressed(EventKeyboard::KeyCode, Event*) {}
+
+void Layer::onKeyReleased(EventKeyboard::KeyCode, Event*) {}
+
+std::string Layer::getDescription() const {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "<Layer | Tag = %d>", _tag);
+    return buf;
+}
+
+// ---- LayerColor ----
+
+LayerColor* LayerColor::create() { return createWith<LayerColor>(&LayerColor::init); }
+
+LayerColor* LayerColor::create(const Color4B& color) {
+    return createWith<LayerColor, const Color4B&>(&LayerColor::initWithColor, color);
+}
+
+LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
+    return createWith<LayerColor, const Color4B&, float, float>(&LayerColor::initWithColor, color, width, height);
+}
+
+bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
+
+bool LayerColor::initWithColor(const Color4B& color) {
+    Size win = Director::getInstance()->getWinSize();
+    return initWithColor(color, win.width, win.height);
+}
+
+bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+    if (!(width >= 0 && height >= 0 && std::isfinite(width) && std::isfinite(height))) {
+        log("LayerColor::initWithColor: refusing size %f x %f", width, height);
+        return false;
+    }
+    if (!Layer::init()) return false;
+    _realColor = _displayedColor = Color3B(color.r, color.g, color.b);
+    _realOpacity = _displayedOpacity = color.a;
+    setContentSize(Size(width, height));
+    return true;
+}
+
+void LayerColor::changeWidth(float width) { setContentSize(Size(width, _contentSize.height)); }
+
+void LayerColor::changeHeight(float height) { setContentSize(Size(_contentSize.width, height)); }
+
+void LayerColor::changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
+
+std::string LayerColor::getDescription() const {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "<LayerColor | Tag = %d>", _tag);
+    return buf;
+}
+
+// ---- LayerGradient ----
+
+LayerGradient* LayerGradient::create() { return createWith<LayerGradient>(&LayerGradient::init); }
+
+LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end) {
+    return createWith<LayerGradient, const Color4B&, const Color4B&>(&LayerGradient::initWithColor, start, end);
+}
+
+LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end, const Vec2& vector) {
+    return createWith<LayerGradient, const Color4B&, const Color4B&, const Vec2&>(&LayerGradient::initWithColor,
+                                                                                  start, end, vector);
+}
+
+bool LayerGradient::init() { return initWithColor(Color4B(0, 0, 0, 255), Color4B(0, 0, 0, 255)); }
+
+bool LayerGradient::initWithColor(const Color4B& start, const Color4B& end) {
+    return initWithColor(start, end, Vec2(0, -1));
+}
+
+bool LayerGradient::initWithColor(const Color4B& start, const Color4B& end, const Vec2& vector) {
+    if (!LayerColor::initWithColor(Color4B(start.r, start.g, start.b, 255))) return false;
+    _endColor = Color3B(end.r, end.g, end.b);
+    _startOpacity = start.a;
+    _endOpacity = end.a;
+    _alongVector = vector;
+    return true;
+}
+
+std::string LayerGradient::getDescription() const {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "<LayerGradient | Tag = %d>", _tag);
+    return buf;
+}
+
+}  // namespace engine

@@ -1,0 +1,493 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Macros.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+
+unsigned int s_nextArrival = 0;
+
+float radians(float degrees) { return degrees * static_cast<float>(M_PI) / 180.0f; }
+
+// 2x2 product in the transform's (a, b, c, d) layout: columns (a, b) and (c, d).
+AffineTransform mul2(const AffineTransform& l, const AffineTransform& r) {
+    AffineTransform m;
+    m.a = l.a * r.a + l.c * r.b;
+    m.b = l.b * r.a + l.d * r.b;
+    m.c = l.a * r.c + l.c * r.d;
+    m.d = l.b * r.c + l.d * r.d;
+    m.tx = m.ty = 0;
+    return m;
+}
+
+bool drawsBefore(const Node* a, const Node* b) {
+    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+    return a->getOrderOfArrival() < b->getOrderOfArrival();
+}
+
+}  // namespace
+
+Node* Node::create() {
+    auto* node = new Node();
+    return finishCreate(node, node->init());
+}
+
+Node::Node() : _orderOfArrival(++s_nextArrival) {}
+
+Node::~Node() {
+    for (Node* child : _children) child->_parent = nullptr;
+    _children.clear();
+    safeRelease(_userObject);
+    Director* director = Director::getInstance();
+    director->getEventDispatcher()->removeEventListenersForTarget(this);
+    director->getScheduler()->unscheduleAllForTarget(this);
+}
+
+bool Node::init() { return true; }
+
+// ---- tree ----
+
+bool Node::canAdopt(const Node* child) const {
+    if (!child) {
+        ENGINE_ASSERT(false, "Node::addChild: the child is null");
+        return false;
+    }
+    if (child->_parent || child == this) {
+        ENGINE_ASSERT(false, "Node::addChild: the child already has a parent");
+        return false;
+    }
+    return true;
+}
+
+void Node::addChild(Node* child) {
+    if (!child) {
+        ENGINE_ASSERT(false, "Node::addChild: the child is null");
+        return;
+    }
+    addChild(child, child->_localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder) {
+    if (!canAdopt(child)) return;
+    addChildHelper(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!canAdopt(child)) return;
+    child->setTag(tag);
+    addChildHelper(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!canAdopt(child)) return;
+    child->setName(name);
+    addChildHelper(child, localZOrder);
+}
+
+void Node::insertChild(Node* child, int z) {
+    child->_localZOrder = z;
+    child->_orderOfArrival = ++s_nextArrival;
+    auto pos = std::upper_bound(_children.data().begin(), _children.data().end(), child, drawsBefore);
+    _children.insert(static_cast<size_t>(pos - _children.data().begin()), child);
+}
+
+void Node::addChildHelper(Node* child, int localZOrder) {
+    insertChild(child, localZOrder);
+    child->setParent(this);
+    if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
+    if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
+    if (_running) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    RefGuard guard(child);
+    if (child->isRunning()) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    if (child->_parent == this) child->setParent(nullptr);
+    _children.eraseObject(child);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || !_children.contains(child)) return;
+    detachChild(child, cleanup);
+}
+
+void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (_parent) _parent->removeChild(this, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    Node* child = getChildByTag(tag);
+    if (!child) {
+        log("Node::removeChildByTag(tag = %d): child not found", tag);
+        return;
+    }
+    removeChild(child, cleanup);
+}
+
+void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    Vector<Node*> snapshot = _children;
+    for (Node* child : snapshot)
+        if (child->_parent == this) detachChild(child, cleanup);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : _children)
+        if (child->getTag() == tag) return child;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (Node* child : _children)
+        if (child->getName() == name) return child;
+    return nullptr;
+}
+
+void Node::sortAllChildren() {
+    _children.stableSort(drawsBefore);
+    _reorderChildDirty = false;
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    if (!child || child->_parent != this) return;
+    child->_localZOrder = localZOrder;
+    child->_orderOfArrival = ++s_nextArrival;
+    sortAllChildren();
+}
+
+void Node::setLocalZOrder(int z) {
+    if (_parent) {
+        _parent->reorderChild(this, z);
+    } else {
+        _localZOrder = z;
+    }
+}
+
+Scene* Node::getScene() const {
+    const Node* root = this;
+    while (root->_parent) root = root->_parent;
+    return dynamic_cast<Scene*>(const_cast<Node*>(root));
+}
+
+// ---- geometry ----
+
+void Node::setPosition(const Vec2& position) { _position = position; }
+
+void Node::setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+
+void Node::setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
+
+void Node::setPositionY(float y) { setPosition(Vec2(_position.x, y)); }
+
+void Node::setAnchorPoint(const Vec2& anchor) {
+    _anchorPoint = anchor;
+    _anchorPointInPoints = Vec2(_contentSize.width * anchor.x, _contentSize.height * anchor.y);
+}
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
+
+void Node::setContentSize(const Size& size) {
+    _contentSize = size;
+    _anchorPointInPoints = Vec2(size.width * _anchorPoint.x, size.height * _anchorPoint.y);
+}
+
+void Node::setScale(float scale) { _scaleX = _scaleY = scale; }
+
+void Node::setScale(float scaleX, float scaleY) {
+    _scaleX = scaleX;
+    _scaleY = scaleY;
+}
+
+void Node::setScaleX(float scaleX) { _scaleX = scaleX; }
+
+void Node::setScaleY(float scaleY) { _scaleY = scaleY; }
+
+float Node::getScale() const {
+    ENGINE_ASSERT(_scaleX == _scaleY, "Node::getScale: scale X and Y differ");
+    return _scaleX;
+}
+
+void Node::setRotation(float degrees) { _rotationX = _rotationY = degrees; }
+
+float Node::getRotation() const {
+    ENGINE_ASSERT(_rotationX == _rotationY, "Node::getRotation: rotation skews X and Y differ");
+    return _rotationX;
+}
+
+void Node::setRotationSkewX(float degrees) { _rotationX = degrees; }
+
+void Node::setRotationSkewY(float degrees) { _rotationY = degrees; }
+
+void Node::setSkewX(float degrees) { _skewX = degrees; }
+
+void Node::setSkewY(float degrees) { _skewY = degrees; }
+
+// ---- transforms ----
+
+// Local point p lands at position + R * K * S * (p - anchor): scale, skew, then rotate clockwise.
+AffineTransform Node::getNodeToParentTransform() const {
+    AffineTransform scale;
+    scale.a = _scaleX;
+    scale.d = _scaleY;
+    AffineTransform skew;
+    skew.c = std::tan(radians(_skewX));
+    skew.b = std::tan(radians(_skewY));
+    AffineTransform rotate;
+    rotate.a = std::cos(radians(_rotationY));
+    rotate.b = -std::sin(radians(_rotationY));
+    rotate.c = std::sin(radians(_rotationX));
+    rotate.d = std::cos(radians(_rotationX));
+    AffineTransform m = mul2(rotate, mul2(skew, scale));
+    Vec2 origin = _ignoreAnchorPointForPosition ? _position + _anchorPointInPoints : _position;
+    const Vec2& ap = _anchorPointInPoints;
+    m.tx = origin.x - (m.a * ap.x + m.c * ap.y);
+    m.ty = origin.y - (m.b * ap.x + m.d * ap.y);
+    return m;
+}
+
+AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().invert(); }
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = _parent; p; p = p->_parent) t = t.concat(p->getNodeToParentTransform());
+    return t;
+}
+
+AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().invert(); }
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - _anchorPointInPoints;
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + _anchorPointInPoints);
+}
+
+Vec2 Node::convertTouchToNodeSpace(Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+
+Vec2 Node::convertTouchToNodeSpaceAR(Touch* touch) const { return convertToNodeSpaceAR(touch->getLocation()); }
+
+Rect Node::getBoundingBox() const {
+    AffineTransform t = getNodeToParentTransform();
+    const Vec2 corners[] = {t.apply(Vec2(0, 0)), t.apply(Vec2(_contentSize.width, 0)),
+                            t.apply(Vec2(0, _contentSize.height)),
+                            t.apply(Vec2(_contentSize.width, _contentSize.height))};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+// ---- attributes ----
+
+void Node::setUserObject(Ref* object) { assignRetained(_userObject, object); }
+
+void Node::setOpacity(uint8_t opacity) {
+    _realOpacity = _displayedOpacity = opacity;
+    updateCascadeOpacity();
+}
+
+void Node::updateCascadeOpacity() {
+    uint8_t parentOpacity = 255;
+    if (_parent && _parent->isCascadeOpacityEnabled()) parentOpacity = _parent->getDisplayedOpacity();
+    updateDisplayedOpacity(parentOpacity);
+}
+
+void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+    _displayedOpacity = static_cast<uint8_t>(_realOpacity * parentOpacity / 255);
+    if (!_cascadeOpacityEnabled) return;
+    for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    if (_cascadeOpacityEnabled == enabled) return;
+    _cascadeOpacityEnabled = enabled;
+    if (enabled) {
+        updateCascadeOpacity();
+    } else {
+        _displayedOpacity = _realOpacity;
+        for (Node* child : _children) child->updateDisplayedOpacity(255);
+    }
+}
+
+void Node::setColor(const Color3B& color) {
+    _realColor = _displayedColor = color;
+    updateCascadeColor();
+}
+
+void Node::updateCascadeColor() {
+    Color3B parentColor = Color3B::WHITE;
+    if (_parent && _parent->isCascadeColorEnabled()) parentColor = _parent->getDisplayedColor();
+    updateDisplayedColor(parentColor);
+}
+
+void Node::updateDisplayedColor(const Color3B& parentColor) {
+    _displayedColor.r = static_cast<uint8_t>(_realColor.r * parentColor.r / 255);
+    _displayedColor.g = static_cast<uint8_t>(_realColor.g * parentColor.g / 255);
+    _displayedColor.b = static_cast<uint8_t>(_realColor.b * parentColor.b / 255);
+    if (!_cascadeColorEnabled) return;
+    for (Node* child : _children) child->updateDisplayedColor(_displayedColor);
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    if (_cascadeColorEnabled == enabled) return;
+    _cascadeColorEnabled = enabled;
+    if (enabled) {
+        updateCascadeColor();
+    } else {
+        _displayedColor = _realColor;
+        for (Node* child : _children) child->updateDisplayedColor(Color3B::WHITE);
+    }
+}
+
+void Node::setPhysicsBody(PhysicsBody* body) { _physicsBody = body; }
+
+// ---- life in the running scene ----
+
+void Node::onEnter() {
+    _running = true;
+    resume();
+    Vector<Node*> snapshot = _children;
+    for (Node* child : snapshot)
+        if (child->_parent == this && !child->isRunning()) child->onEnter();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    Vector<Node*> snapshot = _children;
+    for (Node* child : snapshot)
+        if (child->_parent == this) child->onEnterTransitionDidFinish();
+}
+
+void Node::onExitTransitionDidStart() {
+    Vector<Node*> snapshot = _children;
+    for (Node* child : snapshot)
+        if (child->_parent == this) child->onExitTransitionDidStart();
+}
+
+void Node::onExit() {
+    pause();
+    _running = false;
+    Vector<Node*> snapshot = _children;
+    for (Node* child : snapshot)
+        if (child->_parent == this && child->isRunning()) child->onExit();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    Vector<Node*> snapshot = _children;
+    for (Node* child : snapshot) child->cleanup();
+}
+
+// ---- actions ----
+
+Action* Node::runAction(Action* action) {
+    if (!action) {
+        ENGINE_ASSERT(false, "Node::runAction: the action is null");
+        return nullptr;
+    }
+    Director::getInstance()->getActionManager()->addAction(action, this, !_running);
+    return action;
+}
+
+void Node::stopAllActions() { Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this); }
+
+void Node::stopAction(Action* action) { Director::getInstance()->getActionManager()->removeAction(action); }
+
+void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager()->removeActionByTag(tag, this); }
+
+void Node::stopAllActionsByTag(int tag) {
+    Director::getInstance()->getActionManager()->removeAllActionsByTag(tag, this);
+}
+
+Action* Node::getActionByTag(int tag) const {
+    return Director::getInstance()->getActionManager()->getActionByTag(tag, this);
+}
+
+ssize_t Node::getNumberOfRunningActions() const {
+    return static_cast<ssize_t>(Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this));
+}
+
+// ---- scheduling ----
+
+void Node::update(float) {}
+
+void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    Director::getInstance()->getScheduler()->scheduleUpdate(this, priority, !_running);
+}
+
+void Node::unscheduleUpdate() { Director::getInstance()->getScheduler()->unscheduleUpdate(this); }
+
+void Node::schedule(const SchedulerFunc& callback, float interval, unsigned int repeat, float delay,
+                    const std::string& key) {
+    Director::getInstance()->getScheduler()->schedule(callback, this, interval, repeat, delay, !_running, key);
+}
+
+void Node::schedule(const SchedulerFunc& callback, float interval, const std::string& key) {
+    schedule(callback, interval, REPEAT_FOREVER, 0, key);
+}
+
+void Node::schedule(const SchedulerFunc& callback, const std::string& key) { schedule(callback, 0, key); }
+
+void Node::scheduleOnce(const SchedulerFunc& callback, float delay, const std::string& key) {
+    schedule(callback, 0, 0, delay, key);
+}
+
+void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler()->unschedule(key, this); }
+
+void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
+
+bool Node::isScheduled(const std::string& key) const {
+    return Director::getInstance()->getScheduler()->isScheduled(key, this);
+}
+
+void Node::pause() {
+    Director::getInstance()->getScheduler()->pauseTarget(this);
+    Director::getInstance()->getActionManager()->pauseTarget(this);
+}
+
+void Node::resume() {
+    Director::getInstance()->getScheduler()->resumeTarget(this);
+    Director::getInstance()->getActionManager()->resumeTarget(this);
+}
+
+std::string Node::getDescription() const {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "<Node | Tag = %d>", _tag);
+    return buf;
+}
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/Input.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class InputTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Director::getInstance()->setOpenGLView(GLView::create("test"));
+        Director::getInstance()->runWithScene(Scene::create());
+        Director::getInstance()->mainLoop(0);
+        scene = Director::getInstance()->getRunningScene();
+    }
+    static EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
+
+    // A touch listener on `node` that journals "<name> <phase>" and claims when told to.
+    EventListenerTouchOneByOne* listen(Node* node, const std::string& name, bool claims, bool swallows) {
+        auto* l = EventListenerTouchOneByOne::create();
+        l->setSwallowTouches(swallows);
+        l->onTouchBegan = [this, name, claims](Touch*, Event*) {
+            journal.push_back(name + " began");
+            return claims;
+        };
+        l->onTouchMoved = [this, name](Touch*, Event*) { journal.push_back(name + " moved"); };
+        l->onTouchEnded = [this, name](Touch*, Event*) { journal.push_back(name + " ended"); };
+        dispatcher()->addEventListenerWithSceneGraphPriority(l, node);
+        return l;
+    }
+    Node* child(Node* parent, int z) {
+        Node* n = Node::create();
+        parent->addChild(n, z);
+        return n;
+    }
+
+    Scene* scene = nullptr;
+    std::vector<std::string> journal;
+};
+
+TEST_F(InputTest, FrontMostListenerIsAskedFirst) {
+    Node* back = child(scene, 0);
+    Node* front = child(scene, 0);  // later sibling: in front
+    Node* behindBack = child(back, -1);
+    Node* onBack = child(back, 1);
+    listen(back, "back", false, false);
+    listen(front, "front", false, false);
+    listen(behindBack, "behindBack", false, false);
+    listen(onBack, "onBack", false, false);
+    Node* detached = Node::create();
+    listen(detached, "detached", false, false);
+    auto* early = EventListenerTouchOneByOne::create();
+    early->onTouchBegan = [this](Touch*, Event*) { return journal.push_back("fixed -1"), false; };
+    dispatcher()->addEventListenerWithFixedPriority(early, -1);
+    auto* late = EventListenerTouchOneByOne::create();
+    late->onTouchBegan = [this](Touch*, Event*) { return journal.push_back("fixed 1"), false; };
+    dispatcher()->addEventListenerWithFixedPriority(late, 1);
+
+    Input::touchBegan(0, Vec2(5, 5));
+    EXPECT_EQ(journal, (std::vector<std::string>{"fixed -1", "front began", "onBack began", "back began",
+                                                 "behindBack began", "fixed 1"}));
+    Input::touchEnded(0);
+}
+
+TEST_F(InputTest, ClaimsDecideWhoHearsTheRestOfTheTouch) {
+    struct Case {
+        const char* name;
+        bool frontClaims, frontSwallows, backClaims;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"swallowed claim stops later listeners", true, true, true,
+         {"front began", "front moved", "front ended"}},
+        {"claim without swallowing", true, false, true,
+         {"front began", "back began", "front moved", "back moved", "front ended", "back ended"}},
+        {"only claimers hear moved and ended", false, true, true,
+         {"front began", "back began", "back moved", "back ended"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        dispatcher()->removeAllEventListeners();
+        listen(child(scene, 0), "back", c.backClaims, false);
+        listen(child(scene, 0), "front", c.frontClaims, c.frontSwallows);
+        Input::drag({Vec2(1, 1), Vec2(2, 2)}, 3);
+        EXPECT_EQ(journal, c.expected);
+    }
+}
+
+TEST_F(InputTest, SwallowingChangedInsideBeganAppliesToThatTouch) {
+    listen(child(scene, 0), "back", true, false);
+    auto* front = listen(child(scene, 0), "front", true, false);
+    front->onTouchBegan = [&](Touch*, Event*) {
+        journal.push_back("front began");
+        front->setSwallowTouches(true);
+        return true;
+    };
+    Input::touchBegan(1, Vec2(0, 0));
+    EXPECT_EQ(journal, (std::vector<std::string>{"front began"}));
+    Input::touchEnded(1);
+}
+
+TEST_F(InputTest, HandlerThatRemovesItsOwnNodeDoesNotCrash) {
+    Node* back = child(scene, 0);
+    listen(back, "back", true, false);
+    Node* front = child(scene, 0);
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [front](Touch*, Event*) {
+        front->removeFromParent();
+        return true;
+    };
+    l->onTouchEnded = [this](Touch*, Event*) { journal.push_back("removed ended"); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(l, front);
+    Input::drag({Vec2(1, 1), Vec2(3, 3)});
+    Director::getInstance()->mainLoop(0);  // frees the removed node
+    EXPECT_EQ(journal, (std::vector<std::string>{"back began", "back moved", "back ended"}));
+}
+
+TEST_F(InputTest, TouchCarriesItsLocations) {
+    std::vector<Vec2> seen;
+    auto* l = listen(child(scene, 0), "n", true, false);
+    l->onTouchEnded = [&](Touch* t, Event*) {
+        seen = {t->getLocation(), t->getPreviousLocation(), t->getStartLocation(), t->getLocationInView()};
+    };
+    Input::drag({Vec2(10, 20), Vec2(30, 40), Vec2(50, 60)});
+    EXPECT_EQ(seen, (std::vector<Vec2>{Vec2(50, 60), Vec2(30, 40), Vec2(10, 20), Vec2(50, 1136 - 60)}));
+    Input::touchMoved(9, Vec2(1, 1));
+    EXPECT_TRUE(log.contains("Input: touch 9 is not down"));
+}
+
+// Journals the keys its keypad hears.
+class KeyLayer : public Layer {
+public:
+    static KeyLayer* make(std::vector<std::string>* journal, const std::string& name) {
+        auto* k = new KeyLayer();
+        k->init();
+        k->_journal = journal;
+        k->_name = name;
+        k->autorelease();
+        return k;
+    }
+    void onKeyReleased(EventKeyboard::KeyCode code, Event*) override {
+        _journal->push_back(_name + " " + std::to_string(static_cast<int>(code)));
+    }
+
+private:
+    std::vector<std::string>* _journal = nullptr;
+    std::string _name;
+};
+
+TEST_F(InputTest, EveryKeyListenerHearsTheKeyFrontMostFirst) {
+    KeyLayer* back = KeyLayer::make(&journal, "back");
+    KeyLayer* front = KeyLayer::make(&journal, "front");
+    scene->addChild(back, 0);
+    scene->addChild(front, 1);
+    back->setKeypadEnabled(true);
+    front->setKeypadEnabled(true);
+
+    // A listener added during the dispatch misses that key.
+    auto* adder = EventListenerKeyboard::create();
+    adder->onKeyReleased = [this](EventKeyboard::KeyCode, Event*) {
+        journal.push_back("adder");
+        auto* added = EventListenerKeyboard::create();
+        added->onKeyReleased = [this](EventKeyboard::KeyCode, Event*) { journal.push_back("added"); };
+        dispatcher()->addEventListenerWithSceneGraphPriority(added, scene);
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(adder, scene);
+
+    Input::keyReleased(EventKeyboard::KeyCode::KEY_BACK);
+    EXPECT_EQ(journal, (std::vector<std::string>{"front 6", "back 6", "adder"}));
+    journal.clear();
+    front->setKeypadEnabled(false);
+    Input::keyReleased(15);
+    EXPECT_EQ(journal, (std::vector<std::string>{"back 15", "adder", "added"}));
+}
+
+}  // namespace
