@@ -82,11 +82,20 @@ TEST_F(InputTest, ClaimsDecideWhoHearsTheRestOfTheTouch) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"swallowed claim stops later listeners", true, true, true,
+        {"swallowed claim stops later listeners",
+         true,
+         true,
+         true,
          {"front began", "front moved", "front ended"}},
-        {"claim without swallowing", true, false, true,
+        {"claim without swallowing",
+         true,
+         false,
+         true,
          {"front began", "back began", "front moved", "back moved", "front ended", "back ended"}},
-        {"only claimers hear moved and ended", false, true, true,
+        {"only claimers hear moved and ended",
+         false,
+         true,
+         true,
          {"front began", "back began", "back moved", "back ended"}},
     };
     for (const auto& c : cases) {

@@ -53,7 +53,8 @@ TEST_F(NodeTest, BoundingBoxFollowsAnchorScaleAndRotation) {
         n->setPosition(100, 50);
         c.setUp(n);
         Rect box = n->getBoundingBox();
-        expectRect(box, c.expected.origin.x, c.expected.origin.y, c.expected.size.width, c.expected.size.height);
+        expectRect(box, c.expected.origin.x, c.expected.origin.y, c.expected.size.width,
+                   c.expected.size.height);
     }
 }
 

@@ -105,7 +105,8 @@ LayerColor* LayerColor::create(const Color4B& color) {
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    return createWith<LayerColor, const Color4B&, float, float>(&LayerColor::initWithColor, color, width, height);
+    return createWith<LayerColor, const Color4B&, float, float>(&LayerColor::initWithColor, color, width,
+                                                                height);
 }
 
 bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
@@ -144,12 +145,13 @@ std::string LayerColor::getDescription() const {
 LayerGradient* LayerGradient::create() { return createWith<LayerGradient>(&LayerGradient::init); }
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end) {
-    return createWith<LayerGradient, const Color4B&, const Color4B&>(&LayerGradient::initWithColor, start, end);
+    return createWith<LayerGradient, const Color4B&, const Color4B&>(&LayerGradient::initWithColor, start,
+                                                                     end);
 }
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end, const Vec2& vector) {
-    return createWith<LayerGradient, const Color4B&, const Color4B&, const Vec2&>(&LayerGradient::initWithColor,
-                                                                                  start, end, vector);
+    return createWith<LayerGradient, const Color4B&, const Color4B&, const Vec2&>(
+        &LayerGradient::initWithColor, start, end, vector);
 }
 
 bool LayerGradient::init() { return initWithColor(Color4B(0, 0, 0, 255), Color4B(0, 0, 0, 255)); }
