@@ -170,6 +170,49 @@ private:
     std::string _name;
 };
 
+// Claims every touch through its own touch switch.
+class TouchLayer : public Layer {
+public:
+    static TouchLayer* make(std::vector<std::string>* journal, const std::string& name) {
+        auto* t = new TouchLayer();
+        t->init();
+        t->_journal = journal;
+        t->_name = name;
+        t->autorelease();
+        return t;
+    }
+    bool onTouchBegan(Touch*, Event*) override {
+        _journal->push_back(_name + " began");
+        return true;
+    }
+    void onTouchEnded(Touch*, Event*) override { _journal->push_back(_name + " ended"); }
+
+private:
+    std::vector<std::string>* _journal = nullptr;
+    std::string _name;
+};
+
+TEST_F(InputTest, LayerTouchSwitchSwallowsUnlessToldOtherwise) {
+    TouchLayer* back = TouchLayer::make(&journal, "back");
+    TouchLayer* front = TouchLayer::make(&journal, "front");
+    scene->addChild(back);
+    scene->addChild(front);
+    back->setTouchEnabled(true);
+    front->setTouchEnabled(true);
+    Input::drag({Vec2(1, 1)});
+    EXPECT_EQ(journal, (std::vector<std::string>{"front began", "front ended"}));
+
+    journal.clear();
+    front->setSwallowsTouches(false);
+    Input::drag({Vec2(1, 1)});
+    EXPECT_EQ(journal, (std::vector<std::string>{"front began", "back began", "front ended", "back ended"}));
+
+    journal.clear();
+    front->setTouchEnabled(false);
+    Input::drag({Vec2(1, 1)});
+    EXPECT_EQ(journal, (std::vector<std::string>{"back began", "back ended"}));
+}
+
 TEST_F(InputTest, EveryKeyListenerHearsTheKeyFrontMostFirst) {
     KeyLayer* back = KeyLayer::make(&journal, "back");
     KeyLayer* front = KeyLayer::make(&journal, "front");
