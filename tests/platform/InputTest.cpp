@@ -150,51 +150,46 @@ TEST_F(InputTest, TouchCarriesItsLocations) {
     EXPECT_TRUE(log.contains("Input: touch 9 is not down"));
 }
 
-// Journals the keys its keypad hears.
-class KeyLayer : public Layer {
+// A layer that journals "<name> <what>" for what its own handlers hear.
+class JournalLayer : public Layer {
 public:
-    static KeyLayer* make(std::vector<std::string>* journal, const std::string& name) {
-        auto* k = new KeyLayer();
-        k->init();
-        k->_journal = journal;
-        k->_name = name;
-        k->autorelease();
-        return k;
-    }
-    void onKeyReleased(EventKeyboard::KeyCode code, Event*) override {
-        _journal->push_back(_name + " " + std::to_string(static_cast<int>(code)));
+    template <class T>
+    static T* make(std::vector<std::string>* journal, const std::string& name) {
+        auto* layer = new T();
+        layer->init();
+        layer->_journal = journal;
+        layer->_name = name;
+        layer->autorelease();
+        return layer;
     }
 
-private:
+protected:
+    void note(const std::string& what) { _journal->push_back(_name + " " + what); }
+
     std::vector<std::string>* _journal = nullptr;
     std::string _name;
+};
+
+class KeyLayer : public JournalLayer {
+public:
+    void onKeyReleased(EventKeyboard::KeyCode code, Event*) override {
+        note(std::to_string(static_cast<int>(code)));
+    }
 };
 
 // Claims every touch through its own touch switch.
-class TouchLayer : public Layer {
+class TouchLayer : public JournalLayer {
 public:
-    static TouchLayer* make(std::vector<std::string>* journal, const std::string& name) {
-        auto* t = new TouchLayer();
-        t->init();
-        t->_journal = journal;
-        t->_name = name;
-        t->autorelease();
-        return t;
-    }
     bool onTouchBegan(Touch*, Event*) override {
-        _journal->push_back(_name + " began");
+        note("began");
         return true;
     }
-    void onTouchEnded(Touch*, Event*) override { _journal->push_back(_name + " ended"); }
-
-private:
-    std::vector<std::string>* _journal = nullptr;
-    std::string _name;
+    void onTouchEnded(Touch*, Event*) override { note("ended"); }
 };
 
 TEST_F(InputTest, LayerTouchSwitchSwallowsUnlessToldOtherwise) {
-    TouchLayer* back = TouchLayer::make(&journal, "back");
-    TouchLayer* front = TouchLayer::make(&journal, "front");
+    TouchLayer* back = JournalLayer::make<TouchLayer>(&journal, "back");
+    TouchLayer* front = JournalLayer::make<TouchLayer>(&journal, "front");
     scene->addChild(back);
     scene->addChild(front);
     back->setTouchEnabled(true);
@@ -214,8 +209,8 @@ TEST_F(InputTest, LayerTouchSwitchSwallowsUnlessToldOtherwise) {
 }
 
 TEST_F(InputTest, EveryKeyListenerHearsTheKeyFrontMostFirst) {
-    KeyLayer* back = KeyLayer::make(&journal, "back");
-    KeyLayer* front = KeyLayer::make(&journal, "front");
+    KeyLayer* back = JournalLayer::make<KeyLayer>(&journal, "back");
+    KeyLayer* front = JournalLayer::make<KeyLayer>(&journal, "front");
     scene->addChild(back, 0);
     scene->addChild(front, 1);
     back->setKeypadEnabled(true);
