@@ -122,20 +122,26 @@ TEST_F(InputTest, SwallowingChangedInsideBeganAppliesToThatTouch) {
     Input::touchEnded(1);
 }
 
-TEST_F(InputTest, HandlerThatRemovesItsOwnNodeDoesNotCrash) {
-    Node* back = child(scene, 0);
-    listen(back, "back", true, false);
-    Node* front = child(scene, 0);
-    auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [front](Touch*, Event*) {
-        front->removeFromParent();
-        return true;
-    };
-    l->onTouchEnded = [this](Touch*, Event*) { journal.push_back("removed ended"); };
-    dispatcher()->addEventListenerWithSceneGraphPriority(l, front);
-    Input::drag({Vec2(1, 1), Vec2(3, 3)});
-    Director::getInstance()->mainLoop(0);  // frees the removed node
-    EXPECT_EQ(journal, (std::vector<std::string>{"back began", "back moved", "back ended"}));
+TEST_F(InputTest, HandlerThatRemovesItsNodeOrItsParentDoesNotCrash) {
+    for (bool removeParent : {false, true}) {
+        SCOPED_TRACE(removeParent ? "parent" : "own node");
+        journal.clear();
+        dispatcher()->removeAllEventListeners();
+        listen(child(scene, 0), "back", true, false);
+        Node* holder = child(scene, 0);
+        Node* front = child(holder, 0);
+        Node* doomed = removeParent ? holder : front;
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [doomed](Touch*, Event*) {
+            doomed->removeFromParent();
+            return true;
+        };
+        l->onTouchEnded = [this](Touch*, Event*) { journal.push_back("removed ended"); };
+        dispatcher()->addEventListenerWithSceneGraphPriority(l, front);
+        Director::getInstance()->mainLoop(0);  // only the tree holds the nodes now
+        Input::drag({Vec2(1, 1), Vec2(3, 3)});
+        EXPECT_EQ(journal, (std::vector<std::string>{"back began", "back moved", "back ended"}));
+    }
 }
 
 TEST_F(InputTest, TouchCarriesItsLocations) {
