@@ -82,6 +82,12 @@ TEST_F(DirectorTest, SceneChangeTakesEffectAtNextFrame) {
     EXPECT_EQ(director()->getRunningScene(), a);
     frame();
     EXPECT_EQ(director()->getRunningScene(), b);
+
+    director()->pushScene(a);
+    frame();
+    EXPECT_EQ(director()->getRunningScene(), b);
+    EXPECT_EQ(director()->getSceneCount(), 2u);
+    EXPECT_TRUE(log.contains("Director: the scene is already on the stack"));
 }
 
 TEST_F(DirectorTest, StackChangesEnterAndExitInOrder) {

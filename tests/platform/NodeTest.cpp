@@ -111,6 +111,9 @@ TEST_F(NodeTest, ChildrenSortByZThenArrival) {
     other->addChild(made[0]);
     EXPECT_EQ(made[0]->getParent(), parent);
     EXPECT_TRUE(log.contains("Assert failed: Node::addChild: the child already has a parent"));
+    made[2]->addChild(parent);
+    EXPECT_EQ(parent->getParent(), nullptr);
+    EXPECT_TRUE(log.contains("Assert failed: Node::addChild: a node cannot be added below itself"));
 }
 
 TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenEnabled) {

@@ -65,9 +65,15 @@ bool Node::canAdopt(const Node* child) const {
         ENGINE_ASSERT(false, "Node::addChild: the child is null");
         return false;
     }
-    if (child->_parent || child == this) {
+    if (child->_parent) {
         ENGINE_ASSERT(false, "Node::addChild: the child already has a parent");
         return false;
+    }
+    for (const Node* n = this; n; n = n->_parent) {
+        if (n == child) {
+            ENGINE_ASSERT(false, "Node::addChild: a node cannot be added below itself");
+            return false;
+        }
     }
     return true;
 }
