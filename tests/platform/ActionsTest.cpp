@@ -303,3 +303,20 @@ TEST_F(ActionsTest, EmptyCompositesAreNotCreated) {
     EXPECT_EQ(Repeat::create(nullptr, 2), nullptr);
     EXPECT_EQ(RepeatForever::create(nullptr), nullptr);
 }
+
+TEST_F(ActionsTest, ActionsOfANodeRemovedEarlierInTheFrameDoNotRun) {
+    Node* first = addNode();
+    Node* second = addNode();
+    // Whichever node steps first removes the other; the removed one's actions must not run.
+    first->runAction(CallFunc::create([&] {
+        events.push_back("first");
+        if (second->getParent()) second->removeFromParentAndCleanup(true);
+    }));
+    second->runAction(CallFunc::create([&] {
+        events.push_back("second");
+        if (first->getParent()) first->removeFromParentAndCleanup(true);
+    }));
+    frame(0.1f);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(scene->getChildrenCount(), 1);
+}
