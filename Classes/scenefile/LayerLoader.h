@@ -4,7 +4,8 @@
 
 namespace scenefile {
 
-// Layers, and the base of every screen's own loader (which overrides createNode only).
+// Layers, and through it the root node of every screen read as a whole scene: screens
+// override only createNode.
 class LayerLoader : public NodeLoader {
 public:
     static LayerLoader* loader();
@@ -29,8 +30,6 @@ protected:
                                    engine::BlendFunc blendFunc, ScnReader* reader) override;
 };
 
-// The editor's "startColor" feeds the gradient's end and "endColor" its start; the opacities go
-// straight. Files rely on that crossing.
 class LayerGradientLoader : public LayerLoader {
 public:
     static LayerGradientLoader* loader();
