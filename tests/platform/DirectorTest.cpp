@@ -9,9 +9,9 @@
 #include "engine/base/GLView.h"
 #include "engine/base/ResetHooks.h"
 #include "engine/base/Scheduler.h"
-#include "engine/events/Input.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
+#include "engine/events/Input.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
 #include "support/EngineTest.h"
@@ -82,6 +82,12 @@ TEST_F(DirectorTest, SceneChangeTakesEffectAtNextFrame) {
     EXPECT_EQ(director()->getRunningScene(), a);
     frame();
     EXPECT_EQ(director()->getRunningScene(), b);
+
+    director()->pushScene(a);
+    frame();
+    EXPECT_EQ(director()->getRunningScene(), b);
+    EXPECT_EQ(director()->getSceneCount(), 2u);
+    EXPECT_TRUE(log.contains("Director: the scene is already on the stack"));
 }
 
 TEST_F(DirectorTest, StackChangesEnterAndExitInOrder) {
@@ -93,14 +99,17 @@ TEST_F(DirectorTest, StackChangesEnterAndExitInOrder) {
     };
     const Case cases[] = {
         {"push", [](Scene* b, Scene*) { Director::getInstance()->pushScene(b); }, {"A exit", "B enter"}, 2},
-        {"replace", [](Scene* b, Scene*) { Director::getInstance()->replaceScene(b); },
-         {"A exit", "A cleanup", "B enter"}, 1},
+        {"replace",
+         [](Scene* b, Scene*) { Director::getInstance()->replaceScene(b); },
+         {"A exit", "A cleanup", "B enter"},
+         1},
         {"push then pop",
          [](Scene* b, Scene*) {
              Director::getInstance()->pushScene(b);
              Director::getInstance()->popScene();
          },
-         {"A exit", "B enter", "B exit", "B cleanup", "A enter"}, 1},
+         {"A exit", "B enter", "B exit", "B cleanup", "A enter"},
+         1},
         {"two pops in one frame",
          [](Scene* b, Scene* c) {
              Director::getInstance()->pushScene(b);
@@ -110,7 +119,8 @@ TEST_F(DirectorTest, StackChangesEnterAndExitInOrder) {
              Director::getInstance()->popScene();
              Director::getInstance()->popScene();
          },
-         {"C exit", "C cleanup", "B enter", "B exit", "B cleanup", "A enter"}, 1},
+         {"C exit", "C cleanup", "B enter", "B exit", "B cleanup", "A enter"},
+         1},
         {"pop to level 1",
          [](Scene* b, Scene* c) {
              Director::getInstance()->pushScene(b);
@@ -119,7 +129,8 @@ TEST_F(DirectorTest, StackChangesEnterAndExitInOrder) {
              journal.clear();
              Director::getInstance()->popToSceneStackLevel(1);
          },
-         {"C exit", "C cleanup", "B cleanup", "A enter"}, 1},
+         {"C exit", "C cleanup", "B cleanup", "A enter"},
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,7 +254,8 @@ TEST_F(DirectorTest, FadePoppedBeforeItsEndLeavesNothingRunning) {
     EXPECT_EQ(director()->getRunningScene(), a);
     EXPECT_TRUE(a->isRunning());
     EXPECT_FALSE(b->isRunning());
-    EXPECT_EQ(journal, (std::vector<std::string>{"A enter", "B enter", "B exit", "A exit", "B cleanup", "A enter"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"A enter", "B enter", "B exit", "A exit", "B cleanup", "A enter"}));
 }
 
 TEST_F(DirectorTest, UnretainedObjectIsFreedAtTheEndOfTheFrame) {
@@ -272,7 +284,8 @@ TEST_F(DirectorTest, FrameRunsQueueBeforeTimersAndNothingWhileStopped) {
     Node* node = Node::create();
     director()->getRunningScene()->addChild(node);
     node->scheduleOnce([&](float) { order.push_back("timer"); }, 0, "t");
-    std::thread worker([&] { director()->getScheduler()->performFunctionInMainThread([&] { order.push_back("queue"); }); });
+    std::thread worker(
+        [&] { director()->getScheduler()->performFunctionInMainThread([&] { order.push_back("queue"); }); });
     worker.join();
     EXPECT_TRUE(order.empty());
 
@@ -293,9 +306,21 @@ TEST_F(DirectorTest, ViewPoliciesGiveWindowAndVisibleArea) {
         Vec2 origin;
     };
     const Case cases[] = {
-        {ResolutionPolicy::FIXED_WIDTH, Size(1080, 1920), Size(640, 1920 * 640 / 1080.f), Size(640, 1920 * 640 / 1080.f), {0, 0}},
-        {ResolutionPolicy::FIXED_WIDTH, Size(1536, 2048), Size(640, 2048 * 640 / 1536.f), Size(640, 2048 * 640 / 1536.f), {0, 0}},
-        {ResolutionPolicy::FIXED_HEIGHT, Size(1536, 2048), Size(1536 * 1136 / 2048.f, 1136), Size(1536 * 1136 / 2048.f, 1136), {0, 0}},
+        {ResolutionPolicy::FIXED_WIDTH,
+         Size(1080, 1920),
+         Size(640, 1920 * 640 / 1080.f),
+         Size(640, 1920 * 640 / 1080.f),
+         {0, 0}},
+        {ResolutionPolicy::FIXED_WIDTH,
+         Size(1536, 2048),
+         Size(640, 2048 * 640 / 1536.f),
+         Size(640, 2048 * 640 / 1536.f),
+         {0, 0}},
+        {ResolutionPolicy::FIXED_HEIGHT,
+         Size(1536, 2048),
+         Size(1536 * 1136 / 2048.f, 1136),
+         Size(1536 * 1136 / 2048.f, 1136),
+         {0, 0}},
         {ResolutionPolicy::EXACT_FIT, Size(1280, 1280), Size(640, 1136), Size(640, 1136), {0, 0}},
         {ResolutionPolicy::SHOW_ALL, Size(1280, 1280), Size(640, 1136), Size(640, 1136), {0, 0}},
         {ResolutionPolicy::NO_BORDER, Size(1280, 1136), Size(640, 1136), Size(640, 568), {0, 284}},

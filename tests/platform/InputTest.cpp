@@ -82,11 +82,20 @@ TEST_F(InputTest, ClaimsDecideWhoHearsTheRestOfTheTouch) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"swallowed claim stops later listeners", true, true, true,
+        {"swallowed claim stops later listeners",
+         true,
+         true,
+         true,
          {"front began", "front moved", "front ended"}},
-        {"claim without swallowing", true, false, true,
+        {"claim without swallowing",
+         true,
+         false,
+         true,
          {"front began", "back began", "front moved", "back moved", "front ended", "back ended"}},
-        {"only claimers hear moved and ended", false, true, true,
+        {"only claimers hear moved and ended",
+         false,
+         true,
+         true,
          {"front began", "back began", "back moved", "back ended"}},
     };
     for (const auto& c : cases) {
@@ -113,20 +122,26 @@ TEST_F(InputTest, SwallowingChangedInsideBeganAppliesToThatTouch) {
     Input::touchEnded(1);
 }
 
-TEST_F(InputTest, HandlerThatRemovesItsOwnNodeDoesNotCrash) {
-    Node* back = child(scene, 0);
-    listen(back, "back", true, false);
-    Node* front = child(scene, 0);
-    auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [front](Touch*, Event*) {
-        front->removeFromParent();
-        return true;
-    };
-    l->onTouchEnded = [this](Touch*, Event*) { journal.push_back("removed ended"); };
-    dispatcher()->addEventListenerWithSceneGraphPriority(l, front);
-    Input::drag({Vec2(1, 1), Vec2(3, 3)});
-    Director::getInstance()->mainLoop(0);  // frees the removed node
-    EXPECT_EQ(journal, (std::vector<std::string>{"back began", "back moved", "back ended"}));
+TEST_F(InputTest, HandlerThatRemovesItsNodeOrItsParentDoesNotCrash) {
+    for (bool removeParent : {false, true}) {
+        SCOPED_TRACE(removeParent ? "parent" : "own node");
+        journal.clear();
+        dispatcher()->removeAllEventListeners();
+        listen(child(scene, 0), "back", true, false);
+        Node* holder = child(scene, 0);
+        Node* front = child(holder, 0);
+        Node* doomed = removeParent ? holder : front;
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [doomed](Touch*, Event*) {
+            doomed->removeFromParent();
+            return true;
+        };
+        l->onTouchEnded = [this](Touch*, Event*) { journal.push_back("removed ended"); };
+        dispatcher()->addEventListenerWithSceneGraphPriority(l, front);
+        Director::getInstance()->mainLoop(0);  // only the tree holds the nodes now
+        Input::drag({Vec2(1, 1), Vec2(3, 3)});
+        EXPECT_EQ(journal, (std::vector<std::string>{"back began", "back moved", "back ended"}));
+    }
 }
 
 TEST_F(InputTest, TouchCarriesItsLocations) {
@@ -141,29 +156,67 @@ TEST_F(InputTest, TouchCarriesItsLocations) {
     EXPECT_TRUE(log.contains("Input: touch 9 is not down"));
 }
 
-// Journals the keys its keypad hears.
-class KeyLayer : public Layer {
+// A layer that journals "<name> <what>" for what its own handlers hear.
+class JournalLayer : public Layer {
 public:
-    static KeyLayer* make(std::vector<std::string>* journal, const std::string& name) {
-        auto* k = new KeyLayer();
-        k->init();
-        k->_journal = journal;
-        k->_name = name;
-        k->autorelease();
-        return k;
-    }
-    void onKeyReleased(EventKeyboard::KeyCode code, Event*) override {
-        _journal->push_back(_name + " " + std::to_string(static_cast<int>(code)));
+    template <class T>
+    static T* make(std::vector<std::string>* journal, const std::string& name) {
+        auto* layer = new T();
+        layer->init();
+        layer->_journal = journal;
+        layer->_name = name;
+        layer->autorelease();
+        return layer;
     }
 
-private:
+protected:
+    void note(const std::string& what) { _journal->push_back(_name + " " + what); }
+
     std::vector<std::string>* _journal = nullptr;
     std::string _name;
 };
 
+class KeyLayer : public JournalLayer {
+public:
+    void onKeyReleased(EventKeyboard::KeyCode code, Event*) override {
+        note(std::to_string(static_cast<int>(code)));
+    }
+};
+
+// Claims every touch through its own touch switch.
+class TouchLayer : public JournalLayer {
+public:
+    bool onTouchBegan(Touch*, Event*) override {
+        note("began");
+        return true;
+    }
+    void onTouchEnded(Touch*, Event*) override { note("ended"); }
+};
+
+TEST_F(InputTest, LayerTouchSwitchSwallowsUnlessToldOtherwise) {
+    TouchLayer* back = JournalLayer::make<TouchLayer>(&journal, "back");
+    TouchLayer* front = JournalLayer::make<TouchLayer>(&journal, "front");
+    scene->addChild(back);
+    scene->addChild(front);
+    back->setTouchEnabled(true);
+    front->setTouchEnabled(true);
+    Input::drag({Vec2(1, 1)});
+    EXPECT_EQ(journal, (std::vector<std::string>{"front began", "front ended"}));
+
+    journal.clear();
+    front->setSwallowsTouches(false);
+    Input::drag({Vec2(1, 1)});
+    EXPECT_EQ(journal, (std::vector<std::string>{"front began", "back began", "front ended", "back ended"}));
+
+    journal.clear();
+    front->setTouchEnabled(false);
+    Input::drag({Vec2(1, 1)});
+    EXPECT_EQ(journal, (std::vector<std::string>{"back began", "back ended"}));
+}
+
 TEST_F(InputTest, EveryKeyListenerHearsTheKeyFrontMostFirst) {
-    KeyLayer* back = KeyLayer::make(&journal, "back");
-    KeyLayer* front = KeyLayer::make(&journal, "front");
+    KeyLayer* back = JournalLayer::make<KeyLayer>(&journal, "back");
+    KeyLayer* front = JournalLayer::make<KeyLayer>(&journal, "front");
     scene->addChild(back, 0);
     scene->addChild(front, 1);
     back->setKeypadEnabled(true);

@@ -53,7 +53,8 @@ TEST_F(NodeTest, BoundingBoxFollowsAnchorScaleAndRotation) {
         n->setPosition(100, 50);
         c.setUp(n);
         Rect box = n->getBoundingBox();
-        expectRect(box, c.expected.origin.x, c.expected.origin.y, c.expected.size.width, c.expected.size.height);
+        expectRect(box, c.expected.origin.x, c.expected.origin.y, c.expected.size.width,
+                   c.expected.size.height);
     }
 }
 
@@ -110,6 +111,9 @@ TEST_F(NodeTest, ChildrenSortByZThenArrival) {
     other->addChild(made[0]);
     EXPECT_EQ(made[0]->getParent(), parent);
     EXPECT_TRUE(log.contains("Assert failed: Node::addChild: the child already has a parent"));
+    made[2]->addChild(parent);
+    EXPECT_EQ(parent->getParent(), nullptr);
+    EXPECT_TRUE(log.contains("Assert failed: Node::addChild: a node cannot be added below itself"));
 }
 
 TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenEnabled) {

@@ -21,8 +21,8 @@ public:
     ActionEase* reverse() const override = 0;
 
 protected:
-    // The curve: 0 at 0 and 1 at 1; some overshoot in between.
-    virtual float ease(float t) const = 0;
+    // The curve: 0 at 0 and 1 at 1; some overshoot in between. Linear unless overridden.
+    virtual float ease(float t) const { return t; }
 
     ActionInterval* _inner = nullptr;
 };

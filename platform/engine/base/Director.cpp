@@ -23,7 +23,9 @@ Director* Director::getInstance() {
 }
 
 Director::Director()
-    : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher()) {
+    : _scheduler(new Scheduler()),
+      _actionManager(new ActionManager()),
+      _eventDispatcher(new EventDispatcher()) {
     _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
 }
 
@@ -138,6 +140,10 @@ void Director::popOne() {
 void Director::apply(const Request& r) {
     // A transition keeps the outgoing scene running until it finishes.
     auto* transition = dynamic_cast<TransitionScene*>(r.scene);
+    if (r.scene && _scenes.contains(r.scene)) {
+        log("Director: the scene is already on the stack");
+        return;
+    }
     switch (r.op) {
         case Op::RUN:
             if (!_scenes.empty()) {

@@ -39,7 +39,8 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
 }
 
 void GLView::applyPolicy() {
-    if (_policy == ResolutionPolicy::UNKNOWN) _requestedDesign = _frameSize;  // no design yet: points are pixels
+    if (_policy == ResolutionPolicy::UNKNOWN)
+        _requestedDesign = _frameSize;  // no design yet: points are pixels
     _designSize = _requestedDesign;
     float sx = _frameSize.width / _requestedDesign.width;
     float sy = _frameSize.height / _requestedDesign.height;

@@ -45,7 +45,8 @@ public:
         scheduleTimer(callback, target, refOf(target), interval, repeat, delay, paused, key);
     }
     template <class T>
-    void schedule(const SchedulerFunc& callback, T* target, float interval, bool paused, const std::string& key) {
+    void schedule(const SchedulerFunc& callback, T* target, float interval, bool paused,
+                  const std::string& key) {
         scheduleTimer(callback, target, refOf(target), interval, REPEAT_FOREVER, 0, paused, key);
     }
     void unschedule(const std::string& key, void* target);
@@ -83,8 +84,8 @@ private:
     }
 
     void scheduleUpdateFunc(SchedulerFunc fn, void* target, Ref* ref, int priority, bool paused);
-    void scheduleTimer(const SchedulerFunc& callback, void* target, Ref* ref, float interval, unsigned int repeat,
-                       float delay, bool paused, const std::string& key);
+    void scheduleTimer(const SchedulerFunc& callback, void* target, Ref* ref, float interval,
+                       unsigned int repeat, float delay, bool paused, const std::string& key);
     TargetEntry* entryFor(void* target, Ref* ref, bool paused);
     TargetEntry* find(const void* target) const;
     void purgeIfEmpty(const void* target);
@@ -93,7 +94,7 @@ private:
 
     std::map<const void*, std::unique_ptr<TargetEntry>> _targets;
     std::vector<std::shared_ptr<UpdateEntry>> _updates;  // sorted by priority, then arrival
-    std::vector<std::shared_ptr<Timer>> _timers;        // in order of scheduling
+    std::vector<std::shared_ptr<Timer>> _timers;         // in order of scheduling
     unsigned long _tick = 0;
     bool _ticking = false;
 

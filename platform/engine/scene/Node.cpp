@@ -65,9 +65,15 @@ bool Node::canAdopt(const Node* child) const {
         ENGINE_ASSERT(false, "Node::addChild: the child is null");
         return false;
     }
-    if (child->_parent || child == this) {
+    if (child->_parent) {
         ENGINE_ASSERT(false, "Node::addChild: the child already has a parent");
         return false;
+    }
+    for (const Node* n = this; n; n = n->_parent) {
+        if (n == child) {
+            ENGINE_ASSERT(false, "Node::addChild: a node cannot be added below itself");
+            return false;
+        }
     }
     return true;
 }
@@ -278,9 +284,13 @@ AffineTransform Node::getNodeToWorldTransform() const {
 
 AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().invert(); }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - _anchorPointInPoints;
@@ -292,7 +302,9 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
 
 Vec2 Node::convertTouchToNodeSpace(Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
 
-Vec2 Node::convertTouchToNodeSpaceAR(Touch* touch) const { return convertToNodeSpaceAR(touch->getLocation()); }
+Vec2 Node::convertTouchToNodeSpaceAR(Touch* touch) const {
+    return convertToNodeSpaceAR(touch->getLocation());
+}
 
 Rect Node::getBoundingBox() const {
     AffineTransform t = getNodeToParentTransform();
@@ -425,7 +437,9 @@ void Node::stopAllActions() { Director::getInstance()->getActionManager()->remov
 
 void Node::stopAction(Action* action) { Director::getInstance()->getActionManager()->removeAction(action); }
 
-void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager()->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    Director::getInstance()->getActionManager()->removeActionByTag(tag, this);
+}
 
 void Node::stopAllActionsByTag(int tag) {
     Director::getInstance()->getActionManager()->removeAllActionsByTag(tag, this);
@@ -436,7 +450,8 @@ Action* Node::getActionByTag(int tag) const {
 }
 
 ssize_t Node::getNumberOfRunningActions() const {
-    return static_cast<ssize_t>(Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this));
+    return static_cast<ssize_t>(
+        Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this));
 }
 
 // ---- scheduling ----
@@ -453,7 +468,8 @@ void Node::unscheduleUpdate() { Director::getInstance()->getScheduler()->unsched
 
 void Node::schedule(const SchedulerFunc& callback, float interval, unsigned int repeat, float delay,
                     const std::string& key) {
-    Director::getInstance()->getScheduler()->schedule(callback, this, interval, repeat, delay, !_running, key);
+    Director::getInstance()->getScheduler()->schedule(callback, this, interval, repeat, delay, !_running,
+                                                      key);
 }
 
 void Node::schedule(const SchedulerFunc& callback, float interval, const std::string& key) {
@@ -466,7 +482,9 @@ void Node::scheduleOnce(const SchedulerFunc& callback, float delay, const std::s
     schedule(callback, 0, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler()->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    Director::getInstance()->getScheduler()->unschedule(key, this);
+}
 
 void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
 

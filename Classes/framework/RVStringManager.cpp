@@ -1,0 +1,62 @@
+#include "framework/RVStringManager.h"
+
+#include <openssl/sha.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/base/Application.h"
+#include "engine/base/ResetHooks.h"
+
+const char* const RVStringManager::kPasswordWordVariable = "VUDIDIZER_PASSWORD_WORD";
+
+namespace {
+RVStringManager* s_strings = nullptr;
+// The shipped value of the setting.
+const char* const kDefaultPasswordWord = "pomkinvelmoravud";
+}  // namespace
+
+RVStringManager* RVStringManager::getInstance() {
+    if (!s_strings) {
+        s_strings = new RVStringManager();
+        engine::addResetHook("RVStringManager", [] {
+            delete s_strings;
+            s_strings = nullptr;
+        });
+    }
+    return s_strings;
+}
+
+RVStringManager::RVStringManager() : language(int(engine::Application::getCurrentLanguage())) {}
+
+std::string RVStringManager::convertIntToChar(int value) const {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string RVStringManager::convertFloatToChar(float value) const {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string RVStringManager::getLocalizedString(const std::string& text) const { return text; }
+
+std::string RVStringManager::passwordWord() {
+    const char* word = std::getenv(kPasswordWordVariable);
+    return word && *word ? word : kDefaultPasswordWord;
+}
+
+std::string RVStringManager::buildPassword(const std::string& text) const {
+    std::string joined = text + passwordWord();
+    unsigned char digest[SHA_DIGEST_LENGTH];
+    SHA1(reinterpret_cast<const unsigned char*>(joined.data()), joined.size(), digest);
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : digest) {
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    }
+    return out;
+}

@@ -1,0 +1,758 @@
+#include "scenefile/NodeLoader.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <set>
+
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Node.h"
+#include "scenefile/ScnFile.h"
+#include "scenefile/ScnLocalizationManager.h"
+#include "scenefile/ScnReader.h"
+#include "scenefile/ScnResources.h"
+
+namespace scenefile {
+
+namespace {
+
+// The names of a document root's extra properties, kept as its user object while files are read.
+class ExtraPropertyNames : public engine::Ref {
+public:
+    std::set<std::string> names;
+};
+
+bool isAnimated(ScnReader* reader, const char* name) {
+    auto* props = reader->getAnimatedProperties();
+    return props && props->count(name) != 0;
+}
+
+}  // namespace
+
+unsigned char colorByte(float channel) {
+    float v = std::trunc(channel * 255.0f);
+    if (!(v > 0.0f)) return 0;  // also NaN
+    return v >= 255.0f ? 255 : static_cast<unsigned char>(v);
+}
+
+engine::Vec2 getAbsolutePosition(const engine::Vec2& pt, int type, int xUnit, int yUnit,
+                                 const engine::Size& containerSize, const std::string&) {
+    auto convert = [](float v, int unit, float extent) {
+        if (unit == 1) return v * ScnReader::getResolutionScale();
+        if (unit == 2) return std::trunc(extent * v);
+        return v;
+    };
+    float x = convert(pt.x, xUnit, containerSize.width);
+    float y = convert(pt.y, yUnit, containerSize.height);
+    switch (type) {
+        case 0:
+            return {x, y};
+        case 1:
+            return {x, containerSize.height - y};
+        case 2:
+            return {containerSize.width - x, containerSize.height - y};
+        case 3:
+            return {containerSize.width - x, y};
+        default:
+            return {0, 0};
+    }
+}
+
+void setRelativeScale(engine::Node* node, float scaleX, float scaleY, int type, const std::string&) {
+    if (!node) {
+        engine::log("pNode should not be null");
+        return;
+    }
+    if (type == 1) {
+        scaleX *= ScnReader::getResolutionScale();
+        scaleY *= ScnReader::getResolutionScale();
+    }
+    node->setScaleX(scaleX);
+    node->setScaleY(scaleY);
+}
+
+NodeLoader* NodeLoader::loader() {
+    auto* l = new NodeLoader();
+    l->autorelease();
+    return l;
+}
+
+NodeLoader::~NodeLoader() = default;
+
+engine::Node* NodeLoader::loadNode(engine::Node* parent, ScnReader* reader) {
+    engine::Node* node = createNode(parent, reader);
+    _customProperties.clear();
+    return node;
+}
+
+engine::Node* NodeLoader::createNode(engine::Node*, ScnReader*) { return engine::Node::create(); }
+
+void NodeLoader::unexpectedProperty(const char* propertyName) {
+    engine::log("Unexpected property: '%s'!\n", propertyName);
+}
+
+void NodeLoader::parseProperties(engine::Node* node, engine::Node* parent, ScnReader* reader) {
+    int regularCount = reader->readIntWithSign(false);
+    int extraCount = reader->readIntWithSign(false);
+    long total = static_cast<long>(regularCount) + extraCount;
+    for (long i = 0; i < total; ++i) {
+        bool extra = i >= regularCount;
+        int type = reader->readIntWithSign(false);
+        std::string name = reader->readCachedString();
+        bool apply = true;
+
+        auto* placeholder = dynamic_cast<ScnFile*>(node);
+        if (extra && placeholder && placeholder->getScnFileNode()) {
+            // Only names the nested file declared may be overridden from outside.
+            node = placeholder->getScnFileNode();
+            auto* declared = dynamic_cast<ExtraPropertyNames*>(node->getUserObject());
+            apply = declared && declared->names.count(name) != 0;
+        } else if (extra && node == reader->getAnimationManager()->getRootNode()) {
+            auto* declared = dynamic_cast<ExtraPropertyNames*>(node->getUserObject());
+            if (!declared) {
+                declared = new ExtraPropertyNames();
+                node->setUserObject(declared);
+                declared->release();
+            }
+            declared->names.insert(name);
+        }
+        if (type < 0 || type >= kPropertyTypeCount) reader->fail("unexpected property type " + std::to_string(type));
+        parseProperty(type, node, parent, reader, name, apply);
+    }
+    onDone(node, parent, reader);
+}
+
+void NodeLoader::parseProperty(int type, engine::Node* node, engine::Node* parent, ScnReader* reader,
+                               const std::string& propertyName, bool apply) {
+    const char* name = propertyName.c_str();
+    switch (static_cast<PropertyType>(type)) {
+        case PropertyType::Position: {
+            auto v = parsePropTypePosition(node, parent, reader, name);
+            if (apply) onHandlePropTypePosition(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::Point: {
+            auto v = parsePropTypePoint(node, parent, reader);
+            if (apply) onHandlePropTypePoint(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::PointLock: {
+            auto v = parsePropTypePointLock(node, parent, reader);
+            if (apply) onHandlePropTypePointLock(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::Size: {
+            auto v = parsePropTypeSize(node, parent, reader);
+            if (apply) onHandlePropTypeSize(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::ScaleLock: {
+            float v[2];
+            parsePropTypeScaleLock(node, parent, reader, name, v);
+            if (apply) onHandlePropTypeScaleLock(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::Float: {
+            float v = parsePropTypeFloat(node, parent, reader);
+            if (apply) onHandlePropTypeFloat(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::FloatXY: {
+            float v[2];
+            parsePropTypeFloatXY(node, parent, reader, v);
+            if (apply) onHandlePropTypeFloatXY(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::Degrees: {
+            float v = parsePropTypeDegrees(node, parent, reader, name);
+            if (apply) onHandlePropTypeDegrees(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::FloatScale: {
+            float v = parsePropTypeFloatScale(node, parent, reader);
+            if (apply) onHandlePropTypeFloatScale(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::Integer:
+        case PropertyType::IntegerAlt: {
+            int v = parsePropTypeInteger(node, parent, reader);
+            if (apply) onHandlePropTypeInteger(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::IntegerLabeled: {
+            int v = parsePropTypeIntegerLabeled(node, parent, reader);
+            if (apply) onHandlePropTypeIntegerLabeled(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::FloatVar: {
+            float v[2];
+            parsePropTypeFloatVar(node, parent, reader, v);
+            if (apply) onHandlePropTypeFloatVar(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::Check: {
+            bool v = parsePropTypeCheck(node, parent, reader, name);
+            if (apply) onHandlePropTypeCheck(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::SpriteFrame: {
+            auto* v = parsePropTypeSpriteFrame(node, parent, reader, name);
+            if (apply) onHandlePropTypeSpriteFrame(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::Animation: {
+            auto* v = parsePropTypeAnimation(node, parent, reader);
+            if (apply) onHandlePropTypeAnimation(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::Texture: {
+            auto* v = parsePropTypeTexture(node, parent, reader);
+            if (apply) onHandlePropTypeTexture(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::Byte: {
+            unsigned char v = parsePropTypeByte(node, parent, reader, name);
+            if (apply) onHandlePropTypeByte(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::Color4:
+        case PropertyType::Color4Alt: {
+            auto v = parsePropTypeColor4(node, parent, reader, name);
+            if (apply) onHandlePropTypeColor4(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::Color4FVar: {
+            engine::Color4F v[2];
+            parsePropTypeColor4FVar(node, parent, reader, v);
+            if (apply) onHandlePropTypeColor4FVar(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::Flip: {
+            bool v[2];
+            parsePropTypeFlip(node, parent, reader, v);
+            if (apply) onHandlePropTypeFlip(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::BlendFunc: {
+            auto v = parsePropTypeBlendFunc(node, parent, reader);
+            if (apply) onHandlePropTypeBlendFunc(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::FntFile: {
+            std::string v = reader->getScnRootPath() + parsePropTypeFntFile(node, parent, reader);
+            if (apply) onHandlePropTypeFntFile(node, parent, name, v.c_str(), reader);
+            break;
+        }
+        case PropertyType::FontTTF: {
+            std::string v = parsePropTypeFontTTF(node, parent, reader);
+            if (apply) onHandlePropTypeFontTTF(node, parent, name, v.c_str(), reader);
+            break;
+        }
+        case PropertyType::String: {
+            std::string v = parsePropTypeString(node, parent, reader);
+            if (apply) onHandlePropTypeString(node, parent, name, v.c_str(), reader);
+            break;
+        }
+        case PropertyType::Text: {
+            std::string v = parsePropTypeText(node, parent, reader);
+            if (apply) onHandlePropTypeText(node, parent, name, v.c_str(), reader);
+            break;
+        }
+        case PropertyType::Block:
+            if (isControlLoader()) {
+                std::unique_ptr<BlockControlData> v(parsePropTypeBlockControl(node, parent, reader));
+                if (apply && v) onHandlePropTypeBlockControl(node, parent, name, v.get(), reader);
+            } else {
+                std::unique_ptr<BlockData> v(parsePropTypeBlock(node, parent, reader));
+                if (apply) onHandlePropTypeBlock(node, parent, name, v.get(), reader);
+            }
+            break;
+        case PropertyType::BlockControl: {
+            std::unique_ptr<BlockControlData> v(parsePropTypeBlockControl(node, parent, reader));
+            if (apply && v) onHandlePropTypeBlockControl(node, parent, name, v.get(), reader);
+            break;
+        }
+        case PropertyType::ScnFile: {
+            engine::Node* v = parsePropTypeScnFile(node, parent, reader);
+            if (apply) onHandlePropTypeScnFile(node, parent, name, v, reader);
+            break;
+        }
+        case PropertyType::NodeReference:
+            reader->readIntWithSign(false);
+            break;
+        case PropertyType::FloatCheck:
+            reader->readFloat();
+            reader->readBool();
+            break;
+    }
+}
+
+// ---- Parsers
+
+engine::Vec2 NodeLoader::parsePropTypePosition(engine::Node* node, engine::Node* parent, ScnReader* reader,
+                                               const char* propertyName) {
+    float x = reader->readFloat();
+    float y = reader->readFloat();
+    int type = reader->readByte();
+    int xUnit = reader->readByte();
+    int yUnit = reader->readByte();
+    engine::Size container = reader->getAnimationManager()->getContainerSize(parent);
+    engine::Vec2 pt = getAbsolutePosition({x, y}, type, xUnit, yUnit, container, propertyName);
+    if (isAnimated(reader, propertyName)) {
+        engine::ValueVector base{engine::Value(x), engine::Value(y), engine::Value(type), engine::Value(xUnit),
+                                 engine::Value(yUnit)};
+        reader->getAnimationManager()->setBaseValue(engine::Value(std::move(base)), node, propertyName);
+    }
+    return pt;
+}
+
+engine::Vec2 NodeLoader::parsePropTypePoint(engine::Node*, engine::Node*, ScnReader* reader) {
+    float x = reader->readFloat();
+    float y = reader->readFloat();
+    return {x, y};
+}
+
+engine::Vec2 NodeLoader::parsePropTypePointLock(engine::Node* node, engine::Node* parent, ScnReader* reader) {
+    return parsePropTypePoint(node, parent, reader);
+}
+
+engine::Size NodeLoader::parsePropTypeSize(engine::Node*, engine::Node* parent, ScnReader* reader) {
+    float width = reader->readFloat();
+    float height = reader->readFloat();
+    int widthUnit = reader->readByte();
+    int heightUnit = reader->readByte();
+    engine::Size container = reader->getAnimationManager()->getContainerSize(parent);
+    float scale = ScnReader::getResolutionScale();
+    auto convert = [scale](float v, int unit, float extent) {
+        switch (unit) {
+            case 0:
+                return v;
+            case 1:
+                return extent / scale;
+            case 2:
+                return extent * v;
+            case 3:
+                return extent - v;
+            case 4:
+                return (extent - v) / scale;
+            default:
+                engine::log("Unknown SCN type.");
+                return v;
+        }
+    };
+    return {convert(width, widthUnit, container.width), convert(height, heightUnit, container.height)};
+}
+
+void NodeLoader::parsePropTypeScaleLock(engine::Node* node, engine::Node*, ScnReader* reader,
+                                        const char* propertyName, float* scaleLock) {
+    float x = reader->readFloat();
+    float y = reader->readFloat();
+    int type = reader->readByte();
+    setRelativeScale(node, x, y, type, propertyName);
+    if (isAnimated(reader, propertyName)) {
+        engine::ValueVector base{engine::Value(x), engine::Value(y), engine::Value(type)};
+        reader->getAnimationManager()->setBaseValue(engine::Value(std::move(base)), node, propertyName);
+    }
+    if (type == 1) {
+        x *= ScnReader::getResolutionScale();
+        y *= ScnReader::getResolutionScale();
+    }
+    scaleLock[0] = x;
+    scaleLock[1] = y;
+}
+
+float NodeLoader::parsePropTypeFloat(engine::Node*, engine::Node*, ScnReader* reader) { return reader->readFloat(); }
+
+float NodeLoader::parsePropTypeDegrees(engine::Node* node, engine::Node*, ScnReader* reader,
+                                       const char* propertyName) {
+    float degrees = reader->readFloat();
+    if (isAnimated(reader, propertyName))
+        reader->getAnimationManager()->setBaseValue(engine::Value(degrees), node, propertyName);
+    return degrees;
+}
+
+float NodeLoader::parsePropTypeFloatScale(engine::Node*, engine::Node*, ScnReader* reader) {
+    float f = reader->readFloat();
+    int type = reader->readIntWithSign(false);
+    if (type == 1) f *= ScnReader::getResolutionScale();
+    return f;
+}
+
+int NodeLoader::parsePropTypeInteger(engine::Node*, engine::Node*, ScnReader* reader) {
+    return reader->readIntWithSign(true);
+}
+
+int NodeLoader::parsePropTypeIntegerLabeled(engine::Node*, engine::Node*, ScnReader* reader) {
+    return reader->readIntWithSign(true);
+}
+
+void NodeLoader::parsePropTypeFloatVar(engine::Node*, engine::Node*, ScnReader* reader, float* floatVar) {
+    floatVar[0] = reader->readFloat();
+    floatVar[1] = reader->readFloat();
+}
+
+bool NodeLoader::parsePropTypeCheck(engine::Node* node, engine::Node*, ScnReader* reader, const char* propertyName) {
+    bool check = reader->readBool();
+    if (isAnimated(reader, propertyName))
+        reader->getAnimationManager()->setBaseValue(engine::Value(check), node, propertyName);
+    return check;
+}
+
+engine::SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(engine::Node* node, engine::Node*, ScnReader* reader,
+                                                          const char* propertyName) {
+    std::string file = reader->readCachedString();
+    if (file.empty()) return nullptr;
+    if (engine::SpriteFrame* frame = wholeImageFrame(file)) {
+        if (isAnimated(reader, propertyName))
+            reader->getAnimationManager()->setObject(asRef(frame), node, propertyName);
+        return frame;
+    }
+    return cachedSpriteFrame(file);
+}
+
+engine::Animation* NodeLoader::parsePropTypeAnimation(engine::Node*, engine::Node*, ScnReader* reader) {
+    std::string file = reader->getScnRootPath() + reader->readCachedString();
+    std::string name = reader->readCachedString();
+    name = ScnReader::lastPathComponent(name.c_str());
+    file = ScnReader::lastPathComponent(file.c_str());
+    if (file.empty()) return nullptr;
+    return animationFromFile(file, name);
+}
+
+engine::Texture2D* NodeLoader::parsePropTypeTexture(engine::Node*, engine::Node*, ScnReader* reader) {
+    std::string file = reader->readCachedString();
+    if (file.empty()) return nullptr;
+    return textureForFile(reader->getScnRootPath() + file);
+}
+
+unsigned char NodeLoader::parsePropTypeByte(engine::Node* node, engine::Node*, ScnReader* reader,
+                                            const char* propertyName) {
+    unsigned char byte = reader->readByte();
+    if (isAnimated(reader, propertyName))
+        reader->getAnimationManager()->setBaseValue(engine::Value(byte), node, propertyName);
+    return byte;
+}
+
+engine::Color3B NodeLoader::parsePropTypeColor3(engine::Node* node, engine::Node*, ScnReader* reader,
+                                                const char* propertyName) {
+    unsigned char r = reader->readByte();
+    unsigned char g = reader->readByte();
+    unsigned char b = reader->readByte();
+    if (isAnimated(reader, propertyName)) {
+        engine::ValueMap base{{"r", engine::Value(r)}, {"g", engine::Value(g)}, {"b", engine::Value(b)}};
+        reader->getAnimationManager()->setBaseValue(engine::Value(std::move(base)), node, propertyName);
+    }
+    return {r, g, b};
+}
+
+engine::Color4F NodeLoader::parsePropTypeColor4(engine::Node* node, engine::Node*, ScnReader* reader,
+                                                const char* propertyName) {
+    float r = reader->readFloat();
+    float g = reader->readFloat();
+    float b = reader->readFloat();
+    float a = reader->readFloat();
+    if (isAnimated(reader, propertyName)) {
+        engine::ValueMap base{{"r", engine::Value(r)}, {"g", engine::Value(g)}, {"b", engine::Value(b)},
+                              {"a", engine::Value(a)}};
+        reader->getAnimationManager()->setBaseValue(engine::Value(std::move(base)), node, propertyName);
+    }
+    return {r, g, b, a};
+}
+
+void NodeLoader::parsePropTypeColor4FVar(engine::Node*, engine::Node*, ScnReader* reader, engine::Color4F* colors) {
+    for (int i = 0; i < 2; ++i) {
+        colors[i].r = reader->readFloat();
+        colors[i].g = reader->readFloat();
+        colors[i].b = reader->readFloat();
+        colors[i].a = reader->readFloat();
+    }
+}
+
+void NodeLoader::parsePropTypeFlip(engine::Node*, engine::Node*, ScnReader* reader, bool* flip) {
+    flip[0] = reader->readBool();
+    flip[1] = reader->readBool();
+}
+
+engine::BlendFunc NodeLoader::parsePropTypeBlendFunc(engine::Node*, engine::Node*, ScnReader* reader) {
+    engine::BlendFunc blend;
+    blend.src = static_cast<unsigned int>(reader->readIntWithSign(false));
+    blend.dst = static_cast<unsigned int>(reader->readIntWithSign(false));
+    return blend;
+}
+
+std::string NodeLoader::parsePropTypeFntFile(engine::Node*, engine::Node*, ScnReader* reader) {
+    return reader->readCachedString();
+}
+
+std::string NodeLoader::parsePropTypeString(engine::Node*, engine::Node*, ScnReader* reader) {
+    std::string text = reader->readCachedString();
+    bool localized = reader->readBool();
+    if (localized) text = ScnLocalizationManager::sharedManager()->localizedStringForKey(text.c_str());
+    return text;
+}
+
+std::string NodeLoader::parsePropTypeText(engine::Node* node, engine::Node* parent, ScnReader* reader) {
+    return parsePropTypeString(node, parent, reader);
+}
+
+std::string NodeLoader::parsePropTypeFontTTF(engine::Node*, engine::Node*, ScnReader* reader) {
+    return reader->readCachedString();
+}
+
+template <class Data>
+Data* NodeLoader::resolveBlock(ScnReader* reader, bool control) {
+    std::string selector = reader->readCachedString();
+    int targetType = reader->readIntWithSign(false);
+    if (targetType == 0) return nullptr;
+    engine::Ref* target = nullptr;
+    if (targetType == 1)
+        target = reader->getAnimationManager()->getRootNode();
+    else if (targetType == 2)
+        target = reader->getOwner();
+    if (!target) {
+        engine::log("Unexpected NULL target for selector.");
+        return nullptr;
+    }
+    if (selector.empty()) {
+        engine::log("Unexpected empty selector.");
+        return nullptr;
+    }
+    auto* data = new Data();
+    data->target = target;
+    bool found = false;
+    auto* own = dynamic_cast<ScnSelectorResolver*>(target);
+    ScnSelectorResolver* resolvers[] = {own, reader->getScnSelectorResolver()};
+    for (ScnSelectorResolver* resolver : resolvers) {
+        if (!resolver || found) continue;
+        if constexpr (std::is_same<Data, BlockControlData>::value) {
+            data->selControlHandler = resolver->onResolveScnControlSelector(target, selector.c_str());
+            found = data->selControlHandler != nullptr;
+        } else {
+            data->selMenuHandler = resolver->onResolveScnMenuItemSelector(target, selector.c_str());
+            found = data->selMenuHandler != nullptr;
+        }
+    }
+    (void)control;
+    if (!found) {
+        engine::log("Skipping selector '%s' since no ScnSelectorResolver is present.", selector.c_str());
+        delete data;
+        return nullptr;
+    }
+    return data;
+}
+
+BlockData* NodeLoader::parsePropTypeBlock(engine::Node*, engine::Node*, ScnReader* reader) {
+    return resolveBlock<BlockData>(reader, false);
+}
+
+BlockControlData* NodeLoader::parsePropTypeBlockControl(engine::Node*, engine::Node*, ScnReader* reader) {
+    return resolveBlock<BlockControlData>(reader, true);
+}
+
+engine::Node* NodeLoader::parsePropTypeScnFile(engine::Node*, engine::Node* parent, ScnReader* reader) {
+    std::string name = reader->getScnRootPath() + reader->readCachedString();
+    name = ScnReader::deletePathExtension(name.c_str()) + kScnExtension;
+    if (reader->getNestingDepth() + 1 > ScnReader::kMaxNestingDepth)
+        reader->fail("scene files nested deeper than " + std::to_string(ScnReader::kMaxNestingDepth) +
+                     " levels ('" + name + "')");
+
+    auto* files = engine::FileUtils::getInstance();
+    std::string path = files->fullPathForFilename(name);
+    auto data = std::make_shared<std::vector<unsigned char>>();
+    if (!path.empty()) *data = files->getDataFromFile(path);
+
+    auto* nested = new ScnReader(reader);
+    nested->autorelease();
+    // A placeholder that opens its file has no parent; the outer file's own size stands in.
+    engine::Size container = parent ? parent->getContentSize() : reader->getAnimationManager()->getRootContainerSize();
+    nested->getAnimationManager()->setRootContainerSize(container);
+    nested->setData(data);
+    engine::assignRetained(nested->_owner, reader->getOwner());
+    nested->getAnimationManager()->setOwner(nested->_owner);
+
+    engine::Node* root = nested->readFileWithCleanUp(false, reader->getAnimationManagers());
+    if (root && nested->getAnimationManager()->getAutoPlaySequenceId() != -1)
+        nested->getAnimationManager()->runAnimationsForSequenceIdTweenDuration(
+            nested->getAnimationManager()->getAutoPlaySequenceId(), 0);
+    return root;
+}
+
+void NodeLoader::parsePropTypeFloatXY(engine::Node*, engine::Node*, ScnReader* reader, float* xy) {
+    xy[0] = reader->readFloat();
+    xy[1] = reader->readFloat();
+}
+
+// ---- Base handlers
+
+void NodeLoader::onHandlePropTypePosition(engine::Node* node, engine::Node*, const char* propertyName,
+                                          engine::Vec2 position, ScnReader*) {
+    if (std::strcmp(propertyName, "position") == 0)
+        node->setPosition(position);
+    else
+        unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypePoint(engine::Node* node, engine::Node*, const char* propertyName,
+                                       engine::Vec2 point, ScnReader*) {
+    if (std::strcmp(propertyName, "anchorPoint") == 0)
+        node->setAnchorPoint(point);
+    else if (std::strcmp(propertyName, "gravity") != 0)
+        unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypePointLock(engine::Node*, engine::Node*, const char* propertyName, engine::Vec2,
+                                           ScnReader*) {
+    unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeSize(engine::Node* node, engine::Node*, const char* propertyName, engine::Size size,
+                                      ScnReader*) {
+    if (std::strcmp(propertyName, "contentSize") == 0)
+        node->setContentSize(size);
+    else
+        unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeFloatXY(engine::Node* node, engine::Node*, const char* propertyName, float* xy,
+                                         ScnReader*) {
+    if (std::strcmp(propertyName, "skew") == 0) {
+        node->setSkewX(xy[0]);
+        node->setSkewY(xy[1]);
+    } else {
+        unexpectedProperty(propertyName);
+    }
+}
+
+void NodeLoader::onHandlePropTypeScaleLock(engine::Node* node, engine::Node*, const char* propertyName,
+                                           float* scaleLock, ScnReader*) {
+    if (std::strcmp(propertyName, "scale") == 0) {
+        node->setScaleX(scaleLock[0]);
+        node->setScaleY(scaleLock[1]);
+    } else {
+        unexpectedProperty(propertyName);
+    }
+}
+
+void NodeLoader::onHandlePropTypeFloat(engine::Node*, engine::Node*, const char* propertyName, float value,
+                                       ScnReader*) {
+    _customProperties[propertyName] = engine::Value(value);
+}
+
+void NodeLoader::onHandlePropTypeDegrees(engine::Node* node, engine::Node*, const char* propertyName, float degrees,
+                                         ScnReader*) {
+    if (std::strcmp(propertyName, "rotation") == 0)
+        node->setRotation(degrees);
+    else if (std::strcmp(propertyName, "rotationX") == 0)
+        node->setRotationSkewX(degrees);
+    else if (std::strcmp(propertyName, "rotationY") == 0)
+        node->setRotationSkewY(degrees);
+    else
+        unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeFloatScale(engine::Node*, engine::Node*, const char* propertyName, float,
+                                            ScnReader*) {
+    unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node*, const char* propertyName, int value,
+                                         ScnReader*) {
+    if (std::strcmp(propertyName, "tag") == 0)
+        node->setTag(value);
+    else
+        _customProperties[propertyName] = engine::Value(value);
+}
+
+void NodeLoader::onHandlePropTypeIntegerLabeled(engine::Node*, engine::Node*, const char* propertyName, int,
+                                                ScnReader*) {
+    unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeFloatVar(engine::Node*, engine::Node*, const char* propertyName, float*,
+                                          ScnReader*) {
+    unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node*, const char* propertyName, bool check,
+                                       ScnReader*) {
+    if (std::strcmp(propertyName, "visible") == 0)
+        node->setVisible(check);
+    else if (std::strcmp(propertyName, "ignoreAnchorPointForPosition") == 0)
+        node->setIgnoreAnchorPointForPosition(check);
+    else
+        _customProperties[propertyName] = engine::Value(check);
+}
+
+void NodeLoader::onHandlePropTypeSpriteFrame(engine::Node*, engine::Node*, const char*, engine::SpriteFrame*,
+                                             ScnReader*) {}
+
+void NodeLoader::onHandlePropTypeAnimation(engine::Node*, engine::Node*, const char* propertyName,
+                                           engine::Animation*, ScnReader*) {
+    unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeTexture(engine::Node*, engine::Node*, const char* propertyName, engine::Texture2D*,
+                                         ScnReader*) {
+    unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeByte(engine::Node*, engine::Node*, const char* propertyName, unsigned char,
+                                      ScnReader*) {
+    unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeColor4(engine::Node*, engine::Node*, const char* propertyName, engine::Color4F,
+                                        ScnReader*) {
+    unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeColor4FVar(engine::Node*, engine::Node*, const char* propertyName, engine::Color4F*,
+                                            ScnReader*) {
+    unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeFlip(engine::Node*, engine::Node*, const char* propertyName, bool*, ScnReader*) {
+    unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeBlendFunc(engine::Node*, engine::Node*, const char* propertyName, engine::BlendFunc,
+                                           ScnReader*) {
+    unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeFntFile(engine::Node*, engine::Node*, const char* propertyName, const char*,
+                                         ScnReader*) {
+    unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeString(engine::Node*, engine::Node*, const char* propertyName, const char* value,
+                                        ScnReader*) {
+    _customProperties[propertyName] = engine::Value(value);
+}
+
+void NodeLoader::onHandlePropTypeText(engine::Node*, engine::Node*, const char* propertyName, const char*,
+                                      ScnReader*) {
+    unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeFontTTF(engine::Node*, engine::Node*, const char* propertyName, const char*,
+                                         ScnReader*) {
+    unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeBlock(engine::Node*, engine::Node*, const char*, BlockData*, ScnReader*) {}
+
+void NodeLoader::onHandlePropTypeBlockControl(engine::Node*, engine::Node*, const char* propertyName,
+                                              BlockControlData*, ScnReader*) {
+    unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onHandlePropTypeScnFile(engine::Node*, engine::Node*, const char* propertyName, engine::Node*,
+                                         ScnReader*) {
+    unexpectedProperty(propertyName);
+}
+
+void NodeLoader::onDone(engine::Node*, engine::Node*, ScnReader*) {}
+
+}  // namespace scenefile

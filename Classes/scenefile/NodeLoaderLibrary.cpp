@@ -1,0 +1,73 @@
+#include "scenefile/NodeLoaderLibrary.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/ResetHooks.h"
+#include "scenefile/ScnFile.h"
+
+namespace scenefile {
+
+namespace {
+NodeLoaderLibrary* g_sharedLibrary = nullptr;
+}
+
+NodeLoaderLibrary* NodeLoaderLibrary::library() {
+    auto* lib = new NodeLoaderLibrary();
+    lib->autorelease();
+    return lib;
+}
+
+NodeLoaderLibrary* NodeLoaderLibrary::newDefaultNodeLoaderLibrary() {
+    auto* lib = library();
+    lib->registerDefaultNodeLoaders();
+    return lib;
+}
+
+NodeLoaderLibrary* NodeLoaderLibrary::getInstance() {
+    if (!g_sharedLibrary) {
+        g_sharedLibrary = new NodeLoaderLibrary();
+        g_sharedLibrary->registerDefaultNodeLoaders();
+        engine::addResetHook("scenefile::NodeLoaderLibrary", [] { destroyInstance(); });
+    }
+    return g_sharedLibrary;
+}
+
+void NodeLoaderLibrary::destroyInstance() { engine::safeRelease(g_sharedLibrary); }
+
+NodeLoaderLibrary::~NodeLoaderLibrary() { purge(true); }
+
+void NodeLoaderLibrary::registerDefaultNodeLoaders() {
+    registerNodeLoader("SENode", NodeLoader::loader());
+    registerNodeLoader("ScnFile", ScnFileLoader::loader());
+}
+
+void NodeLoaderLibrary::registerNodeLoader(const char* className, NodeLoader* loader) {
+    if (!className || !loader || _nodeLoaders.contains(className)) return;
+    _nodeLoaders.insert(className, loader);
+}
+
+void NodeLoaderLibrary::unregisterNodeLoader(const char* className) {
+    if (!className || !_nodeLoaders.contains(className)) {
+        engine::log("The loader (%s) doesn't exist", className ? className : "");
+        return;
+    }
+    _nodeLoaders.erase(className);
+}
+
+NodeLoader* NodeLoaderLibrary::getNodeLoader(const char* className) const {
+    return className ? _nodeLoaders.at(className) : nullptr;
+}
+
+void NodeLoaderLibrary::purge(bool releaseNodeLoaders) {
+    if (releaseNodeLoaders) {
+        _nodeLoaders.clear();  // releases in ascending name order
+        return;
+    }
+    // Keep the loaders alive for whoever else holds them: hand our references to the pool.
+    for (const auto& entry : _nodeLoaders) {
+        entry.second->retain();
+        entry.second->autorelease();
+    }
+    _nodeLoaders.clear();
+}
+
+}  // namespace scenefile

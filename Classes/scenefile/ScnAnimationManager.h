@@ -1,0 +1,124 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/Map.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+#include "engine/base/Value.h"
+#include "engine/base/Vector.h"
+#include "scenefile/ScnSequence.h"
+
+namespace engine {
+class Node;
+class Action;
+}  // namespace engine
+
+namespace scenefile {
+
+class ScnAnimationManagerDelegate {
+public:
+    virtual ~ScnAnimationManagerDelegate() = default;
+    virtual void onSequenceCompleted(const char* name) = 0;
+};
+
+using SEL_CallFunc = void (engine::Ref::*)();
+
+// The timeline manager of one scene file: its timelines, the animated tracks of its nodes and
+// the values those properties had in the file.
+class ScnAnimationManager : public engine::Ref {
+public:
+    // Property name -> track, for one node in one timeline.
+    using TrackMap = engine::Map<std::string, ScnSequenceProperty*>;
+    // Sequence id -> tracks.
+    using SequenceTracks = std::unordered_map<int, TrackMap>;
+
+    static ScnAnimationManager* create();
+    ScnAnimationManager();
+    ~ScnAnimationManager() override;
+    virtual bool init();
+
+    engine::Vector<ScnSequence*>& getSequences() { return _sequences; }
+    void setSequences(const engine::Vector<ScnSequence*>& sequences) { _sequences = sequences; }
+    int getAutoPlaySequenceId() const { return _autoPlaySequenceId; }
+    void setAutoPlaySequenceId(int id) { _autoPlaySequenceId = id; }
+    engine::Node* getRootNode() const { return _rootNode; }
+    void setRootNode(engine::Node* node) { _rootNode = node; }
+    const engine::Size& getRootContainerSize() const { return _rootContainerSize; }
+    void setRootContainerSize(const engine::Size& size) { _rootContainerSize = size; }
+    // Not retained: the reader's owner holds the reader.
+    engine::Ref* getOwner() const { return _owner; }
+    void setOwner(engine::Ref* owner) { _owner = owner; }
+    bool isJSControlled() const { return _jsControlled; }
+    void setJSControlled(bool controlled) { _jsControlled = controlled; }
+
+    ScnAnimationManagerDelegate* getDelegate() const { return _delegate; }
+    void setDelegate(ScnAnimationManagerDelegate* delegate);
+
+    std::string getDocumentControllerName() const { return _documentControllerName; }
+    void setDocumentControllerName(const std::string& name) { _documentControllerName = name; }
+    void addDocumentOutletName(const std::string& name) { _documentOutletNames.emplace_back(name); }
+    void addDocumentOutletNode(engine::Node* node);
+    void addDocumentCallbackName(const std::string& name) { _documentCallbackNames.emplace_back(name); }
+    void addDocumentCallbackNode(engine::Node* node);
+    void addDocumentCallbackControlEvents(int eventType) { _documentCallbackControlEvents.emplace_back(eventType); }
+    const engine::ValueVector& getDocumentOutletNames() const { return _documentOutletNames; }
+    engine::Vector<engine::Node*>& getDocumentOutletNodes() { return _documentOutletNodes; }
+    const engine::ValueVector& getDocumentCallbackNames() const { return _documentCallbackNames; }
+    engine::Vector<engine::Node*>& getDocumentCallbackNodes() { return _documentCallbackNodes; }
+    const engine::ValueVector& getDocumentCallbackControlEvents() const { return _documentCallbackControlEvents; }
+    engine::ValueVector& getKeyframeCallbacks() { return _keyframeCallbacks; }
+
+    std::string getLastCompletedSequenceName() const { return _lastCompletedSequenceName; }
+    // Null when no timeline is running.
+    const char* getRunningSequenceName() const;
+    void setAnimationCompletedCallback(engine::Ref* target, SEL_CallFunc callback);
+
+    // The node's content size, or the root container size for no node.
+    engine::Size getContainerSize(engine::Node* node) const;
+
+    void addNode(engine::Node* node, const SequenceTracks& tracks);
+    void setBaseValue(const engine::Value& value, engine::Node* node, const std::string& propertyName);
+    const engine::Value& getBaseValue(engine::Node* node, const std::string& propertyName);
+    void setObject(engine::Ref* object, engine::Node* node, const std::string& propertyName);
+    engine::Ref* getObject(engine::Node* node, const std::string& propertyName);
+    void moveAnimationsFromNode(engine::Node* fromNode, engine::Node* toNode);
+    // Null when the node has no tracks.
+    const SequenceTracks* getTracks(engine::Node* node) const;
+    // Forgets every node of a read that was abandoned, so nothing points at freed nodes.
+    void forgetNodes();
+
+    // Starts the timeline; until the timeline player exists this only marks it running.
+    void runAnimationsForSequenceIdTweenDuration(int sequenceId, float tweenDuration);
+
+    int getSequenceId(const char* sequenceName) const;
+    ScnSequence* getSequence(int sequenceId) const;
+    float getSequenceDuration(const char* sequenceName) const;
+
+private:
+    bool _jsControlled = false;
+    engine::Ref* _owner = nullptr;
+    engine::Vector<ScnSequence*> _sequences;
+    std::unordered_map<engine::Node*, SequenceTracks> _nodeSequences;
+    std::unordered_map<engine::Node*, engine::ValueMap> _baseValues;
+    std::unordered_map<engine::Node*, engine::Map<std::string, engine::Ref*>> _objects;
+    int _autoPlaySequenceId = 0;
+    engine::Node* _rootNode = nullptr;
+    engine::Size _rootContainerSize;
+    ScnAnimationManagerDelegate* _delegate = nullptr;
+    ScnSequence* _runningSequence = nullptr;
+    engine::ValueVector _documentOutletNames;
+    engine::Vector<engine::Node*> _documentOutletNodes;
+    engine::ValueVector _documentCallbackNames;
+    engine::Vector<engine::Node*> _documentCallbackNodes;
+    engine::ValueVector _documentCallbackControlEvents;
+    engine::ValueVector _keyframeCallbacks;
+    engine::Map<std::string, engine::Action*> _keyframeCallFuncs;
+    std::string _documentControllerName;
+    std::string _lastCompletedSequenceName;
+    SEL_CallFunc _animationCompleteCallbackFunc = nullptr;
+    engine::Ref* _target = nullptr;
+};
+
+}  // namespace scenefile

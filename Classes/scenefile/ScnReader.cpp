@@ -1,0 +1,691 @@
+#include "scenefile/ScnReader.h"
+
+#include <cstring>
+
+#include <cctype>
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "scenefile/NodeLoaderLibrary.h"
+#include "scenefile/ScnFile.h"
+#include "scenefile/ScnResources.h"
+
+namespace scenefile {
+
+namespace {
+float g_ptmRatio = 1.0f;
+float g_resolutionScale = 1.0f;
+}  // namespace
+
+float ScnReader::getPTMRatio() { return g_ptmRatio; }
+float ScnReader::getResolutionScale() { return g_resolutionScale; }
+void ScnReader::setResolutionScale(float scale) { g_resolutionScale = scale; }
+
+ScnReader::ScnReader() { init(); }
+
+ScnReader::ScnReader(NodeLoaderLibrary* library, ScnMemberVariableAssigner* memberVariableAssigner,
+                     ScnSelectorResolver* selectorResolver, NodeLoaderListener* nodeLoaderListener)
+    : _nodeLoaderLibrary(library),
+      _nodeLoaderListener(nodeLoaderListener),
+      _memberVariableAssigner(memberVariableAssigner),
+      _selectorResolver(selectorResolver) {
+    engine::safeRetain(_nodeLoaderLibrary);
+    init();
+}
+
+ScnReader::ScnReader(ScnReader* parentReader) {
+    if (parentReader) {
+        _loadedSpriteSheets = parentReader->_loadedSpriteSheets;
+        _nodeLoaderLibrary = parentReader->_nodeLoaderLibrary;
+        engine::safeRetain(_nodeLoaderLibrary);
+        _memberVariableAssigner = parentReader->_memberVariableAssigner;
+        _selectorResolver = parentReader->_selectorResolver;
+        _nodeLoaderListener = parentReader->_nodeLoaderListener;
+        _scnRootPath = parentReader->_scnRootPath;
+        _nestingDepth = parentReader->_nestingDepth + 1;
+    }
+    init();
+}
+
+ScnReader::~ScnReader() {
+    engine::safeRelease(_owner);
+    engine::safeRelease(_nodeLoaderLibrary);
+    _ownerOutletNames.clear();
+    _ownerCallbackNames.clear();
+    _stringCache.clear();
+    setAnimationManager(nullptr);
+}
+
+bool ScnReader::init() {
+    setAnimationManager(ScnAnimationManager::create());
+    _animationManager->setRootContainerSize(engine::Director::getInstance()->getWinSize());
+    return true;
+}
+
+void ScnReader::setAnimationManager(ScnAnimationManager* manager) {
+    engine::assignRetained(_animationManager, manager);
+}
+
+void ScnReader::setData(ScnData data) {
+    _data = std::move(data);
+    _bytes = _data && !_data->empty() ? _data->data() : nullptr;
+    _currentByte = 0;
+    _currentBit = 0;
+}
+
+void ScnReader::fail(const std::string& what) const { throw ScnReadError(what, _currentByte); }
+
+void ScnReader::need(size_t count) const {
+    size_t size = _bytes ? _data->size() : 0;
+    if (_currentByte < 0 || static_cast<size_t>(_currentByte) > size ||
+        count > size - static_cast<size_t>(_currentByte))
+        fail("read past the end of the data");
+}
+
+bool ScnReader::readGuarded(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const ScnReadError& e) {
+        if (!e.isReported()) engine::log("Cannot read scene file: %s at byte %d", e.what(), e.getByte());
+        return false;
+    }
+}
+
+// ---- Entry points
+
+engine::Node* ScnReader::readNodeGraphFromFile(const char* fileName) {
+    return readNodeGraphFromFile(fileName, nullptr);
+}
+
+engine::Node* ScnReader::readNodeGraphFromFile(const char* fileName, engine::Ref* owner) {
+    return readNodeGraphFromFile(fileName, owner, engine::Director::getInstance()->getWinSize());
+}
+
+engine::Node* ScnReader::readNodeGraphFromFile(const char* fileName, engine::Ref* owner,
+                                               const engine::Size& parentSize) {
+    if (!fileName || !*fileName) return nullptr;
+    std::string name = fileName;
+    if (!endsWith(name, kScnExtension)) name += kScnExtension;
+    std::string path = engine::FileUtils::getInstance()->fullPathForFilename(name);
+    engine::log("%s", path.c_str());
+    auto data = std::make_shared<std::vector<unsigned char>>();
+    if (!path.empty()) *data = engine::FileUtils::getInstance()->getDataFromFile(path);
+    return readNodeGraphFromData(data, owner, parentSize);
+}
+
+engine::Node* ScnReader::readNodeGraphFromData(ScnData data, engine::Ref* owner, const engine::Size& parentSize) {
+    setData(std::move(data));
+    engine::assignRetained(_owner, owner);
+    _animationManager->setRootContainerSize(parentSize);
+    _animationManager->setOwner(_owner);
+
+    auto managers = std::make_shared<ScnAnimationManagerMap>();
+    engine::Node* root = readFileWithCleanUp(true, managers);
+    if (root && _animationManager->getAutoPlaySequenceId() != -1)
+        _animationManager->runAnimationsForSequenceIdTweenDuration(_animationManager->getAutoPlaySequenceId(), 0);
+    if (root) {
+        for (const auto& entry : *managers) {
+            entry.first->setUserObject(entry.second);
+            if (_jsControlled) {
+                _nodesWithAnimationManagers.pushBack(entry.first);
+                _animationManagersForNodes.pushBack(entry.second);
+            }
+        }
+    }
+    // The owner is needed only while reading; a screen that keeps its reader must not be kept
+    // alive by it.
+    engine::safeRelease(_owner);
+    _animationManager->setOwner(nullptr);
+    return root;
+}
+
+engine::Scene* ScnReader::createSceneWithNodeGraphFromFile(const char* fileName) {
+    return createSceneWithNodeGraphFromFile(fileName, nullptr);
+}
+
+engine::Scene* ScnReader::createSceneWithNodeGraphFromFile(const char* fileName, engine::Ref* owner) {
+    return createSceneWithNodeGraphFromFile(fileName, owner, engine::Director::getInstance()->getWinSize());
+}
+
+engine::Scene* ScnReader::createSceneWithNodeGraphFromFile(const char* fileName, engine::Ref* owner,
+                                                           const engine::Size& parentSize) {
+    engine::Node* root = readNodeGraphFromFile(fileName, owner, parentSize);
+    if (!root) return nullptr;
+    root->setTag(1);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(root);
+    return scene;
+}
+
+engine::Node* ScnReader::readFileWithCleanUp(bool cleanUp, ScnAnimationManagerMapPtr animationManagers) {
+    // A nested file's failure ends the outermost read, which alone reports it.
+    if (_nestingDepth > 0) return readFileBody(cleanUp, std::move(animationManagers));
+    engine::Node* root = nullptr;
+    if (!readGuarded([&] { root = readFileBody(cleanUp, animationManagers); })) {
+        if (animationManagers) {
+            for (const auto& entry : *animationManagers) entry.second->forgetNodes();
+            animationManagers->clear();
+        }
+        forgetFailedRead();
+        return nullptr;
+    }
+    return root;
+}
+
+engine::Node* ScnReader::readFileBody(bool cleanUp, ScnAnimationManagerMapPtr animationManagers) {
+    if (!readHeader()) return nullptr;
+    if (!readStringCache()) return nullptr;
+    if (!readSequences()) return nullptr;
+    setAnimationManagers(animationManagers);
+
+    engine::log("Rading node graph with nullptr as parent");
+    engine::Node* root = readNodeGraph(nullptr);
+    readJoints();
+    engine::log("Node and joints read");
+    if (!root) return nullptr;
+
+    if (_animationManagers) _animationManagers->insert(root, _animationManager);
+    if (cleanUp) cleanUpNodeGraph(root);
+    return root;
+}
+
+void ScnReader::forgetFailedRead() {
+    _animationManager->forgetNodes();
+    _nodeRefs.clear();
+    _animatedProps.reset();
+    _ownerOutletNodes.clear();
+    _ownerCallbackNodes.clear();
+    engine::safeRelease(_owner);
+    _animationManager->setOwner(nullptr);
+}
+
+void ScnReader::cleanUpNodeGraph(engine::Node* node) {
+    node->setUserObject(nullptr);
+    for (auto* child : node->getChildren()) cleanUpNodeGraph(child);
+}
+
+// ---- Node graph
+
+engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
+    std::string className = readCachedString();
+    if (_jsControlled) _animationManager->setDocumentControllerName(readCachedString());
+    int memberType = readIntWithSign(false);
+    std::string memberName;
+    if (memberType != 0) memberName = readCachedString();
+
+    NodeLoader* loader = _nodeLoaderLibrary ? _nodeLoaderLibrary->getNodeLoader(className.c_str()) : nullptr;
+    if (!loader) {
+        // The rest of the record cannot be decoded without its loader.
+        engine::log("no corresponding node loader for %s", className.c_str());
+        throw ScnReadError("", _currentByte, true);
+    }
+    engine::Node* node = loader->loadNode(parent, this);
+    if (!_animationManager->getRootNode()) _animationManager->setRootNode(node);
+
+    readAnimatedProperties(node);
+    int ref = readIntWithSign(false);
+    if (ref != 0) setNodeRef(ref, node);
+
+    loader->parseProperties(node, parent, this);
+
+    bool fromNestedFile = false;
+    if (auto* placeholder = dynamic_cast<ScnFile*>(node)) {
+        if (engine::Node* nested = placeholder->getScnFileNode()) {
+            nested->setPosition(placeholder->getPosition());
+            nested->setRotation(placeholder->getRotation());
+            nested->setScaleX(placeholder->getScaleX());
+            nested->setScaleY(placeholder->getScaleY());
+            nested->setTag(placeholder->getTag());
+            nested->setVisible(true);
+            _animationManager->moveAnimationsFromNode(placeholder, nested);
+            // A placeholder that opened the file must not stay the root: it is dropped now.
+            if (_animationManager->getRootNode() == placeholder) _animationManager->setRootNode(nested);
+            placeholder->setScnFileNode(nullptr);
+            node = nested;
+            fromNestedFile = true;
+        }
+    }
+
+    if (memberType != 0) bindMember(node, memberType, memberName);
+    bindCustomProperties(node, loader);
+    _animatedProps.reset();
+
+    if (readBool()) skipPhysicsBody();
+
+    int childCount = readIntWithSign(false);
+    for (int i = 0; i < childCount; ++i) {
+        engine::Node* child = readNodeGraph(node);
+        if (child) node->addChild(child);
+    }
+
+    if (!fromNestedFile) {
+        if (auto* listener = dynamic_cast<NodeLoaderListener*>(node))
+            listener->onNodeLoaded(node, loader);
+        else if (_nodeLoaderListener)
+            _nodeLoaderListener->onNodeLoaded(node, loader);
+    }
+    return node;
+}
+
+void ScnReader::readAnimatedProperties(engine::Node* node) {
+    _animatedProps = std::make_unique<std::set<std::string>>();
+    ScnAnimationManager::SequenceTracks seqs;
+    int seqCount = readIntWithSign(false);
+    for (int i = 0; i < seqCount; ++i) {
+        int seqId = readIntWithSign(false);
+        ScnAnimationManager::TrackMap tracks;
+        int propCount = readIntWithSign(false);
+        for (int j = 0; j < propCount; ++j) {
+            auto* prop = ScnSequenceProperty::create();
+            prop->setName(readCachedString().c_str());
+            prop->setType(readIntWithSign(false));
+            _animatedProps->insert(prop->getName());
+            int keyframeCount = readIntWithSign(false);
+            for (int k = 0; k < keyframeCount; ++k)
+                prop->getKeyframes().pushBack(readKeyframe(static_cast<PropertyType>(prop->getType())));
+            tracks.insert(prop->getName(), prop);
+        }
+        seqs[seqId] = tracks;
+    }
+    if (seqCount > 0) _animationManager->addNode(node, seqs);
+}
+
+void ScnReader::bindMember(engine::Node* node, int memberType, const std::string& memberName) {
+    if (_jsControlled) {
+        if (memberType == 1) {
+            _animationManager->addDocumentOutletName(memberName);
+            _animationManager->addDocumentOutletNode(node);
+        } else {
+            addOwnerOutletName(memberName);
+            addOwnerOutletNode(node);
+        }
+        return;
+    }
+    engine::Ref* target = nullptr;
+    if (memberType == 1)
+        target = _animationManager->getRootNode();
+    else if (memberType == 2)
+        target = _owner;
+    if (!target) return;
+    bool assigned = false;
+    if (auto* assigner = dynamic_cast<ScnMemberVariableAssigner*>(target))
+        assigned = assigner->onAssignScnMemberVariable(target, memberName.c_str(), node);
+    if (!assigned && _memberVariableAssigner)
+        _memberVariableAssigner->onAssignScnMemberVariable(target, memberName.c_str(), node);
+}
+
+void ScnReader::bindCustomProperties(engine::Node* node, NodeLoader* loader) {
+    const engine::ValueMap& custom = loader->getCustomProperties();
+    if (custom.empty() || _jsControlled) return;
+    auto* assigner = dynamic_cast<ScnMemberVariableAssigner*>(node);
+    if (!assigner) return;
+    for (const auto& entry : custom) {
+        bool assigned = assigner->onAssignScnCustomProperty(node, entry.first.c_str(), entry.second);
+        if (!assigned && _memberVariableAssigner)
+            _memberVariableAssigner->onAssignScnCustomProperty(node, entry.first.c_str(), entry.second);
+    }
+}
+
+// Bodies are built by the physics node's reader; here the record is only kept in step.
+void ScnReader::skipPhysicsBody() {
+    int shape = readIntWithSign(false);
+    readFloat();
+    if (shape == 0) {
+        int polygons = readIntWithSign(false);
+        for (int i = 0; i < polygons; ++i) {
+            int points = readIntWithSign(false);
+            for (int j = 0; j < points; ++j) {
+                readFloat();
+                readFloat();
+            }
+        }
+    } else if (shape == 1) {
+        readFloat();
+        readFloat();
+    }
+    for (int i = 0; i < 3; ++i) readBool();
+    for (int i = 0; i < 3; ++i) readFloat();
+    for (int i = 0; i < 3; ++i) readCachedString();
+}
+
+bool ScnReader::readJoints() {
+    int count = readIntWithSign(false);
+    for (int i = 0; i < count; ++i) readJoint();
+    return true;
+}
+
+// Joints are built by the physics reader; the records are read so the section stays in step.
+void ScnReader::readJoint() {
+    readCachedString();
+    int count = readIntWithSign(false);
+    for (int i = 0; i < count; ++i) {
+        int type = readIntWithSign(false);
+        readCachedString();
+        for (Prim p : jointLayout(type)) {
+            switch (p) {
+                case Prim::Byte:
+                case Prim::Bool:
+                    readByte();
+                    break;
+                case Prim::UInt:
+                case Prim::SInt:
+                    readIntWithSign(false);
+                    break;
+                case Prim::Float:
+                    readFloat();
+                    break;
+                case Prim::String:
+                    readCachedString();
+                    break;
+            }
+        }
+    }
+}
+
+engine::Node* ScnReader::getNodeByRef(int ref) const {
+    auto it = _nodeRefs.find(ref);
+    return it == _nodeRefs.end() ? nullptr : it->second;
+}
+
+void ScnReader::addOwnerOutletNode(engine::Node* node) {
+    if (node) _ownerOutletNodes.pushBack(node);
+}
+
+void ScnReader::addOwnerCallbackNode(engine::Node* node) { _ownerCallbackNodes.pushBack(node); }
+
+engine::ValueVector ScnReader::getOwnerOutletNames() const {
+    engine::ValueVector names;
+    for (const auto& n : _ownerOutletNames) names.emplace_back(n);
+    return names;
+}
+
+engine::ValueVector ScnReader::getOwnerCallbackNames() const {
+    engine::ValueVector names;
+    for (const auto& n : _ownerCallbackNames) names.emplace_back(n);
+    return names;
+}
+
+// ---- Paths and masks
+
+bool ScnReader::endsWith(const std::string& text, const std::string& ending) {
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+std::string ScnReader::lastPathComponent(const char* path) {
+    std::string p = path ? path : "";
+    auto slash = p.rfind('/');
+    return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+std::string ScnReader::deletePathExtension(const char* path) {
+    std::string p = path ? path : "";
+    auto dot = p.rfind('.');
+    return dot == std::string::npos ? p : p.substr(0, dot);
+}
+
+std::string ScnReader::toLowerCase(const char* text) {
+    std::string t = text ? text : "";
+    for (auto& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+}
+
+int convertStringToMask(const std::string& text, int defaultValue) {
+    if (text.empty()) return defaultValue;
+    uint32_t mask = 0;
+    int n = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        // Saturate: every bit number above 32 names bit 32 anyway.
+        if (c >= '0' && c <= '9') n = n > 32 ? 33 : n * 10 + (c - '0');
+        if (c == ';' || i == text.size() - 1) {
+            if (n > 32) n = 32;
+            if (n >= 1) mask |= 1u << (n - 1);
+            n = 0;
+        }
+    }
+    return static_cast<int>(mask);
+}
+
+void ScnReader::setupSceneEditor(const char* resourceFolder, float ptmRatio) {
+    g_ptmRatio = ptmRatio;
+    auto* files = engine::FileUtils::getInstance();
+    files->setSearchPaths({"Published-Mobile"});
+    files->addSearchResolutionsOrder(resourceFolder ? resourceFolder : "");
+    files->loadFilenameLookupDictionaryFromFile("fileLookup.plist");
+    loadSpriteFrameFileList("spriteFrameFileList.plist");
+}
+
+unsigned char ScnReader::readByte() {
+    need(1);
+    return _bytes[_currentByte++];
+}
+
+bool ScnReader::readBool() { return readByte() != 0; }
+
+int ScnReader::readIntWithSign(bool sign) {
+    need(1);
+    uint32_t value = 0;
+    size_t left = _data->size() - static_cast<size_t>(_currentByte);
+    int used = readVarint32(_bytes + _currentByte, left, value);
+    if (used == 0) fail("read past the end of the data");
+    if (used < 0) fail("varint longer than 5 bytes");
+    _currentByte += used;
+    return sign ? zigZagDecode(value) : static_cast<int32_t>(value);
+}
+
+bool ScnReader::getBit() {
+    need(1);
+    bool bit = (_bytes[_currentByte] & (1 << _currentBit)) != 0;
+    if (++_currentBit >= 8) {
+        _currentBit = 0;
+        ++_currentByte;
+    }
+    return bit;
+}
+
+void ScnReader::alignBits() {
+    if (_currentBit) {
+        _currentBit = 0;
+        ++_currentByte;
+    }
+}
+
+int ScnReader::readInt(bool sign) {
+    int zeros = 0;
+    while (!getBit()) {
+        // Beyond 32 bits the value could not be returned anyway.
+        if (++zeros > 32) fail("bit-level integer longer than 32 bits");
+    }
+    uint64_t g = 1;
+    for (int i = 0; i < zeros; ++i) g = (g << 1) | (getBit() ? 1u : 0u);
+    alignBits();
+    int64_t result;
+    if (sign)
+        result = (g & 1) ? static_cast<int64_t>(g / 2) : -static_cast<int64_t>(g / 2);
+    else
+        result = static_cast<int64_t>(g - 1);
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(result)));
+}
+
+float ScnReader::readFloat() {
+    unsigned char type = readByte();
+    switch (static_cast<FloatForm>(type)) {
+        case FloatForm::Zero:
+            return 0.0f;
+        case FloatForm::One:
+            return 1.0f;
+        case FloatForm::MinusOne:
+            return -1.0f;
+        case FloatForm::Half:
+            return 0.5f;
+        case FloatForm::Integer:
+            return static_cast<float>(readIntWithSign(true));
+        default: {
+            need(4);
+            float f;
+            std::memcpy(&f, _bytes + _currentByte, 4);
+            _currentByte += 4;
+            return f;
+        }
+    }
+}
+
+std::string ScnReader::readUTF8() {
+    unsigned char b0 = readByte();
+    unsigned char b1 = readByte();
+    size_t length = static_cast<size_t>(b0) * 256 + b1;
+    size_t left = _data->size() - static_cast<size_t>(_currentByte);
+    if (length > left)
+        fail("string of " + std::to_string(length) + " bytes longer than the " + std::to_string(left) + " left");
+    const char* start = reinterpret_cast<const char*>(_bytes + _currentByte);
+    _currentByte += static_cast<int>(length);
+    const void* nul = std::memchr(start, 0, length);
+    return std::string(start, nul ? static_cast<const char*>(nul) - start : length);
+}
+
+std::string ScnReader::readCachedString() {
+    int index = readIntWithSign(false);
+    if (index < 0 || static_cast<size_t>(index) >= _stringCache.size())
+        fail("string index " + std::to_string(static_cast<uint32_t>(index)) + " outside the cache of " +
+             std::to_string(_stringCache.size()));
+    return _stringCache[static_cast<size_t>(index)];
+}
+
+bool ScnReader::readHeader() {
+    if (!_bytes) return false;
+    need(4);
+    if (std::memcmp(_bytes + _currentByte, kScnMagic, 4) != 0) {
+        _currentByte += 4;
+        return false;
+    }
+    _currentByte += 4;
+    int version = readInt(false);
+    if (version != kScnVersion) {
+        engine::log("WARNING! Incompatible scnb file version (file: %d reader: %d)", version, kScnVersion);
+        return false;
+    }
+    _jsControlled = false;
+    _animationManager->setJSControlled(false);
+    return true;
+}
+
+bool ScnReader::readStringCache() {
+    int count = readIntWithSign(false);
+    for (int i = 0; i < count; ++i) _stringCache.push_back(readUTF8());
+    return true;
+}
+
+bool ScnReader::readSequences() {
+    auto& sequences = _animationManager->getSequences();
+    int count = readIntWithSign(false);
+    readBool();
+    readBool();
+    for (int i = 0; i < count; ++i) {
+        auto* seq = ScnSequence::create();
+        seq->setDuration(readFloat());
+        seq->setName(readCachedString().c_str());
+        seq->setSequenceId(readIntWithSign(false));
+        seq->setChainedSequenceId(readIntWithSign(true));
+        if (!readCallbackKeyframesForSeq(seq)) return false;
+        if (!readSoundKeyframesForSeq(seq)) return false;
+        sequences.pushBack(seq);
+    }
+    _animationManager->setAutoPlaySequenceId(readIntWithSign(true));
+    return true;
+}
+
+bool ScnReader::readCallbackKeyframesForSeq(ScnSequence* seq) {
+    int count = readIntWithSign(false);
+    if (count <= 0) return true;
+    auto* channel = ScnSequenceProperty::create();
+    for (int i = 0; i < count; ++i) {
+        float time = readFloat();
+        std::string name = readCachedString();
+        int targetType = readIntWithSign(false);
+        auto* keyframe = ScnKeyframe::create();
+        keyframe->setTime(time);
+        keyframe->setValue(engine::Value(engine::ValueVector{engine::Value(name), engine::Value(targetType)}));
+        if (_jsControlled)
+            _animationManager->getKeyframeCallbacks().emplace_back(std::to_string(targetType) + ":" + name);
+        channel->getKeyframes().pushBack(keyframe);
+    }
+    seq->setCallbackChannel(channel);
+    return true;
+}
+
+bool ScnReader::readSoundKeyframesForSeq(ScnSequence* seq) {
+    int count = readIntWithSign(false);
+    if (count <= 0) return true;
+    auto* channel = ScnSequenceProperty::create();
+    for (int i = 0; i < count; ++i) {
+        float time = readFloat();
+        std::string file = readCachedString();
+        float pitch = readFloat();
+        float pan = readFloat();
+        float gain = readFloat();
+        auto* keyframe = ScnKeyframe::create();
+        keyframe->setTime(time);
+        keyframe->setValue(engine::Value(engine::ValueVector{engine::Value(file), engine::Value(pitch),
+                                                             engine::Value(pan), engine::Value(gain)}));
+        channel->getKeyframes().pushBack(keyframe);
+    }
+    seq->setSoundChannel(channel);
+    return true;
+}
+
+ScnKeyframe* ScnReader::readKeyframe(PropertyType type) {
+    auto* keyframe = ScnKeyframe::create();
+    keyframe->setTime(readFloat());
+    int easing = readIntWithSign(false);
+    float option = easingHasOption(easing) ? readFloat() : 0.0f;
+    keyframe->setEasingType(static_cast<ScnKeyframe::EasingType>(easing));
+    keyframe->setEasingOpt(option);
+
+    engine::Value value;
+    switch (type) {
+        case PropertyType::Check:
+            value = engine::Value(readBool());
+            break;
+        case PropertyType::Byte:
+            value = engine::Value(readByte());
+            break;
+        case PropertyType::Color4: {
+            unsigned char r = readByte(), g = readByte(), b = readByte(), a = readByte();
+            value = engine::Value(engine::ValueMap{{"r", engine::Value(r)},
+                                                   {"g", engine::Value(g)},
+                                                   {"b", engine::Value(b)},
+                                                   {"a", engine::Value(a)}});
+            break;
+        }
+        case PropertyType::Degrees:
+        case PropertyType::Float:
+            value = engine::Value(readFloat());
+            break;
+        case PropertyType::ScaleLock:
+        case PropertyType::Position:
+        case PropertyType::FloatXY: {
+            float x = readFloat();
+            float y = readFloat();
+            value = engine::Value(engine::ValueVector{engine::Value(x), engine::Value(y)});
+            break;
+        }
+        case PropertyType::SpriteFrame: {
+            std::string path = _scnRootPath + readCachedString();
+            engine::Ref* frame = wholeImageFrameAsRef(path);
+            if (!frame) engine::log("Cannot load image '%s' for a sprite-frame keyframe", path.c_str());
+            keyframe->setObject(frame);
+            break;
+        }
+        default:
+            // The value's length is unknown, so nothing after it could be read in step.
+            fail("unknown keyframe type " + std::to_string(static_cast<int>(type)));
+    }
+    if (!value.isNull()) keyframe->setValue(value);
+    return keyframe;
+}
+
+}  // namespace scenefile

@@ -1,0 +1,204 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/base/Map.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+#include "scenefile/NodeLoaderListener.h"
+#include "scenefile/ScnAnimationManager.h"
+#include "scenefile/ScnFormat.h"
+#include "scenefile/ScnKeyframe.h"
+#include "scenefile/ScnMemberVariableAssigner.h"
+#include "scenefile/ScnSelectorResolver.h"
+#include "scenefile/ScnSequence.h"
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace scenefile {
+
+class NodeLoaderLibrary;
+
+using ScnData = std::shared_ptr<const std::vector<unsigned char>>;
+
+// Thrown by the primitives when the data cannot be decoded; the entry points catch it, log one
+// line and yield nothing, so a damaged file never leaves a half-read graph.
+class ScnReadError : public std::runtime_error {
+public:
+    ScnReadError(const std::string& what, int byte, bool reported = false)
+        : std::runtime_error(what), _byte(byte), _reported(reported) {}
+    int getByte() const { return _byte; }
+    // The fault was logged already in the engine's own words.
+    bool isReported() const { return _reported; }
+
+private:
+    int _byte;
+    bool _reported;
+};
+
+// Document root -> its timeline manager, shared by a reader and the readers of its nested files.
+using ScnAnimationManagerMap = engine::Map<engine::Node*, ScnAnimationManager*>;
+using ScnAnimationManagerMapPtr = std::shared_ptr<ScnAnimationManagerMap>;
+
+// Reads one binary scene file into a tree of nodes.
+class ScnReader : public engine::Ref {
+public:
+    using PropertyType = scenefile::PropertyType;
+    enum class PositionType { RELATIVE_BOTTOM_LEFT, RELATIVE_TOP_LEFT, RELATIVE_TOP_RIGHT, RELATIVE_BOTTOM_RIGHT };
+    enum class PositionUnit { POINTS, UIPOINTS, NORMALIZED };
+    enum class ScaleType { ABSOLUTE, MULTIPLY_RESOLUTION };
+
+    // Nested files deeper than this end the read: a file that includes itself would never end.
+    static const int kMaxNestingDepth = 16;
+
+    ScnReader();
+    ScnReader(NodeLoaderLibrary* library, ScnMemberVariableAssigner* memberVariableAssigner = nullptr,
+              ScnSelectorResolver* selectorResolver = nullptr, NodeLoaderListener* nodeLoaderListener = nullptr);
+    explicit ScnReader(ScnReader* parentReader);
+    ~ScnReader() override;
+    virtual bool init();
+
+    // Entry points: the file's root node (not retained for the caller), or null.
+    engine::Node* readNodeGraphFromFile(const char* fileName);
+    engine::Node* readNodeGraphFromFile(const char* fileName, engine::Ref* owner);
+    engine::Node* readNodeGraphFromFile(const char* fileName, engine::Ref* owner, const engine::Size& parentSize);
+    engine::Node* readNodeGraphFromData(ScnData data, engine::Ref* owner, const engine::Size& parentSize);
+    engine::Scene* createSceneWithNodeGraphFromFile(const char* fileName);
+    engine::Scene* createSceneWithNodeGraphFromFile(const char* fileName, engine::Ref* owner);
+    engine::Scene* createSceneWithNodeGraphFromFile(const char* fileName, engine::Ref* owner,
+                                                    const engine::Size& parentSize);
+    engine::Node* readFileWithCleanUp(bool cleanUp, ScnAnimationManagerMapPtr animationManagers);
+    engine::Node* readNodeGraph(engine::Node* parent);
+    engine::Node* readNodeGraph() { return readNodeGraph(nullptr); }
+    void cleanUpNodeGraph(engine::Node* node);
+
+    // The data to read, cursors at its first byte and bit.
+    void setData(ScnData data);
+    int getBytePosition() const { return _currentByte; }
+
+    // Primitives; each advances the cursor past what it read.
+    unsigned char readByte();
+    bool readBool();
+    int readIntWithSign(bool sign);
+    int readInt(bool sign);
+    bool getBit();
+    void alignBits();
+    float readFloat();
+    std::string readUTF8();
+    std::string readCachedString();
+    const std::vector<std::string>& getStringCache() const { return _stringCache; }
+
+    // Sections
+    bool readHeader();
+    bool readStringCache();
+    bool readSequences();
+    bool readCallbackKeyframesForSeq(ScnSequence* seq);
+    bool readSoundKeyframesForSeq(ScnSequence* seq);
+    ScnKeyframe* readKeyframe(PropertyType type);
+    bool readJoints();
+
+    // Runs a read step; a decoding failure is logged as one line and gives false.
+    bool readGuarded(const std::function<void()>& step);
+    // Ends the whole read; the entry point logs `what` with the byte position.
+    [[noreturn]] void fail(const std::string& what) const;
+
+    engine::Ref* getOwner() const { return _owner; }
+    ScnAnimationManager* getAnimationManager() const { return _animationManager; }
+    void setAnimationManager(ScnAnimationManager* manager);
+    ScnAnimationManagerMapPtr getAnimationManagers() const { return _animationManagers; }
+    void setAnimationManagers(ScnAnimationManagerMapPtr managers) { _animationManagers = std::move(managers); }
+    ScnMemberVariableAssigner* getScnMemberVariableAssigner() const { return _memberVariableAssigner; }
+    ScnSelectorResolver* getScnSelectorResolver() const { return _selectorResolver; }
+    NodeLoaderListener* getNodeLoaderListener() const { return _nodeLoaderListener; }
+    NodeLoaderLibrary* getNodeLoaderLibrary() const { return _nodeLoaderLibrary; }
+    // Names of the animated properties of the node being read; null between records.
+    const std::set<std::string>* getAnimatedProperties() const { return _animatedProps.get(); }
+    const std::set<std::string>& getLoadedSpriteSheet() const { return _loadedSpriteSheets; }
+    const std::string& getScnRootPath() const { return _scnRootPath; }
+    void setScnRootPath(const char* path) { _scnRootPath = path ? path : ""; }
+    bool isJSControlled() const { return _jsControlled; }
+    engine::Node* getNodeByRef(int ref) const;
+    void setNodeRef(int ref, engine::Node* node) { _nodeRefs[ref] = node; }
+    int getNestingDepth() const { return _nestingDepth; }
+
+    // Lists kept for script-driven documents only; this game has none.
+    void addOwnerOutletName(const std::string& name) { _ownerOutletNames.push_back(name); }
+    void addOwnerOutletNode(engine::Node* node);
+    void addOwnerCallbackName(const std::string& name) { _ownerCallbackNames.push_back(name); }
+    void addOwnerCallbackNode(engine::Node* node);
+    void addOwnerCallbackControlEvents(int eventType) { _ownerCallbackControlEvents.emplace_back(eventType); }
+    void addDocumentCallbackName(const std::string& name) { _animationManager->addDocumentCallbackName(name); }
+    void addDocumentCallbackNode(engine::Node* node) { _animationManager->addDocumentCallbackNode(node); }
+    void addDocumentCallbackControlEvents(int eventType) {
+        _animationManager->addDocumentCallbackControlEvents(eventType);
+    }
+    engine::ValueVector getOwnerOutletNames() const;
+    engine::ValueVector getOwnerCallbackNames() const;
+    engine::Vector<engine::Node*>& getOwnerOutletNodes() { return _ownerOutletNodes; }
+    engine::Vector<engine::Node*>& getOwnerCallbackNodes() { return _ownerCallbackNodes; }
+    engine::ValueVector& getOwnerCallbackControlEvents() { return _ownerCallbackControlEvents; }
+    engine::Vector<engine::Node*>& getNodesWithAnimationManagers() { return _nodesWithAnimationManagers; }
+    engine::Vector<ScnAnimationManager*>& getAnimationManagersForNodes() { return _animationManagersForNodes; }
+
+    static bool endsWith(const std::string& text, const std::string& ending);
+    static std::string lastPathComponent(const char* path);
+    static std::string deletePathExtension(const char* path);
+    static std::string toLowerCase(const char* text);
+
+    static float getPTMRatio();
+    static float getResolutionScale();
+    static void setResolutionScale(float scale);
+    static void setupSceneEditor(const char* resourceFolder, float ptmRatio);
+
+protected:
+    void need(size_t count) const;
+    engine::Node* readFileBody(bool cleanUp, ScnAnimationManagerMapPtr animationManagers);
+    void bindMember(engine::Node* node, int memberType, const std::string& memberName);
+    void bindCustomProperties(engine::Node* node, NodeLoader* loader);
+    void readAnimatedProperties(engine::Node* node);
+    void skipPhysicsBody();
+    void readJoint();
+    void forgetFailedRead();
+
+    ScnData _data;
+    const unsigned char* _bytes = nullptr;
+    int _currentByte = -1;
+    int _currentBit = -1;
+    std::vector<std::string> _stringCache;
+    std::set<std::string> _loadedSpriteSheets;
+    engine::Ref* _owner = nullptr;
+    ScnAnimationManager* _animationManager = nullptr;
+    ScnAnimationManagerMapPtr _animationManagers;
+    std::unique_ptr<std::set<std::string>> _animatedProps;
+    NodeLoaderLibrary* _nodeLoaderLibrary = nullptr;
+    NodeLoaderListener* _nodeLoaderListener = nullptr;
+    ScnMemberVariableAssigner* _memberVariableAssigner = nullptr;
+    ScnSelectorResolver* _selectorResolver = nullptr;
+    std::vector<std::string> _ownerOutletNames;
+    engine::Vector<engine::Node*> _ownerOutletNodes;
+    engine::Vector<engine::Node*> _nodesWithAnimationManagers;
+    engine::Vector<ScnAnimationManager*> _animationManagersForNodes;
+    std::vector<std::string> _ownerCallbackNames;
+    engine::Vector<engine::Node*> _ownerCallbackNodes;
+    engine::ValueVector _ownerCallbackControlEvents;
+    std::string _scnRootPath;
+    bool _jsControlled = false;
+    std::map<int, engine::Node*> _nodeRefs;
+    int _nestingDepth = 0;
+
+    friend class NodeLoader;
+};
+
+// Bit numbers 1 to 32 separated by ";" -> mask; the default for an empty text.
+int convertStringToMask(const std::string& text, int defaultValue);
+
+}  // namespace scenefile

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Background music on one channel and fire-and-forget effects. Nothing is heard: the engine
+// keeps its state and a journal of calls that the host and tests read. Files resolve through
+// FileUtils; a missing file is logged and plays nothing.
+class AudioEngine {
+public:
+    enum class EffectState { NONE, PLAYING, PAUSED };
+
+    static AudioEngine* getInstance();
+
+    void preloadBackgroundMusic(const std::string& file);
+    void playBackgroundMusic(const std::string& file, bool loop = false);
+    void stopBackgroundMusic(bool releaseData = false);
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    void rewindBackgroundMusic();
+    bool isBackgroundMusicPlaying() const { return !_music.empty() && !_musicPaused; }
+    bool isBackgroundMusicPaused() const { return !_music.empty() && _musicPaused; }
+    bool isBackgroundMusicLooping() const { return _musicLoop; }
+    // The file on the music channel (as given), empty when none.
+    const std::string& getCurrentBackgroundMusic() const { return _music; }
+    float getBackgroundMusicVolume() const { return _musicVolume; }
+    void setBackgroundMusicVolume(float volume);
+
+    void preloadEffect(const std::string& file);
+    void unloadEffect(const std::string& file);
+    // Returns the effect's id, 0 when nothing plays.
+    unsigned int playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                            float gain = 1.0f);
+    void stopEffect(unsigned int id);
+    // Every playing or paused instance of the file.
+    void stopEffectsOfFile(const std::string& file);
+    void pauseEffect(unsigned int id);
+    void resumeEffect(unsigned int id);
+    void pauseAllEffects();
+    void resumeAllEffects();
+    void stopAllEffects();
+    EffectState getEffectState(unsigned int id) const;
+    size_t getActiveEffectCount() const { return _effects.size(); }
+    float getEffectsVolume() const { return _effectsVolume; }
+    void setEffectsVolume(float volume);
+    bool isPreloaded(const std::string& file) const { return _preloaded.count(file) != 0; }
+
+    // One line per call, e.g. "playEffect audio/tap.mp3 loop=0 pitch=1 pan=0 gain=1 id=3".
+    const std::vector<std::string>& getJournal() const { return _journal; }
+    void clearJournal() { _journal.clear(); }
+
+private:
+    AudioEngine() = default;
+    bool exists(const std::string& file) const;
+    void record(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    std::string _music;
+    bool _musicPaused = false;
+    bool _musicLoop = false;
+    float _musicVolume = 1.0f;
+    float _effectsVolume = 1.0f;
+    unsigned int _nextEffectId = 1;
+    struct Effect {
+        std::string file;
+        EffectState state;
+    };
+    std::map<unsigned int, Effect> _effects;
+    std::set<std::string> _preloaded;
+    std::vector<std::string> _journal;
+};
+
+}  // namespace engine

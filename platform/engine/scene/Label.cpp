@@ -1,0 +1,274 @@
+#include "engine/scene/Label.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+template <class Init>
+Label* makeLabel(Init init) {
+    auto* label = new Label();
+    if (!label->init() || !init(label)) {
+        delete label;
+        return nullptr;
+    }
+    label->autorelease();
+    return label;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    size_t start = 0;
+    for (;;) {
+        size_t nl = text.find('\n', start);
+        lines.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+// Code points of UTF-8 text; continuation bytes are not counted.
+std::vector<int> codePoints(const std::string& text) {
+    std::vector<int> out;
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        int cp = len == 1 ? c : c & (0x3f >> (len - 1));
+        for (int k = 1; k < len && i + k < text.size(); ++k) cp = cp << 6 | (text[i + k] & 0x3f);
+        out.push_back(cp);
+        i += len;
+    }
+    return out;
+}
+
+// "key=value" fields of one .fnt line; values may be quoted.
+std::map<std::string, std::string> fields(const std::string& line) {
+    std::map<std::string, std::string> out;
+    size_t i = line.find(' ');
+    while (i != std::string::npos && i < line.size()) {
+        while (i < line.size() && line[i] == ' ') ++i;
+        size_t eq = line.find('=', i);
+        if (eq == std::string::npos) break;
+        std::string key = line.substr(i, eq - i);
+        size_t v = eq + 1;
+        std::string value;
+        if (v < line.size() && line[v] == '"') {
+            size_t close = line.find('"', v + 1);
+            value = line.substr(v + 1, close == std::string::npos ? std::string::npos : close - v - 1);
+            i = close == std::string::npos ? line.size() : close + 1;
+        } else {
+            size_t end = line.find(' ', v);
+            value = line.substr(v, end == std::string::npos ? std::string::npos : end - v);
+            i = end;
+        }
+        out[key] = value;
+    }
+    return out;
+}
+
+float number(const std::map<std::string, std::string>& f, const char* key) {
+    auto it = f.find(key);
+    return it == f.end() ? 0.0f : std::strtof(it->second.c_str(), nullptr);
+}
+
+}  // namespace
+
+bool BMFontConfiguration::parse(const std::string& text, BMFontConfiguration* out) {
+    std::istringstream in(text);
+    std::string line;
+    bool haveCommon = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string kind = line.substr(0, line.find(' '));
+        auto f = fields(line);
+        if (kind == "common") {
+            out->lineHeight = number(f, "lineHeight");
+            haveCommon = true;
+        } else if (kind == "page") {
+            out->imageFile = f["file"];
+        } else if (kind == "char") {
+            out->advances[int(number(f, "id"))] = number(f, "xadvance");
+        } else if (kind == "kerning") {
+            out->kerning[{int(number(f, "first")), int(number(f, "second"))}] = number(f, "amount");
+        }
+    }
+    return haveCommon;
+}
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    return makeLabel([&](Label* l) {
+        if (!l->setTTFConfig(TTFConfig(fontFile, fontSize))) return false;
+        l->setDimensions(dimensions.width, dimensions.height);
+        l->setAlignment(hAlignment, vAlignment);
+        l->setString(text);
+        return true;
+    });
+}
+
+Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, TextHAlignment hAlignment,
+                            int maxLineWidth) {
+    return makeLabel([&](Label* l) {
+        if (!l->setTTFConfig(config)) return false;
+        l->setDimensions(float(maxLineWidth), 0);
+        l->setAlignment(hAlignment);
+        l->setString(text);
+        return true;
+    });
+}
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
+                                   const Size& dimensions, TextHAlignment hAlignment,
+                                   TextVAlignment vAlignment) {
+    return makeLabel([&](Label* l) {
+        l->setSystemFontName(font);
+        l->setSystemFontSize(fontSize);
+        l->setDimensions(dimensions.width, dimensions.height);
+        l->setAlignment(hAlignment, vAlignment);
+        l->setString(text);
+        return true;
+    });
+}
+
+Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlignment,
+                               int maxLineWidth, const Vec2& imageOffset) {
+    return makeLabel([&](Label* l) {
+        if (!l->setBMFontFilePath(fntFile, imageOffset)) return false;
+        l->setDimensions(float(maxLineWidth), 0);
+        l->setAlignment(hAlignment);
+        l->setString(text);
+        return true;
+    });
+}
+
+bool Label::init() {
+    if (!Node::init()) return false;
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setCascadeOpacityEnabled(true);
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    _text = text;
+    updateContent();
+}
+
+int Label::getStringNumLines() const { return int(std::max<size_t>(1, splitLines(_text).size())); }
+
+int Label::getStringLength() const { return int(codePoints(_text).size()); }
+
+bool Label::setTTFConfig(const TTFConfig& config) {
+    if (config.fontFilePath.empty() || !FileUtils::getInstance()->isFileExist(config.fontFilePath)) {
+        log("Label: font file not found: %s", config.fontFilePath.c_str());
+        return false;
+    }
+    _type = LabelType::TTF;
+    _ttfConfig = config;
+    updateContent();
+    return true;
+}
+
+bool Label::setBMFontFilePath(const std::string& fntFile, const Vec2& imageOffset) {
+    FileUtils* files = FileUtils::getInstance();
+    std::string fullPath = files->fullPathForFilename(fntFile);
+    BMFontConfiguration config;
+    if (fullPath.empty() || !BMFontConfiguration::parse(files->getStringFromFile(fullPath), &config)) {
+        log("Label: bitmap font not found or unreadable: %s", fntFile.c_str());
+        return false;
+    }
+    _type = LabelType::BMFONT;
+    _bmFontPath = fntFile;
+    _bmFont = config;
+    _imageOffset = imageOffset;
+    updateContent();
+    return true;
+}
+
+void Label::setSystemFontName(const std::string& font) {
+    _systemFont = font;
+    _type = LabelType::SYSTEM;
+    updateContent();
+}
+
+void Label::setSystemFontSize(float size) {
+    _systemFontSize = size;
+    // A TTF label keeps its font and takes the new size.
+    if (_type == LabelType::TTF) _ttfConfig.fontSize = size;
+    updateContent();
+}
+
+void Label::setDimensions(float width, float height) {
+    _boxWidth = std::max(0.0f, width);
+    _boxHeight = std::max(0.0f, height);
+    updateContent();
+}
+
+void Label::enableOutline(const Color4B& color, int width) {
+    _outlineEnabled = true;
+    _outlineColor = color;
+    _outlineSize = width;
+}
+
+void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadius) {
+    _shadowEnabled = true;
+    _shadowColor = color;
+    _shadowOffset = offset;
+    _shadowBlurRadius = blurRadius;
+}
+
+void Label::disableEffect() {
+    _outlineEnabled = false;
+    _shadowEnabled = false;
+}
+
+float Label::getLineHeight() const {
+    switch (_type) {
+        case LabelType::BMFONT:
+            return _bmFont.lineHeight;
+        case LabelType::TTF:
+            return _ttfConfig.fontSize * LINE_HEIGHT_PER_SIZE;
+        case LabelType::SYSTEM:
+            break;
+    }
+    return _systemFontSize * LINE_HEIGHT_PER_SIZE;
+}
+
+float Label::lineWidth(const std::string& line) const {
+    std::vector<int> cps = codePoints(line);
+    if (_type != LabelType::BMFONT) {
+        float size = _type == LabelType::TTF ? _ttfConfig.fontSize : _systemFontSize;
+        return float(cps.size()) * ADVANCE_PER_SIZE * size;
+    }
+    float width = 0;
+    for (size_t i = 0; i < cps.size(); ++i) {
+        auto adv = _bmFont.advances.find(cps[i]);
+        if (adv != _bmFont.advances.end()) width += adv->second;
+        if (i + 1 < cps.size()) {
+            auto kern = _bmFont.kerning.find({cps[i], cps[i + 1]});
+            if (kern != _bmFont.kerning.end()) width += kern->second;
+        }
+    }
+    return width;
+}
+
+void Label::updateContent() {
+    std::vector<std::string> lines = splitLines(_text);
+    float width = 0;
+    for (const auto& line : lines) width = std::max(width, lineWidth(line));
+    float height = float(lines.size()) * getLineHeight();
+    setContentSize(Size(_boxWidth > 0 ? _boxWidth : width, _boxHeight > 0 ? _boxHeight : height));
+}
+
+std::string Label::getDescription() const {
+    return "<Label | Tag = " + std::to_string(getTag()) + ", Label = '" + _text + "'>";
+}
+
+}  // namespace engine

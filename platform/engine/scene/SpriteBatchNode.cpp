@@ -1,0 +1,84 @@
+#include "engine/scene/SpriteBatchNode.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/TextureCache.h"
+
+namespace engine {
+
+SpriteBatchNode* SpriteBatchNode::create(const std::string& fileImage, ssize_t capacity) {
+    auto* batch = new SpriteBatchNode();
+    if (!batch->initWithFile(fileImage, capacity)) {
+        delete batch;
+        return nullptr;
+    }
+    batch->autorelease();
+    return batch;
+}
+
+SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, ssize_t capacity) {
+    auto* batch = new SpriteBatchNode();
+    if (!batch->initWithTexture(texture, capacity)) {
+        delete batch;
+        return nullptr;
+    }
+    batch->autorelease();
+    return batch;
+}
+
+SpriteBatchNode::~SpriteBatchNode() {
+    for (Node* child : getChildren())
+        if (auto* sprite = dynamic_cast<Sprite*>(child)) sprite->setBatchNode(nullptr);
+    safeRelease(_texture);
+}
+
+bool SpriteBatchNode::initWithFile(const std::string& fileImage, ssize_t capacity) {
+    return initWithTexture(TextureCache::getInstance()->addImage(fileImage), capacity);
+}
+
+bool SpriteBatchNode::initWithTexture(Texture2D* texture, ssize_t capacity) {
+    if (!texture || !Node::init()) return false;
+    assignRetained(_texture, texture);
+    _capacity = capacity > 0 ? capacity : DEFAULT_CAPACITY;
+    return true;
+}
+
+bool SpriteBatchNode::accepts(Node* child) const {
+    auto* sprite = dynamic_cast<Sprite*>(child);
+    if (!sprite) {
+        log("SpriteBatchNode: only sprites can be children");
+        return false;
+    }
+    if (sprite->getTexture() != _texture) {
+        log("SpriteBatchNode: a child sprite must use the batch's texture");
+        return false;
+    }
+    sprite->setBatchNode(const_cast<SpriteBatchNode*>(this));
+    return true;
+}
+
+void SpriteBatchNode::addChild(Node* child) {
+    if (accepts(child)) Node::addChild(child);
+}
+void SpriteBatchNode::addChild(Node* child, int localZOrder) {
+    if (accepts(child)) Node::addChild(child, localZOrder);
+}
+void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
+    if (accepts(child)) Node::addChild(child, localZOrder, tag);
+}
+void SpriteBatchNode::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (accepts(child)) Node::addChild(child, localZOrder, name);
+}
+
+void SpriteBatchNode::removeChild(Node* child, bool cleanup) {
+    if (auto* sprite = dynamic_cast<Sprite*>(child))
+        if (sprite->getParent() == this) sprite->setBatchNode(nullptr);
+    Node::removeChild(child, cleanup);
+}
+
+void SpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
+    for (Node* child : getChildren())
+        if (auto* sprite = dynamic_cast<Sprite*>(child)) sprite->setBatchNode(nullptr);
+    Node::removeAllChildrenWithCleanup(cleanup);
+}
+
+}  // namespace engine

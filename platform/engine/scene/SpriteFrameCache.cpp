@@ -1,0 +1,175 @@
+#include "engine/scene/SpriteFrameCache.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/ResetHooks.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/TextureCache.h"
+
+namespace engine {
+
+namespace {
+
+SpriteFrameCache* s_frameCache = nullptr;
+
+std::vector<float> numbersIn(const std::string& text) {
+    std::vector<float> out;
+    std::string token;
+    auto flush = [&] {
+        if (!token.empty()) out.push_back(std::strtof(token.c_str(), nullptr));
+        token.clear();
+    };
+    for (char c : text) {
+        if (c == '{' || c == '}' || c == ',' || c == ' ')
+            flush();
+        else
+            token += c;
+    }
+    flush();
+    return out;
+}
+
+const Value& entry(const ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    return it == map.end() ? Value::Null : it->second;
+}
+
+std::string directoryOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+SpriteFrameCache* SpriteFrameCache::getInstance() {
+    if (!s_frameCache) {
+        s_frameCache = new SpriteFrameCache();
+        addResetHook("SpriteFrameCache", [] {
+            delete s_frameCache;
+            s_frameCache = nullptr;
+        });
+    }
+    return s_frameCache;
+}
+
+Vec2 SpriteFrameCache::parseVec2(const std::string& text) {
+    auto n = numbersIn(text);
+    return n.size() >= 2 ? Vec2(n[0], n[1]) : Vec2::ZERO;
+}
+
+Size SpriteFrameCache::parseSize(const std::string& text) {
+    auto n = numbersIn(text);
+    return n.size() >= 2 ? Size(n[0], n[1]) : Size::ZERO;
+}
+
+Rect SpriteFrameCache::parseRect(const std::string& text) {
+    auto n = numbersIn(text);
+    return n.size() >= 4 ? Rect(n[0], n[1], n[2], n[3]) : Rect::ZERO;
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { addWithFile(plist, nullptr); }
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
+    addWithFile(plist, &textureFile);
+}
+
+void SpriteFrameCache::addWithFile(const std::string& plist, const std::string* textureFile) {
+    if (_loadedFiles.count(plist)) return;
+    FileUtils* files = FileUtils::getInstance();
+    std::string fullPath = files->fullPathForFilename(plist);
+    if (fullPath.empty()) {
+        log("SpriteFrameCache: sprite sheet not found: %s", plist.c_str());
+        return;
+    }
+    ValueMap dict = files->getValueMapFromFile(fullPath);
+    if (dict.find("frames") == dict.end()) {
+        log("SpriteFrameCache: no frames in %s", plist.c_str());
+        return;
+    }
+    std::string texturePath;
+    if (textureFile) {
+        texturePath = *textureFile;
+    } else {
+        const ValueMap& metadata = entry(dict, "metadata").asValueMap();
+        std::string name = entry(metadata, "textureFileName").asString();
+        if (name.empty()) name = entry(metadata, "realTextureFileName").asString();
+        if (!name.empty()) {
+            // named relative to the list itself
+            texturePath = directoryOf(fullPath) + name;
+        } else {
+            size_t dot = fullPath.find_last_of('.');
+            texturePath = (dot == std::string::npos ? fullPath : fullPath.substr(0, dot)) + ".png";
+        }
+    }
+    Texture2D* texture = TextureCache::getInstance()->addImage(texturePath);
+    if (!texture) {
+        log("SpriteFrameCache: texture of %s not found: %s", plist.c_str(), texturePath.c_str());
+        return;
+    }
+    addSpriteFramesWithDictionary(dict, texture);
+    _loadedFiles.insert(plist);
+}
+
+void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary, Texture2D* texture) {
+    const ValueMap& frames = entry(dictionary, "frames").asValueMap();
+    int format = entry(entry(dictionary, "metadata").asValueMap(), "format").asInt();
+    for (const auto& kv : frames) {
+        const ValueMap& f = kv.second.asValueMap();
+        Rect rect;
+        bool rotated = false;
+        Vec2 offset;
+        Size source;
+        if (format == 0) {
+            rect = Rect(entry(f, "x").asFloat(), entry(f, "y").asFloat(), entry(f, "width").asFloat(),
+                        entry(f, "height").asFloat());
+            offset = Vec2(entry(f, "offsetX").asFloat(), entry(f, "offsetY").asFloat());
+            source = Size(std::abs(entry(f, "originalWidth").asFloat()),
+                          std::abs(entry(f, "originalHeight").asFloat()));
+        } else if (format == 1 || format == 2) {
+            rect = parseRect(entry(f, "frame").asString());
+            rotated = format == 2 && entry(f, "rotated").asBool();
+            offset = parseVec2(entry(f, "offset").asString());
+            source = parseSize(entry(f, "sourceSize").asString());
+        } else if (format == 3) {
+            Size spriteSize = parseSize(entry(f, "spriteSize").asString());
+            Rect textureRect = parseRect(entry(f, "textureRect").asString());
+            rect = Rect(textureRect.origin, spriteSize.width > 0 ? spriteSize : textureRect.size);
+            rotated = entry(f, "textureRotated").asBool();
+            offset = parseVec2(entry(f, "spriteOffset").asString());
+            source = parseSize(entry(f, "spriteSourceSize").asString());
+            for (const Value& alias : entry(f, "aliases").asValueVector())
+                if (SpriteFrame* frame =
+                        SpriteFrame::createWithTexture(texture, rect, rotated, offset, source))
+                    _frames.insert(alias.asString(), frame);
+        } else {
+            log("SpriteFrameCache: unsupported atlas format %d", format);
+            return;
+        }
+        if (source.width <= 0 || source.height <= 0) source = rect.size;
+        if (SpriteFrame* frame = SpriteFrame::createWithTexture(texture, rect, rotated, offset, source))
+            _frames.insert(kv.first, frame);
+    }
+}
+
+bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
+    return _loadedFiles.count(plist) != 0;
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    _frames.insert(name, frame);
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    return _frames.at(name);
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { _frames.erase(name); }
+
+void SpriteFrameCache::removeSpriteFrames() {
+    _frames.clear();
+    _loadedFiles.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScnWriter.h"
+#include "scenefile/ScnReader.h"
+
+// Bytes of a scene file written from a JSON description; fails the test on a bad description.
+inline scenefile::ScnData scnFromJson(const std::string& json) {
+    auto bytes = std::make_shared<std::vector<unsigned char>>();
+    std::string error;
+    EXPECT_TRUE(scenewriter::compile(json, *bytes, error)) << error;
+    return bytes;
+}
+
+inline scenefile::ScnData scnBytes(std::initializer_list<int> values) {
+    auto bytes = std::make_shared<std::vector<unsigned char>>();
+    for (int v : values) bytes->push_back(static_cast<unsigned char>(v));
+    return bytes;
+}
+
+inline scenefile::ScnData scnBytes(const std::vector<unsigned char>& values) {
+    return std::make_shared<std::vector<unsigned char>>(values);
+}

@@ -1,0 +1,2 @@
+# Fixtures are written with the scene-file writer.
+target_link_libraries(test_${area} PRIVATE scenewriter)
