@@ -104,7 +104,7 @@ public:
     void update(float t) override;
 
 private:
-    size_t _finished = 0;           // children that ran to their end in this run
+    size_t _finished = 0;          // children that ran to their end in this run
     bool _currentStarted = false;  // the child at _finished has been started
 };
 
