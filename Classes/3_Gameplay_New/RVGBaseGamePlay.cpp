@@ -5,8 +5,8 @@
 #include "3_Gameplay_New/RVGStep.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/actions/PropertyActions.h"
 #include "engine/actions/Animate.h"
+#include "engine/actions/PropertyActions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -96,7 +96,8 @@ void RVGBaseGamePlay::registerTouchListener(
     listener->onTouchBegan = began;
     listener->onTouchMoved = moved;
     listener->onTouchEnded = ended;
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  this);
 }
 
 Vec2 RVGBaseGamePlay::calculatePositionForStepNumber(int i) const {
@@ -193,8 +194,9 @@ void RVGBaseGamePlay::touchParticlesContinue() {
     _particlesMoving = true;
     Vec2 next = _waypoints.front();
     _waypoints.pop_front();
-    _touchEmitter->runAction(engine::Sequence::create(engine::MoveTo::create(kHopDuration, next),
-                                                      engine::CallFunc::create([this] { touchParticlesContinue(); })));
+    _touchEmitter->runAction(
+        engine::Sequence::create(engine::MoveTo::create(kHopDuration, next),
+                                 engine::CallFunc::create([this] { touchParticlesContinue(); })));
 }
 
 bool RVGBaseGamePlay::tracedPathMatches(const std::vector<int>& steps) const {
@@ -241,6 +243,7 @@ void RVGBaseGamePlay::launchBonusWithFramesOverStep(const std::vector<std::strin
     for (const std::string& frame : frames) animation->addSpriteFrameWithFile(frame);
     animation->setDelayPerUnit(0.7f / static_cast<float>(frames.size()));
     animation->setLoops(1);
-    sprite->runAction(engine::Sequence::create(engine::Animate::create(animation), engine::FadeOut::create(0.1f)));
+    sprite->runAction(
+        engine::Sequence::create(engine::Animate::create(animation), engine::FadeOut::create(0.1f)));
     addChild(sprite, kFramesZOrder);
 }

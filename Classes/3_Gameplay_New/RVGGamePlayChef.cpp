@@ -77,7 +77,8 @@ void RVGGamePlayChef::setupNewVudidizer() {
         return;
     }
     if (static_cast<int>(_steps.size()) < kCellsPerChallenge) {
-        engine::log("RVGGamePlayChef: a board of %d cells cannot hold a challenge", static_cast<int>(_steps.size()));
+        engine::log("RVGGamePlayChef: a board of %d cells cannot hold a challenge",
+                    static_cast<int>(_steps.size()));
         return;
     }
 
@@ -132,7 +133,8 @@ void RVGGamePlayChef::attachHazardAndBonus() {
         }
     }
     size_t objectCount = _phase.getVectorResObjects().size();
-    _objectIndex = objectCount ? static_cast<int>((static_cast<unsigned>(_objectIndex) + 1u) % objectCount) : 0;
+    _objectIndex =
+        objectCount ? static_cast<int>((static_cast<unsigned>(_objectIndex) + 1u) % objectCount) : 0;
 
     do {
         _hazardStep = getRandomStepNumber();
