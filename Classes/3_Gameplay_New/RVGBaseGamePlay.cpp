@@ -26,6 +26,7 @@ const int kBonusZOrder = 3;
 const int kEmitterZOrder = 50;
 const int kFramesZOrder = 500;
 const float kHopDuration = 0.12f;
+const float kPlaybackInterval = 0.1f;
 // Layouts for windows shorter than the 1136-point design sit the rows a quarter cell lower.
 const float kTallWindowHeight = 1136.0f;
 }  // namespace
@@ -178,6 +179,33 @@ void RVGBaseGamePlay::startTouchEmitter(const Vec2& point) {
     emitter->setPosition(point);
     addChild(emitter, kEmitterZOrder);
     _touchEmitter = emitter;
+}
+
+bool RVGBaseGamePlay::claimTouchOnBoard(engine::Touch* touch) {
+    Vec2 point = convertTouchToNodeSpace(touch);
+    if (!isOnBoardSquare(point)) return false;
+    startTouchEmitter(point);
+    return true;
+}
+
+void RVGBaseGamePlay::stepBack() {
+    RVGStep* last = _tracedPath.back();
+    _tracedPath.pop_back();
+    last->setActive(false, 0, true);
+    last->setAlpha(1.0f);
+}
+
+void RVGBaseGamePlay::schedulePlayback(const std::string& key, const std::function<void()>& tick) {
+    unsigned int cells = static_cast<unsigned int>(_shownPath.getSteps().size());
+    // The repeat count excludes the first tick: cells + 2 ticks at most.
+    schedule([tick](float) { tick(); }, kPlaybackInterval, cells + 1, 0.0f, key);
+}
+
+bool RVGBaseGamePlay::lightShownStep(int index) {
+    std::vector<int> steps = _shownPath.getSteps();
+    if (index >= static_cast<int>(steps.size())) return false;
+    if (RVGStep* step = stepAt(steps[static_cast<size_t>(index)])) step->setActive(true, index + 1, true);
+    return true;
 }
 
 void RVGBaseGamePlay::trailToStep(RVGStep* step) {
