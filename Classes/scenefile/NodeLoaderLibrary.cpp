@@ -2,7 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/ResetHooks.h"
+#include "scenefile/LayerLoader.h"
+#include "scenefile/MenuLoader.h"
 #include "scenefile/ScnFile.h"
+#include "scenefile/SpriteLoader.h"
 
 namespace scenefile {
 
@@ -36,8 +39,17 @@ void NodeLoaderLibrary::destroyInstance() { engine::safeRelease(g_sharedLibrary)
 NodeLoaderLibrary::~NodeLoaderLibrary() { purge(true); }
 
 void NodeLoaderLibrary::registerDefaultNodeLoaders() {
+    // Loaders of the kinds not built yet join this list, in its order, as they come.
     registerNodeLoader("SENode", NodeLoader::loader());
+    registerNodeLoader("SELayer", LayerLoader::loader());
+    registerNodeLoader("SELayerColor", LayerColorLoader::loader());
+    registerNodeLoader("SELayerGradient", LayerGradientLoader::loader());
+    registerNodeLoader("SESprite", SpriteLoader::loader());
     registerNodeLoader("ScnFile", ScnFileLoader::loader());
+    registerNodeLoader("SEMenu", MenuLoader::loader());
+    registerNodeLoader("SEMenuItemImage", MenuItemImageLoader::loader());
+    registerNodeLoader("SENodeGradient", LayerGradientLoader::loader());
+    registerNodeLoader("SENodeColor", LayerColorLoader::loader());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const char* className, NodeLoader* loader) {

@@ -55,38 +55,83 @@ struct TweenCase {
 
 TEST_F(ActionsTest, TweensStartFromTheCurrentValueAndMoveLinearlyFromTheNextFrame) {
     const TweenCase cases[] = {
-        {"MoveTo", [](Node* n) { n->setPosition(20, 0); }, [] { return MoveTo::create(1, Vec2(100, 40)); },
-         [](Node* n) { return n->getPositionX(); }, {20, 40, 60, 80, 100}},
-        {"MoveBy", [](Node* n) { n->setPosition(0, 10); }, [] { return MoveBy::create(1, Vec2(0, -40)); },
-         [](Node* n) { return n->getPositionY(); }, {10, 0, -10, -20, -30}},
-        {"ScaleTo", [](Node*) {}, [] { return ScaleTo::create(1, 3); }, [](Node* n) { return n->getScaleY(); },
+        {"MoveTo",
+         [](Node* n) { n->setPosition(20, 0); },
+         [] { return MoveTo::create(1, Vec2(100, 40)); },
+         [](Node* n) { return n->getPositionX(); },
+         {20, 40, 60, 80, 100}},
+        {"MoveBy",
+         [](Node* n) { n->setPosition(0, 10); },
+         [] { return MoveBy::create(1, Vec2(0, -40)); },
+         [](Node* n) { return n->getPositionY(); },
+         {10, 0, -10, -20, -30}},
+        {"ScaleTo",
+         [](Node*) {},
+         [] { return ScaleTo::create(1, 3); },
+         [](Node* n) { return n->getScaleY(); },
          {1, 1.5f, 2, 2.5f, 3}},
-        {"ScaleBy", [](Node* n) { n->setScale(1.5f); }, [] { return ScaleBy::create(1, 2); },
-         [](Node* n) { return n->getScaleX(); }, {1.5f, 1.875f, 2.25f, 2.625f, 3}},
-        {"RotateTo", [](Node*) {}, [] { return RotateTo::create(1, 90); },
-         [](Node* n) { return n->getRotation(); }, {0, 22.5f, 45, 67.5f, 90}},
+        {"ScaleBy",
+         [](Node* n) { n->setScale(1.5f); },
+         [] { return ScaleBy::create(1, 2); },
+         [](Node* n) { return n->getScaleX(); },
+         {1.5f, 1.875f, 2.25f, 2.625f, 3}},
+        {"RotateTo",
+         [](Node*) {},
+         [] { return RotateTo::create(1, 90); },
+         [](Node* n) { return n->getRotation(); },
+         {0, 22.5f, 45, 67.5f, 90}},
         // The short way round, ending on the angle itself.
-        {"RotateTo across 0", [](Node* n) { n->setRotation(350); }, [] { return RotateTo::create(1, 10); },
-         [](Node* n) { return n->getRotation(); }, {-10, -5, 0, 5, 10}},
-        {"RotateBy", [](Node* n) { n->setRotation(30); }, [] { return RotateBy::create(1, -60); },
-         [](Node* n) { return n->getRotation(); }, {30, 15, 0, -15, -30}},
-        {"SkewTo", [](Node*) {}, [] { return SkewTo::create(1, 20, 0); }, [](Node* n) { return n->getSkewX(); },
+        {"RotateTo across 0",
+         [](Node* n) { n->setRotation(350); },
+         [] { return RotateTo::create(1, 10); },
+         [](Node* n) { return n->getRotation(); },
+         {-10, -5, 0, 5, 10}},
+        {"RotateTo skews",
+         [](Node*) {},
+         [] { return RotateTo::create(1, 0, -40); },
+         [](Node* n) { return n->getRotationSkewY() + 1000 * n->getRotationSkewX(); },
+         {0, -10, -20, -30, -40}},
+        {"RotateBy",
+         [](Node* n) { n->setRotation(30); },
+         [] { return RotateBy::create(1, -60); },
+         [](Node* n) { return n->getRotation(); },
+         {30, 15, 0, -15, -30}},
+        {"SkewTo",
+         [](Node*) {},
+         [] { return SkewTo::create(1, 20, 0); },
+         [](Node* n) { return n->getSkewX(); },
          {0, 5, 10, 15, 20}},
-        {"FadeTo", [](Node*) {}, [] { return FadeTo::create(1, 0); },
-         [](Node* n) { return float(n->getOpacity()); }, {255, 191, 127, 63, 0}},
-        {"FadeIn", [](Node* n) { n->setOpacity(55); }, [] { return FadeIn::create(1); },
-         [](Node* n) { return float(n->getOpacity()); }, {55, 105, 155, 205, 255}},
-        {"FadeOut", [](Node* n) { n->setOpacity(200); }, [] { return FadeOut::create(1); },
-         [](Node* n) { return float(n->getOpacity()); }, {200, 150, 100, 50, 0}},
-        {"TintTo", [](Node*) {}, [] { return TintTo::create(1, 0, 100, 255); },
-         [](Node* n) { return float(n->getColor().r); }, {255, 191, 127, 63, 0}},
-        {"EaseBackOut overshoots", [](Node*) {},
+        {"FadeTo",
+         [](Node*) {},
+         [] { return FadeTo::create(1, 0); },
+         [](Node* n) { return float(n->getOpacity()); },
+         {255, 191, 127, 63, 0}},
+        {"FadeIn",
+         [](Node* n) { n->setOpacity(55); },
+         [] { return FadeIn::create(1); },
+         [](Node* n) { return float(n->getOpacity()); },
+         {55, 105, 155, 205, 255}},
+        {"FadeOut",
+         [](Node* n) { n->setOpacity(200); },
+         [] { return FadeOut::create(1); },
+         [](Node* n) { return float(n->getOpacity()); },
+         {200, 150, 100, 50, 0}},
+        {"TintTo",
+         [](Node*) {},
+         [] { return TintTo::create(1, 0, 100, 255); },
+         [](Node* n) { return float(n->getColor().r); },
+         {255, 191, 127, 63, 0}},
+        {"EaseBackOut overshoots",
+         [](Node*) {},
          [] { return EaseBackOut::create(MoveTo::create(1, Vec2(100, 0))); },
-         [](Node* n) { return n->getPositionX(); }, {0, 81.74097f, 108.76975f, 106.41366f, 100}},
+         [](Node* n) { return n->getPositionX(); },
+         {0, 81.74097f, 108.76975f, 106.41366f, 100}},
         // Undershoot below 0 must not wrap round to a high opacity.
-        {"EaseBackIn on a fade", [](Node* n) { n->setOpacity(0); },
+        {"EaseBackIn on a fade",
+         [](Node* n) { n->setOpacity(0); },
          [] { return EaseBackIn::create(FadeTo::create(1, 255)); },
-         [](Node* n) { return float(n->getOpacity()); }, {0, 0, 0, 46, 255}},
+         [](Node* n) { return float(n->getOpacity()); },
+         {0, 0, 0, 46, 255}},
     };
     for (const TweenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,12 +161,12 @@ TEST_F(ActionsTest, ZeroDurationCompletesAtItsFirstStep) {
 TEST_F(ActionsTest, SequenceRunsEachActionWhenThePreviousEnds) {
     Node* node = addNode();
     // The callback changes the scale; the ScaleBy after it must start from that value.
-    node->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(40, 0)),
-                                     CallFunc::create([&] {
+    node->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(40, 0)), CallFunc::create([&] {
                                          events.push_back("moved");
                                          node->setScale(2);
                                      }),
-                                     ScaleBy::create(0.25f, 2), DelayTime::create(0.25f), note("end"), nullptr));
+                                     ScaleBy::create(0.25f, 2), DelayTime::create(0.25f), note("end"),
+                                     nullptr));
     struct Expect {
         float x, scale;
         size_t events;
@@ -141,7 +186,8 @@ TEST_F(ActionsTest, SequenceRunsEachActionWhenThePreviousEnds) {
 
 TEST_F(ActionsTest, SpawnRunsTogetherAndLastsAsLongAsTheLongest) {
     Node* node = addNode();
-    Spawn* spawn = Spawn::create(MoveTo::create(1, Vec2(100, 0)), FadeOut::create(0.5f), note("now"), nullptr);
+    Spawn* spawn =
+        Spawn::create(MoveTo::create(1, Vec2(100, 0)), FadeOut::create(0.5f), note("now"), nullptr);
     EXPECT_FLOAT_EQ(spawn->getDuration(), 1);
     node->runAction(spawn);
     const float x[] = {0, 25, 50, 75, 100};
@@ -176,10 +222,9 @@ TEST_F(ActionsTest, CallbacksRunInOrderAndActionsAddedByThemWaitForTheNextFrame)
 TEST_F(ActionsTest, RepeatRestartsEachPassFromTheCurrentState) {
     Node* node = addNode();
     int passes = 0;
-    node->runAction(
-        Repeat::create(Sequence::create(MoveBy::create(0.25f, Vec2(10, 0)), CallFunc::create([&] { ++passes; }),
-                                        nullptr),
-                       3));
+    node->runAction(Repeat::create(
+        Sequence::create(MoveBy::create(0.25f, Vec2(10, 0)), CallFunc::create([&] { ++passes; }), nullptr),
+        3));
     const float x[] = {0, 5, 10, 15, 20, 25, 30};
     const int counts[] = {0, 0, 1, 1, 2, 2, 3};
     for (int i = 0; i < 7; ++i) {
@@ -193,8 +238,8 @@ TEST_F(ActionsTest, RepeatRestartsEachPassFromTheCurrentState) {
 TEST_F(ActionsTest, RepeatForeverCarriesLeftoverTimeIntoTheNextPass) {
     Node* node = addNode();
     int passes = 0;
-    node->runAction(
-        RepeatForever::create(Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++passes; }), nullptr)));
+    node->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++passes; }), nullptr)));
     // An instant body runs once a frame rather than spinning.
     int instant = 0;
     node->runAction(RepeatForever::create(Sequence::create(CallFunc::create([&] { ++instant; }), nullptr)));
@@ -216,13 +261,15 @@ TEST_F(ActionsTest, CallbackThatStopsOrRemovesItsNodeEndsTheSequenceSafely) {
     };
     freed = 0;
     Node* stopper = addNode();
-    stopper->runAction(Sequence::create(CallFunc::create([&] { stopper->stopAllActions(); }), note("never"), nullptr));
+    stopper->runAction(
+        Sequence::create(CallFunc::create([&] { stopper->stopAllActions(); }), note("never"), nullptr));
 
     auto* doomed = new Tracked();
     doomed->init();
     scene->addChild(doomed);
     doomed->release();
-    doomed->runAction(Sequence::create(DelayTime::create(0.25f), RemoveSelf::create(), note("after removal"), nullptr));
+    doomed->runAction(
+        Sequence::create(DelayTime::create(0.25f), RemoveSelf::create(), note("after removal"), nullptr));
 
     frame(0.25f);
     frame(0.25f);
@@ -302,4 +349,21 @@ TEST_F(ActionsTest, EmptyCompositesAreNotCreated) {
     EXPECT_EQ(Spawn::create(Vector<FiniteTimeAction*>()), nullptr);
     EXPECT_EQ(Repeat::create(nullptr, 2), nullptr);
     EXPECT_EQ(RepeatForever::create(nullptr), nullptr);
+}
+
+TEST_F(ActionsTest, ActionsOfANodeRemovedEarlierInTheFrameDoNotRun) {
+    Node* first = addNode();
+    Node* second = addNode();
+    // Whichever node steps first removes the other; the removed one's actions must not run.
+    first->runAction(CallFunc::create([&] {
+        events.push_back("first");
+        if (second->getParent()) second->removeFromParentAndCleanup(true);
+    }));
+    second->runAction(CallFunc::create([&] {
+        events.push_back("second");
+        if (first->getParent()) first->removeFromParentAndCleanup(true);
+    }));
+    frame(0.1f);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(scene->getChildrenCount(), 1);
 }

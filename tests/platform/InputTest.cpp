@@ -122,20 +122,26 @@ TEST_F(InputTest, SwallowingChangedInsideBeganAppliesToThatTouch) {
     Input::touchEnded(1);
 }
 
-TEST_F(InputTest, HandlerThatRemovesItsOwnNodeDoesNotCrash) {
-    Node* back = child(scene, 0);
-    listen(back, "back", true, false);
-    Node* front = child(scene, 0);
-    auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [front](Touch*, Event*) {
-        front->removeFromParent();
-        return true;
-    };
-    l->onTouchEnded = [this](Touch*, Event*) { journal.push_back("removed ended"); };
-    dispatcher()->addEventListenerWithSceneGraphPriority(l, front);
-    Input::drag({Vec2(1, 1), Vec2(3, 3)});
-    Director::getInstance()->mainLoop(0);  // frees the removed node
-    EXPECT_EQ(journal, (std::vector<std::string>{"back began", "back moved", "back ended"}));
+TEST_F(InputTest, HandlerThatRemovesItsNodeOrItsParentDoesNotCrash) {
+    for (bool removeParent : {false, true}) {
+        SCOPED_TRACE(removeParent ? "parent" : "own node");
+        journal.clear();
+        dispatcher()->removeAllEventListeners();
+        listen(child(scene, 0), "back", true, false);
+        Node* holder = child(scene, 0);
+        Node* front = child(holder, 0);
+        Node* doomed = removeParent ? holder : front;
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [doomed](Touch*, Event*) {
+            doomed->removeFromParent();
+            return true;
+        };
+        l->onTouchEnded = [this](Touch*, Event*) { journal.push_back("removed ended"); };
+        dispatcher()->addEventListenerWithSceneGraphPriority(l, front);
+        Director::getInstance()->mainLoop(0);  // only the tree holds the nodes now
+        Input::drag({Vec2(1, 1), Vec2(3, 3)});
+        EXPECT_EQ(journal, (std::vector<std::string>{"back began", "back moved", "back ended"}));
+    }
 }
 
 TEST_F(InputTest, TouchCarriesItsLocations) {
@@ -150,51 +156,46 @@ TEST_F(InputTest, TouchCarriesItsLocations) {
     EXPECT_TRUE(log.contains("Input: touch 9 is not down"));
 }
 
-// Journals the keys its keypad hears.
-class KeyLayer : public Layer {
+// A layer that journals "<name> <what>" for what its own handlers hear.
+class JournalLayer : public Layer {
 public:
-    static KeyLayer* make(std::vector<std::string>* journal, const std::string& name) {
-        auto* k = new KeyLayer();
-        k->init();
-        k->_journal = journal;
-        k->_name = name;
-        k->autorelease();
-        return k;
-    }
-    void onKeyReleased(EventKeyboard::KeyCode code, Event*) override {
-        _journal->push_back(_name + " " + std::to_string(static_cast<int>(code)));
+    template <class T>
+    static T* make(std::vector<std::string>* journal, const std::string& name) {
+        auto* layer = new T();
+        layer->init();
+        layer->_journal = journal;
+        layer->_name = name;
+        layer->autorelease();
+        return layer;
     }
 
-private:
+protected:
+    void note(const std::string& what) { _journal->push_back(_name + " " + what); }
+
     std::vector<std::string>* _journal = nullptr;
     std::string _name;
+};
+
+class KeyLayer : public JournalLayer {
+public:
+    void onKeyReleased(EventKeyboard::KeyCode code, Event*) override {
+        note(std::to_string(static_cast<int>(code)));
+    }
 };
 
 // Claims every touch through its own touch switch.
-class TouchLayer : public Layer {
+class TouchLayer : public JournalLayer {
 public:
-    static TouchLayer* make(std::vector<std::string>* journal, const std::string& name) {
-        auto* t = new TouchLayer();
-        t->init();
-        t->_journal = journal;
-        t->_name = name;
-        t->autorelease();
-        return t;
-    }
     bool onTouchBegan(Touch*, Event*) override {
-        _journal->push_back(_name + " began");
+        note("began");
         return true;
     }
-    void onTouchEnded(Touch*, Event*) override { _journal->push_back(_name + " ended"); }
-
-private:
-    std::vector<std::string>* _journal = nullptr;
-    std::string _name;
+    void onTouchEnded(Touch*, Event*) override { note("ended"); }
 };
 
 TEST_F(InputTest, LayerTouchSwitchSwallowsUnlessToldOtherwise) {
-    TouchLayer* back = TouchLayer::make(&journal, "back");
-    TouchLayer* front = TouchLayer::make(&journal, "front");
+    TouchLayer* back = JournalLayer::make<TouchLayer>(&journal, "back");
+    TouchLayer* front = JournalLayer::make<TouchLayer>(&journal, "front");
     scene->addChild(back);
     scene->addChild(front);
     back->setTouchEnabled(true);
@@ -214,8 +215,8 @@ TEST_F(InputTest, LayerTouchSwitchSwallowsUnlessToldOtherwise) {
 }
 
 TEST_F(InputTest, EveryKeyListenerHearsTheKeyFrontMostFirst) {
-    KeyLayer* back = KeyLayer::make(&journal, "back");
-    KeyLayer* front = KeyLayer::make(&journal, "front");
+    KeyLayer* back = JournalLayer::make<KeyLayer>(&journal, "back");
+    KeyLayer* front = JournalLayer::make<KeyLayer>(&journal, "front");
     scene->addChild(back, 0);
     scene->addChild(front, 1);
     back->setKeypadEnabled(true);

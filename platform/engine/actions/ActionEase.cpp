@@ -115,9 +115,8 @@ EaseElasticIn* EaseElasticIn::create(ActionInterval* action, float period) {
 }
 EaseElasticIn* EaseElasticIn::clone() const { return create(_inner->clone(), _period); }
 ActionEase* EaseElasticIn::reverse() const {
-    return reverseWith(_inner, [this](ActionInterval* r) -> ActionEase* {
-        return EaseElasticOut::create(r, _period);
-    });
+    return reverseWith(
+        _inner, [this](ActionInterval* r) -> ActionEase* { return EaseElasticOut::create(r, _period); });
 }
 float EaseElasticIn::ease(float t) const {
     if (t == 0 || t == 1) return t;
@@ -131,9 +130,8 @@ EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
 }
 EaseElasticOut* EaseElasticOut::clone() const { return create(_inner->clone(), _period); }
 ActionEase* EaseElasticOut::reverse() const {
-    return reverseWith(_inner, [this](ActionInterval* r) -> ActionEase* {
-        return EaseElasticIn::create(r, _period);
-    });
+    return reverseWith(
+        _inner, [this](ActionInterval* r) -> ActionEase* { return EaseElasticIn::create(r, _period); });
 }
 float EaseElasticOut::ease(float t) const {
     if (t == 0 || t == 1) return t;
@@ -173,9 +171,7 @@ ActionEase* EaseBounceOut::reverse() const {
 }
 float EaseBounceOut::ease(float t) const { return bounce(t); }
 
-EaseBounceInOut* EaseBounceInOut::create(ActionInterval* action) {
-    return makeEase<EaseBounceInOut>(action);
-}
+EaseBounceInOut* EaseBounceInOut::create(ActionInterval* action) { return makeEase<EaseBounceInOut>(action); }
 EaseBounceInOut* EaseBounceInOut::clone() const { return create(_inner->clone()); }
 EaseBounceInOut* EaseBounceInOut::reverse() const {
     return reverseWith(_inner, [](ActionInterval* r) { return create(r); });

@@ -61,49 +61,20 @@ DelayTime* DelayTime::reverse() const { return create(_duration); }
 // Sequence
 
 namespace {
-// Clones or reverses every action of a list; null when one of them gives null.
-template <class Make>
-bool transformAll(const Vector<FiniteTimeAction*>& in, Vector<FiniteTimeAction*>& out, Make make) {
-    for (FiniteTimeAction* a : in) {
-        FiniteTimeAction* made = make(a);
-        if (!made) return false;
-        out.pushBack(made);
-    }
-    return true;
-}
+FiniteTimeAction* cloneOf(FiniteTimeAction* a) { return a->clone(); }
+FiniteTimeAction* reverseOf(FiniteTimeAction* a) { return a->reverse(); }
 }  // namespace
 
-Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {
-    auto* a = new Sequence();
-    return finishCreate(a, a->init(actions));
-}
-
-Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
-    return create(first, second);
-}
-
-bool Sequence::init(const Vector<FiniteTimeAction*>& actions) {
-    if (actions.empty() || actions.contains(nullptr)) return false;
+float Sequence::listDuration(const Vector<FiniteTimeAction*>& actions) {
     double total = 0;
     for (FiniteTimeAction* a : actions) total += a->getDuration();
-    _actions = actions;
-    return initWithDuration(static_cast<float>(total));
+    return static_cast<float>(total);
 }
 
-Sequence* Sequence::clone() const {
-    Vector<FiniteTimeAction*> copies;
-    if (!transformAll(_actions, copies, [](FiniteTimeAction* a) { return a->clone(); })) return nullptr;
-    return create(copies);
-}
+Sequence* Sequence::clone() const { return makeFrom(_actions.begin(), _actions.end(), cloneOf); }
 
 Sequence* Sequence::reverse() const {
-    Vector<FiniteTimeAction*> reversed;
-    for (auto it = _actions.data().rbegin(); it != _actions.data().rend(); ++it) {
-        FiniteTimeAction* r = (*it)->reverse();
-        if (!r) return nullptr;
-        reversed.pushBack(r);
-    }
-    return create(reversed);
+    return makeFrom(_actions.data().rbegin(), _actions.data().rend(), reverseOf);
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -145,35 +116,15 @@ void Sequence::update(float t) {
 
 // Spawn
 
-Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) {
-    auto* a = new Spawn();
-    return finishCreate(a, a->init(actions));
-}
-
-Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
-    return create(first, second);
-}
-
-bool Spawn::init(const Vector<FiniteTimeAction*>& actions) {
-    if (actions.empty() || actions.contains(nullptr)) return false;
+float Spawn::listDuration(const Vector<FiniteTimeAction*>& actions) {
     float longest = 0;
     for (FiniteTimeAction* a : actions) longest = std::max(longest, a->getDuration());
-    _actions = actions;
-    return initWithDuration(longest);
+    return longest;
 }
 
-Spawn* Spawn::clone() const {
-    Vector<FiniteTimeAction*> copies;
-    if (!transformAll(_actions, copies, [](FiniteTimeAction* a) { return a->clone(); })) return nullptr;
-    return create(copies);
-}
+Spawn* Spawn::clone() const { return makeFrom(_actions.begin(), _actions.end(), cloneOf); }
 
-Spawn* Spawn::reverse() const {
-    Vector<FiniteTimeAction*> reversed;
-    if (!transformAll(_actions, reversed, [](FiniteTimeAction* a) { return a->reverse(); }))
-        return nullptr;
-    return create(reversed);
-}
+Spawn* Spawn::reverse() const { return makeFrom(_actions.begin(), _actions.end(), reverseOf); }
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -48,22 +48,54 @@ void collectActions(Vector<FiniteTimeAction*>& list, FiniteTimeAction* action, R
 }
 }  // namespace detail
 
-// Runs its actions one after the other; each starts (and reads its start values) when the one
-// before it has ended. Instant actions between them run in order in the same step.
+// An action made of a list of actions; Self gives the length of the whole (listDuration).
 // Creating one from no action gives null.
-class Sequence : public ActionInterval {
+template <class Self>
+class ActionList : public ActionInterval {
 public:
-    static Sequence* create(const Vector<FiniteTimeAction*>& actions);
+    static Self* create(const Vector<FiniteTimeAction*>& actions) {
+        auto* a = new Self();
+        return finishCreate(a, a->init(actions));
+    }
     template <class... Rest>
-    static Sequence* create(FiniteTimeAction* first, Rest... rest) {
+    static Self* create(FiniteTimeAction* first, Rest... rest) {
         Vector<FiniteTimeAction*> list;
         detail::collectActions(list, first, rest...);
         return create(list);
     }
-    static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
-    bool init(const Vector<FiniteTimeAction*>& actions);
+    static Self* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
+        return create(first, second);
+    }
+    bool init(const Vector<FiniteTimeAction*>& actions) {
+        if (actions.empty() || actions.contains(nullptr)) return false;
+        _actions = actions;
+        return initWithDuration(Self::listDuration(actions));
+    }
 
     const Vector<FiniteTimeAction*>& getActions() const { return _actions; }
+
+protected:
+    // A list of clones (or reverses) of every action, in the given order; null when one
+    // action gives none.
+    template <class It, class Make>
+    static Self* makeFrom(It begin, It end, Make make) {
+        Vector<FiniteTimeAction*> made;
+        for (It it = begin; it != end; ++it) {
+            FiniteTimeAction* a = make(*it);
+            if (!a) return nullptr;
+            made.pushBack(a);
+        }
+        return create(made);
+    }
+
+    Vector<FiniteTimeAction*> _actions;
+};
+
+// Runs its actions one after the other; each starts (and reads its start values) when the one
+// before it has ended. Instant actions between them run in order in the same step.
+class Sequence : public ActionList<Sequence> {
+public:
+    static float listDuration(const Vector<FiniteTimeAction*>& actions);
 
     Sequence* clone() const override;
     Sequence* reverse() const override;
@@ -72,26 +104,14 @@ public:
     void update(float t) override;
 
 private:
-    Vector<FiniteTimeAction*> _actions;
-    size_t _finished = 0;           // children that ran to their end in this run
+    size_t _finished = 0;          // children that ran to their end in this run
     bool _currentStarted = false;  // the child at _finished has been started
 };
 
 // Runs its actions together, all started at once; lasts as long as the longest.
-// Creating one from no action gives null.
-class Spawn : public ActionInterval {
+class Spawn : public ActionList<Spawn> {
 public:
-    static Spawn* create(const Vector<FiniteTimeAction*>& actions);
-    template <class... Rest>
-    static Spawn* create(FiniteTimeAction* first, Rest... rest) {
-        Vector<FiniteTimeAction*> list;
-        detail::collectActions(list, first, rest...);
-        return create(list);
-    }
-    static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
-    bool init(const Vector<FiniteTimeAction*>& actions);
-
-    const Vector<FiniteTimeAction*>& getActions() const { return _actions; }
+    static float listDuration(const Vector<FiniteTimeAction*>& actions);
 
     Spawn* clone() const override;
     Spawn* reverse() const override;
@@ -100,7 +120,6 @@ public:
     void update(float t) override;
 
 private:
-    Vector<FiniteTimeAction*> _actions;
     std::vector<bool> _ended;
 };
 

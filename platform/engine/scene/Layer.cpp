@@ -1,7 +1,6 @@
 #include "engine/scene/Layer.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -32,30 +31,40 @@ bool Layer::init() {
     return true;
 }
 
-Layer::~Layer() {
+namespace {
+
+// Registers a listener made by `make` on the layer, or drops the one it has.
+template <class L, class Make>
+void switchListener(Layer* layer, L*& slot, bool enabled, Make make) {
+    if (enabled == (slot != nullptr)) return;
     auto* dispatcher = Director::getInstance()->getEventDispatcher();
-    if (_touchListener) dispatcher->removeEventListener(_touchListener);
-    if (_keyboardListener) dispatcher->removeEventListener(_keyboardListener);
-    safeRelease(_touchListener);
-    safeRelease(_keyboardListener);
+    if (!enabled) {
+        dispatcher->removeEventListener(slot);
+        safeRelease(slot);
+        return;
+    }
+    slot = make();
+    slot->retain();
+    dispatcher->addEventListenerWithSceneGraphPriority(slot, layer);
+}
+
+}  // namespace
+
+Layer::~Layer() {
+    setTouchEnabled(false);
+    setKeypadEnabled(false);
 }
 
 void Layer::setTouchEnabled(bool enabled) {
-    if (enabled == isTouchEnabled()) return;
-    auto* dispatcher = Director::getInstance()->getEventDispatcher();
-    if (!enabled) {
-        dispatcher->removeEventListener(_touchListener);
-        safeRelease(_touchListener);
-        return;
-    }
-    _touchListener = EventListenerTouchOneByOne::create();
-    _touchListener->retain();
-    _touchListener->setSwallowTouches(_swallowsTouches);
-    _touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    _touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    _touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    _touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    dispatcher->addEventListenerWithSceneGraphPriority(_touchListener, this);
+    switchListener(this, _touchListener, enabled, [this] {
+        auto* l = EventListenerTouchOneByOne::create();
+        l->setSwallowTouches(_swallowsTouches);
+        l->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+        l->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+        l->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+        l->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+        return l;
+    });
 }
 
 void Layer::setSwallowsTouches(bool swallows) {
@@ -64,18 +73,12 @@ void Layer::setSwallowsTouches(bool swallows) {
 }
 
 void Layer::setKeypadEnabled(bool enabled) {
-    if (enabled == isKeypadEnabled()) return;
-    auto* dispatcher = Director::getInstance()->getEventDispatcher();
-    if (!enabled) {
-        dispatcher->removeEventListener(_keyboardListener);
-        safeRelease(_keyboardListener);
-        return;
-    }
-    _keyboardListener = EventListenerKeyboard::create();
-    _keyboardListener->retain();
-    _keyboardListener->onKeyPressed = [this](EventKeyboard::KeyCode k, Event* e) { onKeyPressed(k, e); };
-    _keyboardListener->onKeyReleased = [this](EventKeyboard::KeyCode k, Event* e) { onKeyReleased(k, e); };
-    dispatcher->addEventListenerWithSceneGraphPriority(_keyboardListener, this);
+    switchListener(this, _keyboardListener, enabled, [this] {
+        auto* l = EventListenerKeyboard::create();
+        l->onKeyPressed = [this](EventKeyboard::KeyCode k, Event* e) { onKeyPressed(k, e); };
+        l->onKeyReleased = [this](EventKeyboard::KeyCode k, Event* e) { onKeyReleased(k, e); };
+        return l;
+    });
 }
 
 bool Layer::onTouchBegan(Touch*, Event*) { return false; }
@@ -89,12 +92,6 @@ void Layer::onTouchCancelled(Touch*, Event*) {}
 void Layer::onKeyPressed(EventKeyboard::KeyCode, Event*) {}
 
 void Layer::onKeyReleased(EventKeyboard::KeyCode, Event*) {}
-
-std::string Layer::getDescription() const {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "<Layer | Tag = %d>", _tag);
-    return buf;
-}
 
 // ---- LayerColor ----
 
@@ -134,12 +131,6 @@ void LayerColor::changeHeight(float height) { setContentSize(Size(_contentSize.w
 
 void LayerColor::changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
 
-std::string LayerColor::getDescription() const {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "<LayerColor | Tag = %d>", _tag);
-    return buf;
-}
-
 // ---- LayerGradient ----
 
 LayerGradient* LayerGradient::create() { return createWith<LayerGradient>(&LayerGradient::init); }
@@ -167,12 +158,6 @@ bool LayerGradient::initWithColor(const Color4B& start, const Color4B& end, cons
     _endOpacity = end.a;
     _alongVector = vector;
     return true;
-}
-
-std::string LayerGradient::getDescription() const {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "<LayerGradient | Tag = %d>", _tag);
-    return buf;
 }
 
 }  // namespace engine

@@ -35,8 +35,6 @@ public:
     virtual void onKeyPressed(EventKeyboard::KeyCode code, Event* event);
     virtual void onKeyReleased(EventKeyboard::KeyCode code, Event* event);
 
-    std::string getDescription() const override;
-
 protected:
     EventListenerTouchOneByOne* _touchListener = nullptr;
     EventListenerKeyboard* _keyboardListener = nullptr;
@@ -60,8 +58,6 @@ public:
     void changeWidthAndHeight(float width, float height);
     void setBlendFunc(const BlendFunc& blend) { _blendFunc = blend; }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
-
-    std::string getDescription() const override;
 
 protected:
     BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
@@ -90,8 +86,6 @@ public:
     const Vec2& getVector() const { return _alongVector; }
     void setCompressedInterpolation(bool compressed) { _compressedInterpolation = compressed; }
     bool isCompressedInterpolation() const { return _compressedInterpolation; }
-
-    std::string getDescription() const override;
 
 protected:
     Color3B _endColor;

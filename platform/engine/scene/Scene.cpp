@@ -1,7 +1,5 @@
 #include "engine/scene/Scene.h"
 
-#include <cstdio>
-
 #include "engine/base/Director.h"
 #include "engine/base/Macros.h"
 
@@ -17,12 +15,6 @@ bool Scene::init() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setContentSize(Director::getInstance()->getWinSize());
     return true;
-}
-
-std::string Scene::getDescription() const {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "<Scene | tag = %d>", _tag);
-    return buf;
 }
 
 }  // namespace engine

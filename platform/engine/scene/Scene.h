@@ -9,7 +9,6 @@ class Scene : public Node {
 public:
     static Scene* create();
     bool init() override;
-    std::string getDescription() const override;
 };
 
 }  // namespace engine

@@ -1,0 +1,131 @@
+// The desktop host: plays the engine's part for the game on an application package, headless,
+// and prints a trace of what happens.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "HostTrace.h"
+#include "engine/base/Application.h"
+#include "engine/base/Director.h"
+#include "engine/base/GLView.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "framework/GameApplication.h"
+#include "store/StoreInventory.h"
+
+namespace {
+
+struct Options {
+    std::string package;
+    std::string data;
+    float frameWidth = 640;
+    float frameHeight = 1136;
+    int dpi = 320;
+    std::string language = "en";
+    double seconds = 10;
+    bool fast = false;
+    bool log = false;
+};
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: vudidizer --package DIR --data DIR [--frame-size WxH] [--dpi N] [--language xx]\n"
+                 "                 [--seconds S] [--fast] [--log]\n");
+}
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--fast") {
+            o.fast = true;
+        } else if (arg == "--log") {
+            o.log = true;
+        } else if (arg == "--package") {
+            if (!value(o.package)) return false;
+        } else if (arg == "--data") {
+            if (!value(o.data)) return false;
+        } else if (arg == "--language") {
+            if (!value(o.language) || o.language.size() != 2) return false;
+        } else if (arg == "--frame-size") {
+            if (!value(v) || std::sscanf(v.c_str(), "%fx%f", &o.frameWidth, &o.frameHeight) != 2 ||
+                o.frameWidth <= 0 || o.frameHeight <= 0)
+                return false;
+        } else if (arg == "--dpi") {
+            if (!value(v) || (o.dpi = std::atoi(v.c_str())) <= 0) return false;
+        } else if (arg == "--seconds") {
+            if (!value(v) || (o.seconds = std::atof(v.c_str())) <= 0) return false;
+        } else {
+            return false;
+        }
+    }
+    return !o.package.empty() && !o.data.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        usage();
+        return 2;
+    }
+    HostTrace trace;
+    const bool printLog = options.log;
+    engine::setLogSink([printLog](const std::string& line) {
+        if (printLog) std::printf("log: %s\n", line.c_str());
+    });
+
+    std::error_code error;
+    std::filesystem::create_directories(options.data, error);
+    if (!std::filesystem::is_directory(options.package) || !std::filesystem::is_directory(options.data)) {
+        std::fprintf(stderr, "vudidizer: the package and data folders must exist\n");
+        return 2;
+    }
+    auto* files = engine::FileUtils::getInstance();
+    files->setResourceRoot(std::filesystem::absolute(options.package).string() + "/");
+    files->setWritablePath(std::filesystem::absolute(options.data).string() + "/");
+
+    engine::Device::setDPI(options.dpi);
+    engine::Application::setCurrentLanguageCode(options.language);
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = engine::GLView::create("vudidizer");
+    view->setFrameSize(options.frameWidth, options.frameHeight);
+    director->setOpenGLView(view);
+    bool ended = false;
+    director->setExitHook([&ended] { ended = true; });
+
+    trace.printHeader(options.frameWidth, options.frameHeight, options.dpi, options.language);
+    store::StoreInventory::getInstance()->addEventHandler(&trace);
+    auto application = std::make_unique<GameApplication>();
+    application->launch();
+
+    const double interval = director->getAnimationInterval();
+    const auto frameTime = std::chrono::duration<double>(interval);
+    auto nextFrame = std::chrono::steady_clock::now();
+    double gameTime = 0;
+    unsigned frames = 0;
+    while (!ended && gameTime < options.seconds) {
+        trace.setTime(gameTime);
+        director->mainLoop(static_cast<float>(interval));
+        trace.afterFrame();
+        gameTime += interval;
+        ++frames;
+        if (!options.fast) {
+            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime);
+            std::this_thread::sleep_until(nextFrame);
+        }
+    }
+    std::printf("[%8.3f] end: %u frames%s\n", gameTime, frames, ended ? ", the game ended" : "");
+    store::StoreInventory::getInstance()->removeEventHandler(&trace);
+    return 0;
+}
