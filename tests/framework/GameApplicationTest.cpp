@@ -1,3 +1,4 @@
+#include <climits>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/base/GLView.h"
 #include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "engine/scene/Scene.h"
 #include "framework/GameApplication.h"
 #include "framework/UTSoundManager.h"
@@ -71,6 +73,14 @@ TEST_F(GameApplicationTest, TheFirstLaunchGivesTheGiftOnce) {
     restart();
     launch();
     EXPECT_EQ(giftBalances(), (std::vector<int>{20, 5, 3}));
+}
+
+TEST_F(GameApplicationTest, AFailedGiftGiveIsLoggedAndTheOthersStillHappen) {
+    // Coins already at the top of the range: the 20 more cannot be given.
+    engine::UserDefault::getInstance()->setIntegerForKey(store::StoreInventory::balanceKey("pomkin_coins"), INT_MAX);
+    launch();
+    EXPECT_EQ(giftBalances(), (std::vector<int>{INT_MAX, 5, 3}));
+    EXPECT_TRUE(log.contains("GameApplication::giveItem error: balance of pomkin_coins would overflow"));
 }
 
 TEST_F(GameApplicationTest, ContentScaleFollowsFrameWidthAndDensity) {
