@@ -8,7 +8,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/ResetHooks.h"
 
-const char* const RVStringManager::kPasswordWordVariable = "VUDIDIZER_PASSWORD_WORD";
+const char* const RVStringManager::kPasswordWordVariable = "VUDI_PASSWORD_WORD";
 
 namespace {
 RVStringManager* s_strings = nullptr;
@@ -17,14 +17,7 @@ const char* const kDefaultPasswordWord = "pomkinvelmoravud";
 }  // namespace
 
 RVStringManager* RVStringManager::getInstance() {
-    if (!s_strings) {
-        s_strings = new RVStringManager();
-        engine::addResetHook("RVStringManager", [] {
-            delete s_strings;
-            s_strings = nullptr;
-        });
-    }
-    return s_strings;
+    return engine::sharedInstance(s_strings, "RVStringManager", [] { return new RVStringManager(); });
 }
 
 RVStringManager::RVStringManager() : language(int(engine::Application::getCurrentLanguage())) {}
