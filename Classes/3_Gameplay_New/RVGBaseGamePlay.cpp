@@ -5,8 +5,8 @@
 #include "3_Gameplay_New/RVGStep.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/actions/PropertyActions.h"
 #include "engine/actions/Animate.h"
+#include "engine/actions/PropertyActions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -26,6 +26,7 @@ const int kBonusZOrder = 3;
 const int kEmitterZOrder = 50;
 const int kFramesZOrder = 500;
 const float kHopDuration = 0.12f;
+const float kPlaybackInterval = 0.1f;
 // Layouts for windows shorter than the 1136-point design sit the rows a quarter cell lower.
 const float kTallWindowHeight = 1136.0f;
 }  // namespace
@@ -96,7 +97,8 @@ void RVGBaseGamePlay::registerTouchListener(
     listener->onTouchBegan = began;
     listener->onTouchMoved = moved;
     listener->onTouchEnded = ended;
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  this);
 }
 
 Vec2 RVGBaseGamePlay::calculatePositionForStepNumber(int i) const {
@@ -179,6 +181,33 @@ void RVGBaseGamePlay::startTouchEmitter(const Vec2& point) {
     _touchEmitter = emitter;
 }
 
+bool RVGBaseGamePlay::claimTouchOnBoard(engine::Touch* touch) {
+    Vec2 point = convertTouchToNodeSpace(touch);
+    if (!isOnBoardSquare(point)) return false;
+    startTouchEmitter(point);
+    return true;
+}
+
+void RVGBaseGamePlay::stepBack() {
+    RVGStep* last = _tracedPath.back();
+    _tracedPath.pop_back();
+    last->setActive(false, 0, true);
+    last->setAlpha(1.0f);
+}
+
+void RVGBaseGamePlay::schedulePlayback(const std::string& key, const std::function<void()>& tick) {
+    unsigned int cells = static_cast<unsigned int>(_shownPath.getSteps().size());
+    // The repeat count excludes the first tick: cells + 2 ticks at most.
+    schedule([tick](float) { tick(); }, kPlaybackInterval, cells + 1, 0.0f, key);
+}
+
+bool RVGBaseGamePlay::lightShownStep(int index) {
+    std::vector<int> steps = _shownPath.getSteps();
+    if (index >= static_cast<int>(steps.size())) return false;
+    if (RVGStep* step = stepAt(steps[static_cast<size_t>(index)])) step->setActive(true, index + 1, true);
+    return true;
+}
+
 void RVGBaseGamePlay::trailToStep(RVGStep* step) {
     if (!_touchEmitter) return;
     _waypoints.push_back(step->getPosition());
@@ -193,8 +222,9 @@ void RVGBaseGamePlay::touchParticlesContinue() {
     _particlesMoving = true;
     Vec2 next = _waypoints.front();
     _waypoints.pop_front();
-    _touchEmitter->runAction(engine::Sequence::create(engine::MoveTo::create(kHopDuration, next),
-                                                      engine::CallFunc::create([this] { touchParticlesContinue(); })));
+    _touchEmitter->runAction(
+        engine::Sequence::create(engine::MoveTo::create(kHopDuration, next),
+                                 engine::CallFunc::create([this] { touchParticlesContinue(); })));
 }
 
 bool RVGBaseGamePlay::tracedPathMatches(const std::vector<int>& steps) const {
@@ -241,6 +271,7 @@ void RVGBaseGamePlay::launchBonusWithFramesOverStep(const std::vector<std::strin
     for (const std::string& frame : frames) animation->addSpriteFrameWithFile(frame);
     animation->setDelayPerUnit(0.7f / static_cast<float>(frames.size()));
     animation->setLoops(1);
-    sprite->runAction(engine::Sequence::create(engine::Animate::create(animation), engine::FadeOut::create(0.1f)));
+    sprite->runAction(
+        engine::Sequence::create(engine::Animate::create(animation), engine::FadeOut::create(0.1f)));
     addChild(sprite, kFramesZOrder);
 }

@@ -55,6 +55,15 @@ protected:
     // The touch point in board coordinates lies on the N x N square of cells, limits included.
     bool isOnBoardSquare(const engine::Vec2& point) const;
     void startTouchEmitter(const engine::Vec2& point);
+    // Claims a touch on the board square and starts the touch emitter under it.
+    bool claimTouchOnBoard(engine::Touch* touch);
+    // Takes the last cell off the traced path, dark and at full alpha again.
+    void stepBack();
+    // Every 0.1 s one tick per cell of the shown path, then one more after its last cell.
+    void schedulePlayback(const std::string& key, const std::function<void()>& tick);
+    // Lights the cell of the shown path's step `index` with the sound of its place; false past
+    // the path's end.
+    bool lightShownStep(int index);
     // Queues a hop of the trail to the cell and starts the trail when it is idle.
     void trailToStep(RVGStep* step);
     // Same length and the same step numbers in the same order.

@@ -77,7 +77,8 @@ void RVGGamePlayChef::setupNewVudidizer() {
         return;
     }
     if (static_cast<int>(_steps.size()) < kCellsPerChallenge) {
-        engine::log("RVGGamePlayChef: a board of %d cells cannot hold a challenge", static_cast<int>(_steps.size()));
+        engine::log("RVGGamePlayChef: a board of %d cells cannot hold a challenge",
+                    static_cast<int>(_steps.size()));
         return;
     }
 
@@ -120,37 +121,31 @@ void RVGGamePlayChef::attachHazardAndBonus() {
     } while (_bonusStep == _startStep || _bonusStep == _endStep);
 
     PKPhase selected = PKModelGameController::getInstance()->getSelectedPhase();
-    std::vector<std::string> objects = selected.getVectorResObjects();
-    if (objects.empty()) {
-        engine::log("RVGGamePlayChef: the stage has no object images");
-    } else {
-        _bonusImage = engine::Sprite::create(objects[static_cast<size_t>(_objectIndex) % objects.size()]);
-        if (_bonusImage) {
-            _bonusImage->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            addChild(_bonusImage, kObjectZOrder);
-            _bonusImage->setPosition(calculatePositionForStepNumber(_bonusStep));
-        }
-    }
+    _bonusImage = placeObject(selected.getVectorResObjects(), _objectIndex, _bonusStep, "object");
     size_t objectCount = _phase.getVectorResObjects().size();
-    _objectIndex = objectCount ? static_cast<int>((static_cast<unsigned>(_objectIndex) + 1u) % objectCount) : 0;
+    _objectIndex =
+        objectCount ? static_cast<int>((static_cast<unsigned>(_objectIndex) + 1u) % objectCount) : 0;
 
     do {
         _hazardStep = getRandomStepNumber();
     } while (_hazardStep == _startStep || _hazardStep == _endStep || _hazardStep == _bonusStep);
-
-    std::vector<std::string> hazards = selected.getVectorResHazards();
-    if (hazards.empty()) {
-        engine::log("RVGGamePlayChef: the stage has no hazard images");
-    } else {
-        _hazardImage = engine::Sprite::create(hazards[static_cast<size_t>(_objectIndex) % hazards.size()]);
-        if (_hazardImage) {
-            _hazardImage->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            addChild(_hazardImage, kObjectZOrder);
-            _hazardImage->setPosition(calculatePositionForStepNumber(_hazardStep));
-        }
-    }
+    _hazardImage = placeObject(selected.getVectorResHazards(), _objectIndex, _hazardStep, "hazard");
     if (_bonusImage) _bonusImage->setScale(kObjectScale);
     if (_hazardImage) _hazardImage->setScale(kObjectScale);
+}
+
+engine::Sprite* RVGGamePlayChef::placeObject(const std::vector<std::string>& images, int index,
+                                             int stepNumber, const char* kind) {
+    if (images.empty()) {
+        engine::log("RVGGamePlayChef: the stage has no %s images", kind);
+        return nullptr;
+    }
+    engine::Sprite* image = engine::Sprite::create(images[static_cast<size_t>(index) % images.size()]);
+    if (!image) return nullptr;
+    image->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    addChild(image, kObjectZOrder);
+    image->setPosition(calculatePositionForStepNumber(stepNumber));
+    return image;
 }
 
 void RVGGamePlayChef::update(float dt) {
@@ -217,10 +212,7 @@ void RVGGamePlayChef::onBoardTouchMoved(engine::Touch* touch) {
         _tracedPath.push_back(step);
         trailToStep(step);
     } else if (length > 1 && step == _tracedPath[length - 2]) {
-        RVGStep* last = _tracedPath.back();
-        _tracedPath.pop_back();
-        last->setActive(false, 0, true);
-        last->setAlpha(1.0f);
+        stepBack();
         trailToStep(step);
     } else if (isEndStep(number) && number != _tracedPath.front()->getStepNumber()) {
         // The other end is reached; it is never appended itself.

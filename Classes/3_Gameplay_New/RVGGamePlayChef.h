@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "3_Gameplay_New/RVGBaseGamePlay.h"
 
@@ -55,6 +57,9 @@ private:
     bool isEndStep(int stepNumber) const { return stepNumber == _startStep || stepNumber == _endStep; }
     void removeImage(engine::Sprite*& image);
     engine::Sprite* makeMarker(const std::string& name, int stepNumber);
+    // The image at index (wrapping) of the list, over the cell; none for an empty list.
+    engine::Sprite* placeObject(const std::vector<std::string>& images, int index, int stepNumber,
+                                const char* kind);
 
     float _countdown = 0;
     int _startStep = 0;

@@ -6,7 +6,6 @@
 
 namespace {
 const char* const kPlaybackKey = "playback";
-const float kPlaybackInterval = 0.1f;
 // The controller shows its reward over the centre cell after a solve.
 const int kSolveStep = 12;
 }  // namespace
@@ -45,15 +44,11 @@ void RVGGamePlayMemory::playbackPattern(PKPath path) {
     _awaitingContinuation = false;
     _playbackStep = 0;
     _shownPath = path;
-    unsigned int ticks = static_cast<unsigned int>(_shownPath.getSteps().size()) + 2;
-    schedule([this](float) { drawNextStep(); }, kPlaybackInterval, ticks - 1, 0.0f, kPlaybackKey);
+    schedulePlayback(kPlaybackKey, [this] { drawNextStep(); });
 }
 
 void RVGGamePlayMemory::drawNextStep() {
-    std::vector<int> steps = _shownPath.getSteps();
-    if (_playbackStep < static_cast<int>(steps.size())) {
-        if (RVGStep* step = stepAt(steps[static_cast<size_t>(_playbackStep)]))
-            step->setActive(true, _playbackStep + 1, true);
+    if (lightShownStep(_playbackStep)) {
         ++_playbackStep;
         return;
     }
@@ -71,11 +66,7 @@ void RVGGamePlayMemory::drawNextStep() {
 }
 
 bool RVGGamePlayMemory::onBoardTouchBegan(engine::Touch* touch) {
-    if (!inputEnabled) return false;
-    engine::Vec2 point = convertTouchToNodeSpace(touch);
-    if (!isOnBoardSquare(point)) return false;
-    startTouchEmitter(point);
-    return true;
+    return inputEnabled && claimTouchOnBoard(touch);
 }
 
 void RVGGamePlayMemory::onBoardTouchMoved(engine::Touch* touch) {
@@ -89,10 +80,7 @@ void RVGGamePlayMemory::onBoardTouchMoved(engine::Touch* touch) {
         return;
     }
     if (length > 1 && step == _tracedPath[length - 2]) {
-        RVGStep* last = _tracedPath.back();
-        _tracedPath.pop_back();
-        last->setActive(false, 0, true);
-        last->setAlpha(1.0f);
+        stepBack();
     } else {
         // A memory path may pass the same cell twice.
         _tracedPath.push_back(step);

@@ -5,7 +5,6 @@
 
 namespace {
 const char* const kPlaybackKey = "hola";
-const float kPlaybackInterval = 0.1f;
 const float kFaintestAlpha = 0.1f;
 }  // namespace
 
@@ -41,15 +40,11 @@ void RVGGamePlayPattern::playbackPattern(PKPath path) {
     _awaitingNextPath = false;
     playbackStepIndex = 0;
     _shownPath = path;
-    unsigned int ticks = static_cast<unsigned int>(_shownPath.getSteps().size()) + 2;
-    schedule([this](float) { drawNextStep(); }, kPlaybackInterval, ticks - 1, 0.0f, kPlaybackKey);
+    schedulePlayback(kPlaybackKey, [this] { drawNextStep(); });
 }
 
 void RVGGamePlayPattern::drawNextStep() {
-    std::vector<int> steps = _shownPath.getSteps();
-    if (playbackStepIndex < static_cast<int>(steps.size())) {
-        if (RVGStep* step = stepAt(steps[static_cast<size_t>(playbackStepIndex)]))
-            step->setActive(true, playbackStepIndex + 1, true);
+    if (lightShownStep(playbackStepIndex)) {
         ++playbackStepIndex;
         return;
     }
@@ -60,11 +55,7 @@ void RVGGamePlayPattern::drawNextStep() {
 }
 
 bool RVGGamePlayPattern::onBoardTouchBegan(engine::Touch* touch) {
-    if (!inputEnabled) return false;
-    engine::Vec2 point = convertTouchToNodeSpace(touch);
-    if (!isOnBoardSquare(point)) return false;
-    startTouchEmitter(point);
-    return true;
+    return inputEnabled && claimTouchOnBoard(touch);
 }
 
 float RVGGamePlayPattern::alphaForPlace(int place) const {
@@ -86,10 +77,7 @@ void RVGGamePlayPattern::onBoardTouchMoved(engine::Touch* touch) {
     }
     if (step->getIsActive()) {
         if (!(length > 1 && step == _tracedPath[length - 2])) return;
-        RVGStep* last = _tracedPath.back();
-        _tracedPath.pop_back();
-        last->setActive(false, 0, true);
-        last->setAlpha(1.0f);
+        stepBack();
     } else {
         _tracedPath.push_back(step);
         int place = static_cast<int>(_tracedPath.size());

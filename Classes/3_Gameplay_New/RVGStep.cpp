@@ -61,7 +61,8 @@ void RVGStep::setActive(bool lit, int number, bool withSound) {
         showImage(_overImage);
         if (_sprite) _sprite->setScale(kLitScale);
         if (withSound) {
-            std::string file = "audio/steps/" + RVStringManager::getInstance()->convertIntToChar(number) + ".mp3";
+            std::string file =
+                "audio/steps/" + RVStringManager::getInstance()->convertIntToChar(number) + ".mp3";
             UTSoundManager::Instance()->playEffect(file.c_str());
         }
     } else {

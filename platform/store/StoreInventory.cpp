@@ -85,7 +85,8 @@ VirtualItem* StoreInventory::itemToChange(const std::string& itemId, int amount,
     VirtualItem* item = findItem(itemId, error);
     if (!item) return nullptr;
     if (amount < 0) {
-        fail(error, StoreError::Code::INVALID_AMOUNT, std::string("cannot ") + verb + " a negative amount of " + itemId);
+        fail(error, StoreError::Code::INVALID_AMOUNT,
+             std::string("cannot ") + verb + " a negative amount of " + itemId);
         return nullptr;
     }
     return amount == 0 ? nullptr : item;
@@ -117,7 +118,8 @@ void StoreInventory::takeItem(const std::string& itemId, int amount, StoreError*
     int balance = readBalance(item);
     if (balance < amount) {
         fail(error, StoreError::Code::NOT_ENOUGH_BALANCE,
-             "not enough balance of " + itemId + ": " + std::to_string(balance) + " < " + std::to_string(amount));
+             "not enough balance of " + itemId + ": " + std::to_string(balance) + " < " +
+                 std::to_string(amount));
         return;
     }
     commitBalance(item, balance, balance - amount);

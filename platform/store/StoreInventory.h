@@ -59,7 +59,8 @@ private:
     void clearCatalogue();
     VirtualItem* findItem(const std::string& itemId, StoreError* error) const;
     // The item when amount is positive; null (and an error for a negative amount) otherwise.
-    VirtualItem* itemToChange(const std::string& itemId, int amount, const char* verb, StoreError* error) const;
+    VirtualItem* itemToChange(const std::string& itemId, int amount, const char* verb,
+                              StoreError* error) const;
     void commitBalance(VirtualItem* item, int balance, int newBalance);
     int readBalance(const VirtualItem* item) const;
     void writeBalance(const VirtualItem* item, int balance);

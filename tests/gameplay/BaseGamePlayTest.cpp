@@ -82,7 +82,8 @@ TEST_F(BaseGamePlayTest, GeometryTable) {
         ASSERT_EQ(board->getSteps().size(), 25u);
         const std::pair<int, Vec2> cells[] = {{0, c.cell0}, {7, c.cell7}, {24, c.cell24}};
         for (const auto& cell : cells) {
-            EXPECT_EQ(board->calculatePositionForStepNumber(cell.first), cell.second) << "cell " << cell.first;
+            EXPECT_EQ(board->calculatePositionForStepNumber(cell.first), cell.second)
+                << "cell " << cell.first;
             RVGStep* step = board->getSteps()[static_cast<size_t>(cell.first)];
             EXPECT_EQ(step->getPosition(), cell.second);
             EXPECT_EQ(step->getStepNumber(), cell.first);
@@ -99,13 +100,14 @@ TEST_F(BaseGamePlayTest, AdjacencyTable) {
         bool allowed;
     };
     const Case cases[] = {
-        {4, 5, true},   {4, 3, true},    {4, 9, true},    {4, 0, false},   {4, 8, false},  {4, 10, false},
-        {12, 7, true},  {12, 11, true},  {12, 13, true},  {12, 17, true},  {12, 12, false}, {12, 6, false},
+        {4, 5, true},    {4, 3, true},    {4, 9, true},   {4, 0, false},  {4, 8, false},   {4, 10, false},
+        {12, 7, true},   {12, 11, true},  {12, 13, true}, {12, 17, true}, {12, 12, false}, {12, 6, false},
         {12, 18, false}, {12, 16, false}, {5, 4, true},   {0, 24, false},
     };
     for (const Case& c : cases) {
         board->traceTo(c.last);
-        EXPECT_EQ(board->movementIsAllowedToStep(board->getSteps()[static_cast<size_t>(c.candidate)]), c.allowed)
+        EXPECT_EQ(board->movementIsAllowedToStep(board->getSteps()[static_cast<size_t>(c.candidate)]),
+                  c.allowed)
             << c.last << " -> " << c.candidate;
     }
     board->clearTrace();
@@ -116,8 +118,8 @@ TEST_F(BaseGamePlayTest, CellUnderAPointTakesTheLowerNumberOnAnEdge) {
     RVGBaseGamePlay* board = RVGBaseGamePlay::create(5, host, kClear);
     host->addChild(board);
     const std::pair<Vec2, int> cases[] = {
-        {{51, 51}, 0}, {{51, 102}, 0}, {{51, 103}, 1}, {{102, 51}, 0}, {{153, 51}, 5}, {{509, 509}, 24},
-        {{0, 0}, 0},   {{511, 300}, -1}, {{300, 511}, -1},
+        {{51, 51}, 0},    {{51, 102}, 0}, {{51, 103}, 1},   {{102, 51}, 0},   {{153, 51}, 5},
+        {{509, 509}, 24}, {{0, 0}, 0},    {{511, 300}, -1}, {{300, 511}, -1},
     };
     for (const auto& c : cases) {
         RVGStep* step = stepUnder(board, c.first);

@@ -41,7 +41,8 @@ void BoardTest::SetUp() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setResourceRoot(VUDI_PACKAGE_DIR);
     files->setWritablePath(writablePath());
-    files->setSearchPaths({writablePath() + "pools/", "Published-Mobile/resources-phonehd", "Published-Mobile"});
+    files->setSearchPaths(
+        {writablePath() + "pools/", "Published-Mobile/resources-phonehd", "Published-Mobile"});
     setWindowHeight(1136);
 
     scene = engine::Scene::create();
@@ -75,20 +76,21 @@ void BoardTest::selectStage(const StageSetup& stage) {
     pool << "</PATTERNS>";
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->createDirectory(writablePath() + "pools/path_pools");
-    files->writeStringToFile(pool.str(), writablePath() + "pools/path_pools/" + std::to_string(kTestPathSize) +
-                                             "_steps_pool.xml");
+    files->writeStringToFile(
+        pool.str(), writablePath() + "pools/path_pools/" + std::to_string(kTestPathSize) + "_steps_pool.xml");
 
-    std::string phase = "<dict>" + intKey("type", stage.type) + intKey("n_paths", stage.pathCount) +
-                        intKey("path_size", kTestPathSize) + intKey("bonus_duration", stage.bonusDuration) +
-                        intKey("n_bonus", stage.bonusCount) + intKey("memory_lives", 3) + intKey("ordinal", 0) +
-                        intKey("time_limit", 0) + stringKey("res_step_normal", "game/step_normal.png") +
-                        stringKey("res_step_over", "game/step_over.png") +
-                        stringKey("res_step_start", stage.stepStart) + stringKey("res_step_end", stage.stepEnd) +
-                        "<key>res_objects</key>" + stringArray(stage.objects) + "<key>res_objects_bad</key>" +
-                        stringArray(stage.hazards) + "<key>res_coin</key>" +
-                        stringArray({"game/coin_1.png", "game/coin_2.png", "game/coin_3.png"}) + "</dict>";
+    std::string phase =
+        "<dict>" + intKey("type", stage.type) + intKey("n_paths", stage.pathCount) +
+        intKey("path_size", kTestPathSize) + intKey("bonus_duration", stage.bonusDuration) +
+        intKey("n_bonus", stage.bonusCount) + intKey("memory_lives", 3) + intKey("ordinal", 0) +
+        intKey("time_limit", 0) + stringKey("res_step_normal", "game/step_normal.png") +
+        stringKey("res_step_over", "game/step_over.png") + stringKey("res_step_start", stage.stepStart) +
+        stringKey("res_step_end", stage.stepEnd) + "<key>res_objects</key>" + stringArray(stage.objects) +
+        "<key>res_objects_bad</key>" + stringArray(stage.hazards) + "<key>res_coin</key>" +
+        stringArray({"game/coin_1.png", "game/coin_2.png", "game/coin_3.png"}) + "</dict>";
     std::string plist =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>levels</key><array><dict>" +
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist "
+        "version=\"1.0\"><dict><key>levels</key><array><dict>" +
         intKey("ordinal", 0) + "<key>phases</key><array>" + phase + "</array></dict></array></dict></plist>";
     files->writeStringToFile(plist, writablePath() + "game_configuration.plist");
 
@@ -133,7 +135,8 @@ std::vector<int> BoardTest::takeStepSounds() {
     std::vector<int> numbers;
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     for (const std::string& line : audio->getJournal())
-        if (line.compare(0, prefix.size(), prefix) == 0) numbers.push_back(std::atoi(line.c_str() + prefix.size()));
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            numbers.push_back(std::atoi(line.c_str() + prefix.size()));
     audio->clearJournal();
     return numbers;
 }

@@ -21,7 +21,8 @@ std::vector<int> shortestRun(int from, int to, const std::set<int>& avoid) {
         if (cell == to) break;
         for (int d : {1, -1, 5, -5}) {
             int next = cell + d;
-            if (next < 0 || next > 24 || previous[static_cast<size_t>(next)] != -2 || avoid.count(next)) continue;
+            if (next < 0 || next > 24 || previous[static_cast<size_t>(next)] != -2 || avoid.count(next))
+                continue;
             previous[static_cast<size_t>(next)] = cell;
             queue.push_back(next);
         }
@@ -92,7 +93,8 @@ protected:
     // Start, bonus, hazard, end, in that order.
     std::vector<int> routeOverBoth() const {
         int hazard = board->getHazardStep();
-        std::vector<int> toHazard = route(board->getStartStep(), hazard, board->getBonusStep(), {board->getEndStep()});
+        std::vector<int> toHazard =
+            route(board->getStartStep(), hazard, board->getBonusStep(), {board->getEndStep()});
         if (toHazard.empty()) return {};
         std::set<int> used(toHazard.begin(), toHazard.end() - 1);
         std::vector<int> rest = route(hazard, board->getEndStep(), -1, used);
@@ -106,7 +108,8 @@ protected:
 };
 
 TEST_F(ChefTest, ChallengeLaysOutFourCellsTheirImagesAndMarkers) {
-    std::set<int> cells = {board->getStartStep(), board->getEndStep(), board->getBonusStep(), board->getHazardStep()};
+    std::set<int> cells = {board->getStartStep(), board->getEndStep(), board->getBonusStep(),
+                           board->getHazardStep()};
     EXPECT_EQ(cells.size(), 4u);
     EXPECT_EQ(litSteps(board), (std::vector<int>{std::min(board->getStartStep(), board->getEndStep()),
                                                  std::max(board->getStartStep(), board->getEndStep())}));
@@ -114,10 +117,12 @@ TEST_F(ChefTest, ChallengeLaysOutFourCellsTheirImagesAndMarkers) {
 
     ASSERT_NE(board->getBonusImage(), nullptr);
     EXPECT_TRUE(shows(board->getBonusImage(), "object_1.png"));
-    EXPECT_EQ(board->getBonusImage()->getPosition(), board->calculatePositionForStepNumber(board->getBonusStep()));
+    EXPECT_EQ(board->getBonusImage()->getPosition(),
+              board->calculatePositionForStepNumber(board->getBonusStep()));
     EXPECT_EQ(board->getBonusImage()->getLocalZOrder(), 5);
     ASSERT_NE(board->getHazardImage(), nullptr);
-    EXPECT_TRUE(shows(board->getHazardImage(), "hazard_2.png")) << "hazard picked by the advanced object index";
+    EXPECT_TRUE(shows(board->getHazardImage(), "hazard_2.png"))
+        << "hazard picked by the advanced object index";
     EXPECT_FLOAT_EQ(board->getHazardImage()->getScale(), 0.6f);
 
     ASSERT_NE(board->getStartMarker(), nullptr);
@@ -163,7 +168,8 @@ TEST_F(ChefTest, FinishedDragsReportWhatTheyCrossed) {
 
         EXPECT_EQ(events, expected);
         if (c.viaBonus) {
-            EXPECT_TRUE(shows(board->getBonusImage(), "object_2.png")) << "the next object comes in list order";
+            EXPECT_TRUE(shows(board->getBonusImage(), "object_2.png"))
+                << "the next object comes in list order";
         } else {
             EXPECT_EQ(board->getStartStep(), startBefore);
             EXPECT_EQ(board->getHazardImage() == nullptr, c.viaHazard);

@@ -31,7 +31,9 @@ protected:
         show(board);
     }
 
-    std::vector<int> path(int index) const { return board->memoryPaths[static_cast<size_t>(index)].getSteps(); }
+    std::vector<int> path(int index) const {
+        return board->memoryPaths[static_cast<size_t>(index)].getSteps();
+    }
 
     // Runs the playback to its end; the number of 0.1 s ticks it took.
     int finishPlayback() {

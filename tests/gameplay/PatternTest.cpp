@@ -36,7 +36,9 @@ protected:
         takeStepSounds();
     }
 
-    int opacityOf(int step) const { return board->getSteps()[static_cast<size_t>(step)]->getSprite()->getOpacity(); }
+    int opacityOf(int step) const {
+        return board->getSteps()[static_cast<size_t>(step)]->getSprite()->getOpacity();
+    }
 
     RVGGamePlayPattern* board = nullptr;
     std::vector<std::string> events;
@@ -64,7 +66,8 @@ TEST_F(PatternTest, CellsFadeAlongTheDrag) {
     engine::Input::touchBegan(0, cellPoint(board, 0));
     // Two cells beyond the path's length: the faintest alpha.
     for (int step : {0, 1, 2, 3, 4, 9, 14}) engine::Input::touchMoved(0, cellPoint(board, step));
-    const std::pair<int, int> expected[] = {{0, 255}, {1, 153}, {2, 102}, {3, 51}, {4, 25}, {9, 25}, {14, 25}};
+    const std::pair<int, int> expected[] = {{0, 255}, {1, 153}, {2, 102}, {3, 51},
+                                            {4, 25},  {9, 25},  {14, 25}};
     for (const auto& e : expected) EXPECT_EQ(opacityOf(e.first), e.second) << "cell " << e.first;
     EXPECT_EQ(takeStepSounds(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     engine::Input::touchEnded(0);

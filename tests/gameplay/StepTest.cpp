@@ -75,7 +75,8 @@ TEST_F(StepTest, LightingTable) {
 }
 
 TEST_F(StepTest, AlphaBecomesTruncatedOpacityOfTheImageOnly) {
-    const std::pair<float, int> cases[] = {{1.0f, 255}, {0.6f, 153}, {0.4f, 102}, {0.2f, 51}, {0.1f, 25}, {0.0f, 0}};
+    const std::pair<float, int> cases[] = {{1.0f, 255}, {0.6f, 153}, {0.4f, 102},
+                                           {0.2f, 51},  {0.1f, 25},  {0.0f, 0}};
     RVGStep* step = makeStep();
     for (const auto& c : cases) {
         step->setAlpha(c.first);

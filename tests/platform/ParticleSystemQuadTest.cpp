@@ -37,7 +37,8 @@ TEST_F(ParticleSystemQuadTest, DescriptionSettingsAndTextureAreRead) {
 }
 
 TEST_F(ParticleSystemQuadTest, UnreadableDescriptionGivesNoEmitter) {
-    FileUtils::getInstance()->writeStringToFile("<plist><dict></dict></plist>", writablePath() + "empty.plist");
+    FileUtils::getInstance()->writeStringToFile("<plist><dict></dict></plist>",
+                                                writablePath() + "empty.plist");
     EXPECT_EQ(ParticleSystemQuad::create("no_such_particles.plist"), nullptr);
     EXPECT_EQ(ParticleSystemQuad::create(writablePath() + "empty.plist"), nullptr);
     EXPECT_TRUE(log.containsSubstring("no_such_particles.plist"));
@@ -46,7 +47,8 @@ TEST_F(ParticleSystemQuadTest, UnreadableDescriptionGivesNoEmitter) {
 TEST_F(ParticleSystemQuadTest, MissingTextureKeepsTheSettings) {
     FileUtils::getInstance()->writeStringToFile(
         "<plist><dict><key>maxParticles</key><integer>5</integer><key>emitterType</key><integer>1</integer>"
-        "<key>maxRadius</key><real>40</real><key>textureFileName</key><string>gone.png</string></dict></plist>",
+        "<key>maxRadius</key><real>40</real><key>textureFileName</key><string>gone.png</string></dict></"
+        "plist>",
         writablePath() + "radius.plist");
     ParticleSystemQuad* system = ParticleSystemQuad::create(writablePath() + "radius.plist");
     ASSERT_NE(system, nullptr);

@@ -102,7 +102,8 @@ bool ParticleSystemQuad::initWithDictionary(const ValueMap& dict, const std::str
     std::string textureName = valueAt(dict, "textureFileName").asString();
     if (!textureName.empty()) {
         FileUtils* files = FileUtils::getInstance();
-        std::string path = dirname.empty() ? std::string() : files->fullPathForFilename(dirname + textureName);
+        std::string path =
+            dirname.empty() ? std::string() : files->fullPathForFilename(dirname + textureName);
         if (path.empty()) path = files->fullPathForFilename(textureName);
         Texture2D* texture = path.empty() ? nullptr : TextureCache::getInstance()->addImage(path);
         if (texture)

@@ -48,10 +48,10 @@ public:
     const Vec2& getGravity() const { return _gravity; }
     void setGravity(const Vec2& gravity) { _gravity = gravity; }
 
-#define ENGINE_PARTICLE_FLOAT(Name, field)                 \
-    float get##Name() const { return field; }              \
-    void set##Name(float value) { field = value; }         \
-    float get##Name##Var() const { return field##Var; }    \
+#define ENGINE_PARTICLE_FLOAT(Name, field)              \
+    float get##Name() const { return field; }           \
+    void set##Name(float value) { field = value; }      \
+    float get##Name##Var() const { return field##Var; } \
     void set##Name##Var(float value) { field##Var = value; }
     ENGINE_PARTICLE_FLOAT(Life, _life)
     ENGINE_PARTICLE_FLOAT(StartSize, _startSize)
