@@ -2,6 +2,7 @@
 
 #include <openssl/sha.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -45,11 +46,11 @@ std::string RVStringManager::buildPassword(const std::string& text) const {
     std::string joined = text + passwordWord();
     unsigned char digest[SHA_DIGEST_LENGTH];
     SHA1(reinterpret_cast<const unsigned char*>(joined.data()), joined.size(), digest);
-    static const char hex[] = "0123456789abcdef";
     std::string out;
+    char pair[3];
     for (unsigned char b : digest) {
-        out += hex[b >> 4];
-        out += hex[b & 15];
+        std::snprintf(pair, sizeof pair, "%02x", b);
+        out += pair;
     }
     return out;
 }
