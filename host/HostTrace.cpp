@@ -48,7 +48,8 @@ void HostTrace::afterFrame() {
     for (; _bridgeSeen < outbox.size(); ++_bridgeSeen) {
         const auto& message = outbox[_bridgeSeen];
         std::string params;
-        for (const auto& p : message.params) params += (params.empty() ? "" : ", ") + p.first + "=" + p.second;
+        for (const auto& p : message.params)
+            params += (params.empty() ? "" : ", ") + p.first + "=" + p.second;
         std::printf("[%8.3f] bridge: %s {%s}\n", _time, message.name.c_str(), params.c_str());
     }
 }

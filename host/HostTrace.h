@@ -15,6 +15,7 @@ public:
     ~HostTrace() override;
     void printHeader(float width, float height, int dpi, const std::string& language);
     void setTime(double seconds) { _time = seconds; }
+    double time() const { return _time; }
     // Reports what the frame changed.
     void afterFrame();
 

@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
     }
     HostTrace trace;
     const bool printLog = options.log;
-    engine::setLogSink([printLog](const std::string& line) {
-        if (printLog) std::printf("log: %s\n", line.c_str());
+    engine::setLogSink([printLog, &trace](const std::string& line) {
+        if (printLog) std::printf("[%8.3f] log: %s\n", trace.time(), line.c_str());
     });
 
     std::error_code error;

@@ -100,10 +100,12 @@ float GameApplication::contentScaleFor(float frameWidth, int dpi) {
 
 void GameApplication::enterBackground() {
     engine::Director::getInstance()->stopAnimation();
-    if (UTSoundManager::Instance()->isMusicEnabled()) engine::AudioEngine::getInstance()->pauseBackgroundMusic();
+    if (UTSoundManager::Instance()->isMusicEnabled())
+        engine::AudioEngine::getInstance()->pauseBackgroundMusic();
 }
 
 void GameApplication::enterForeground() {
     engine::Director::getInstance()->startAnimation();
-    if (UTSoundManager::Instance()->isMusicEnabled()) engine::AudioEngine::getInstance()->resumeBackgroundMusic();
+    if (UTSoundManager::Instance()->isMusicEnabled())
+        engine::AudioEngine::getInstance()->resumeBackgroundMusic();
 }

@@ -13,7 +13,8 @@ struct PKBackendSettings {
     std::string configurationBaseUrl;  // "configuration_base_url" or VUDI_BACKEND_CONFIGURATION_URL
 
     bool isComplete() const {
-        return !restBaseUrl.empty() && !applicationId.empty() && !restKey.empty() && !configurationBaseUrl.empty();
+        return !restBaseUrl.empty() && !applicationId.empty() && !restKey.empty() &&
+               !configurationBaseUrl.empty();
     }
 
     static PKBackendSettings load();

@@ -28,8 +28,10 @@ struct GoodEntry {
 };
 
 const GoodEntry kGoods[] = {
-    {"Extra time", "Extra time accelerator", "accelerator_time", Kind::SINGLE_USE, PriceSource::ACCELERATOR, 0},
-    {"Solve accelerator", "Solve accelerator", "accelerator_solve", Kind::SINGLE_USE, PriceSource::ACCELERATOR, 1},
+    {"Extra time", "Extra time accelerator", "accelerator_time", Kind::SINGLE_USE, PriceSource::ACCELERATOR,
+     0},
+    {"Solve accelerator", "Solve accelerator", "accelerator_solve", Kind::SINGLE_USE,
+     PriceSource::ACCELERATOR, 1},
     {"Unlock level 2", "Unlocking level 2 forever", "level_two", Kind::LIFETIME, PriceSource::LEVEL, 2},
     {"Unlock level 3", "Unlocking level 3 forever", "level_three", Kind::LIFETIME, PriceSource::LEVEL, 3},
     {"Unlock stage 12", "Unlocking stage 12 forever", "stage_1_2", Kind::LIFETIME, PriceSource::FREE, 0},
@@ -52,7 +54,8 @@ const GoodEntry kGoods[] = {
     {"Unlock stage 37", "Unlocking stage 37 forever", "stage_3_7", Kind::LIFETIME, PriceSource::FREE, 0},
     {"Unlock video 1", "Unlocking video 1 forever", "level_one_movie", Kind::LIFETIME, PriceSource::FREE, 0},
     {"Unlock video 2", "Unlocking video 2 forever", "level_two_movie", Kind::LIFETIME, PriceSource::FREE, 0},
-    {"Unlock video 3", "Unlocking video 3 forever", "level_three_movie", Kind::LIFETIME, PriceSource::FREE, 0},
+    {"Unlock video 3", "Unlocking video 3 forever", "level_three_movie", Kind::LIFETIME, PriceSource::FREE,
+     0},
 };
 
 int priceOf(const GoodEntry& entry) {
@@ -84,9 +87,9 @@ PomkinStoreAssets* PomkinStoreAssets::create() {
 }
 
 bool PomkinStoreAssets::init() {
-    auto* currency = store::VirtualCurrency::create(engine::String::create("Pomkin coins"),
-                                                    engine::String::create("Coins earned while playing the game"),
-                                                    engine::String::create(kCurrencyId));
+    auto* currency = store::VirtualCurrency::create(
+        engine::String::create("Pomkin coins"), engine::String::create("Coins earned while playing the game"),
+        engine::String::create(kCurrencyId));
     engine::assignRetained(currencyList, engine::Array::createWithObjects(currency));
 
     engine::Array* goods = engine::Array::create();

@@ -20,7 +20,8 @@ void PomkinStoreEventHandler::onCurrencyBalanceChanged(store::VirtualCurrency*, 
 
 void PomkinStoreEventHandler::onGoodBalanceChanged(store::VirtualGood* good, int balance, int) {
     store::logDebug(kTag, "GoodBalanceChanged");
-    post(store::EVENT_GOOD_BALANCE_CHANGED, engine::Array::createWithObjects(good, engine::Integer::create(balance)));
+    post(store::EVENT_GOOD_BALANCE_CHANGED,
+         engine::Array::createWithObjects(good, engine::Integer::create(balance)));
 }
 
 void PomkinStoreEventHandler::onGoodEquipped(store::EquippableVG* good) {

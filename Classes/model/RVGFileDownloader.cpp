@@ -91,7 +91,8 @@ void storeConfiguration(int version, bool success, const std::vector<unsigned ch
 
 // Writes the body to the cache file and hands back what the file then holds.
 bool writeCache(const std::vector<char>& body, std::vector<unsigned char>& stored) {
-    std::string path = engine::FileUtils::getInstance()->getWritablePath() + RVGFileDownloader::kCacheFileName;
+    std::string path =
+        engine::FileUtils::getInstance()->getWritablePath() + RVGFileDownloader::kCacheFileName;
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
         engine::log("Could not open file");
@@ -162,8 +163,7 @@ void RVGFileDownloader::updateServerVersionIfNecessary() {
         engine::log("LA VERSION DE GAME CONFIG ESTA OBSOLETA");
         std::string url = PKBackendSettings::join(fileBase, "/" + fileName.asString());
         RVGFileDownloader().downloadFileFromUrlWithBlock(
-            fileName.asString(), url,
-            [version](bool success, const std::vector<unsigned char>& data) {
+            fileName.asString(), url, [version](bool success, const std::vector<unsigned char>& data) {
                 storeConfiguration(version, success, data);
             });
     });
@@ -183,7 +183,8 @@ void RVGFileDownloader::checkServerVersion() {
     });
 }
 
-void RVGFileDownloader::downloadFileFromUrlWithBlock(const std::string&, const std::string& url, Block block) {
+void RVGFileDownloader::downloadFileFromUrlWithBlock(const std::string&, const std::string& url,
+                                                     Block block) {
     auto* request = new engine::HttpRequest();
     request->setRequestType(engine::HttpRequest::Type::GET);
     request->setUrl(url);
@@ -212,12 +213,15 @@ engine::Value RVGFileDownloader::GetObjectFromJson(const json_t* value) {
             engine::ValueMap map;
             const char* key;
             json_t* element;
-            json_object_foreach(const_cast<json_t*>(value), key, element) { map[key] = GetObjectFromJson(element); }
+            json_object_foreach(const_cast<json_t*>(value), key, element) {
+                map[key] = GetObjectFromJson(element);
+            }
             return engine::Value(std::move(map));
         }
         case JSON_ARRAY: {
             engine::ValueVector list;
-            for (size_t i = 0; i < json_array_size(value); ++i) list.push_back(GetObjectFromJson(json_array_get(value, i)));
+            for (size_t i = 0; i < json_array_size(value); ++i)
+                list.push_back(GetObjectFromJson(json_array_get(value, i)));
             return engine::Value(std::move(list));
         }
         case JSON_STRING:

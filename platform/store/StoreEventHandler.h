@@ -19,7 +19,8 @@ constexpr const char* EVENT_ITEM_PURCHASED = "store.item_purchased";
 class StoreEventHandler {
 public:
     virtual ~StoreEventHandler() = default;
-    virtual void onCurrencyBalanceChanged(VirtualCurrency* /*currency*/, int /*balance*/, int /*amountAdded*/) {}
+    virtual void onCurrencyBalanceChanged(VirtualCurrency* /*currency*/, int /*balance*/,
+                                          int /*amountAdded*/) {}
     virtual void onGoodBalanceChanged(VirtualGood* /*good*/, int /*balance*/, int /*amountAdded*/) {}
     virtual void onGoodEquipped(EquippableVG* /*good*/) {}
     virtual void onGoodUnEquipped(EquippableVG* /*good*/) {}

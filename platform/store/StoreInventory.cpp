@@ -80,48 +80,49 @@ int StoreInventory::getItemBalance(const std::string& itemId, StoreError* error)
     return item ? readBalance(item) : 0;
 }
 
-void StoreInventory::giveItem(const std::string& itemId, int amount, StoreError* error) {
+VirtualItem* StoreInventory::itemToChange(const std::string& itemId, int amount, const char* verb,
+                                          StoreError* error) const {
     VirtualItem* item = findItem(itemId, error);
-    if (!item) return;
+    if (!item) return nullptr;
     if (amount < 0) {
-        fail(error, StoreError::Code::INVALID_AMOUNT, "cannot give a negative amount of " + itemId);
-        return;
+        fail(error, StoreError::Code::INVALID_AMOUNT,
+             std::string("cannot ") + verb + " a negative amount of " + itemId);
+        return nullptr;
     }
-    if (amount == 0) return;
-    int balance = readBalance(item);
-    auto* good = dynamic_cast<VirtualGood*>(item);
-    int newBalance;
-    if (good && good->isLifetime()) {
-        newBalance = 1;
-    } else if (amount > INT_MAX - balance) {
-        fail(error, StoreError::Code::INVALID_AMOUNT, "balance of " + itemId + " would overflow");
-        return;
-    } else {
-        newBalance = balance + amount;
-    }
+    return amount == 0 ? nullptr : item;
+}
+
+void StoreInventory::commitBalance(VirtualItem* item, int balance, int newBalance) {
     writeBalance(item, newBalance);
     engine::UserDefault::getInstance()->flush();
     notifyBalance(item, newBalance, newBalance - balance);
 }
 
-void StoreInventory::takeItem(const std::string& itemId, int amount, StoreError* error) {
-    VirtualItem* item = findItem(itemId, error);
+void StoreInventory::giveItem(const std::string& itemId, int amount, StoreError* error) {
+    VirtualItem* item = itemToChange(itemId, amount, "give", error);
     if (!item) return;
-    if (amount < 0) {
-        fail(error, StoreError::Code::INVALID_AMOUNT, "cannot take a negative amount of " + itemId);
-        return;
+    int balance = readBalance(item);
+    auto* good = dynamic_cast<VirtualGood*>(item);
+    if (good && good->isLifetime()) {
+        commitBalance(item, balance, 1);
+    } else if (amount > INT_MAX - balance) {
+        fail(error, StoreError::Code::INVALID_AMOUNT, "balance of " + itemId + " would overflow");
+    } else {
+        commitBalance(item, balance, balance + amount);
     }
-    if (amount == 0) return;
+}
+
+void StoreInventory::takeItem(const std::string& itemId, int amount, StoreError* error) {
+    VirtualItem* item = itemToChange(itemId, amount, "take", error);
+    if (!item) return;
     int balance = readBalance(item);
     if (balance < amount) {
         fail(error, StoreError::Code::NOT_ENOUGH_BALANCE,
-             "not enough balance of " + itemId + ": " + std::to_string(balance) + " < " + std::to_string(amount));
+             "not enough balance of " + itemId + ": " + std::to_string(balance) + " < " +
+                 std::to_string(amount));
         return;
     }
-    int newBalance = balance - amount;
-    writeBalance(item, newBalance);
-    engine::UserDefault::getInstance()->flush();
-    notifyBalance(item, newBalance, -amount);
+    commitBalance(item, balance, balance - amount);
 }
 
 void StoreInventory::buyItem(const std::string& itemId, StoreError* error) {

@@ -58,6 +58,10 @@ private:
     void reset();
     void clearCatalogue();
     VirtualItem* findItem(const std::string& itemId, StoreError* error) const;
+    // The item when amount is positive; null (and an error for a negative amount) otherwise.
+    VirtualItem* itemToChange(const std::string& itemId, int amount, const char* verb,
+                              StoreError* error) const;
+    void commitBalance(VirtualItem* item, int balance, int newBalance);
     int readBalance(const VirtualItem* item) const;
     void writeBalance(const VirtualItem* item, int balance);
     void notifyBalance(VirtualItem* item, int balance, int amountAdded);

@@ -1,3 +1,4 @@
+#include <climits>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/base/GLView.h"
 #include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "engine/scene/Scene.h"
 #include "framework/GameApplication.h"
 #include "framework/UTSoundManager.h"
@@ -73,6 +75,15 @@ TEST_F(GameApplicationTest, TheFirstLaunchGivesTheGiftOnce) {
     EXPECT_EQ(giftBalances(), (std::vector<int>{20, 5, 3}));
 }
 
+TEST_F(GameApplicationTest, AFailedGiftGiveIsLoggedAndTheOthersStillHappen) {
+    // Coins already at the top of the range: the 20 more cannot be given.
+    engine::UserDefault::getInstance()->setIntegerForKey(store::StoreInventory::balanceKey("pomkin_coins"),
+                                                         INT_MAX);
+    launch();
+    EXPECT_EQ(giftBalances(), (std::vector<int>{INT_MAX, 5, 3}));
+    EXPECT_TRUE(log.contains("GameApplication::giveItem error: balance of pomkin_coins would overflow"));
+}
+
 TEST_F(GameApplicationTest, ContentScaleFollowsFrameWidthAndDensity) {
     struct Case {
         float width;
@@ -80,9 +91,9 @@ TEST_F(GameApplicationTest, ContentScaleFollowsFrameWidthAndDensity) {
         float scale;
     };
     const Case cases[] = {
-        {1080, 160, 1.0f}, {1136, 480, 1.0f},   {1136, 160, 1.0f},   {1280, 160, 1.25352f}, {2272, 160, 2.0f},
-        {1200, 160, 1.11268f}, {1536, 320, 1.35211f}, {1500, 480, 1.23f}, {2000, 480, 1.23f}, {1500, 240, 1.0f},
-        {1500, 213, 1.0f},
+        {1080, 160, 1.0f},  {1136, 480, 1.0f},     {1136, 160, 1.0f},     {1280, 160, 1.25352f},
+        {2272, 160, 2.0f},  {1200, 160, 1.11268f}, {1536, 320, 1.35211f}, {1500, 480, 1.23f},
+        {2000, 480, 1.23f}, {1500, 240, 1.0f},     {1500, 213, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " px at " + std::to_string(c.dpi) + " dpi");

@@ -69,6 +69,16 @@ TEST_F(Dynamics, AStoredCopyWithoutLevelsIsRestoredFromThePackage) {
     }
 }
 
+TEST_F(Dynamics, AStoredCopyThatCannotBeOpenedIsReplaced) {
+    writePackageFile("game_configuration.plist", packaged);
+    // A link to nowhere exists in the folder but cannot be opened, even by a privileged user.
+    std::filesystem::create_symlink(writablePath() + "gone.plist", storedConfigurationPath());
+    EXPECT_EQ(store()->loadDynamics().count("levels"), 1u);
+    EXPECT_TRUE(log.contains("-- Writing internal storage file from 'Resources' folder --"));
+    EXPECT_FALSE(std::filesystem::is_symlink(storedConfigurationPath()));
+    EXPECT_EQ(readFile(storedConfigurationPath()), packaged);
+}
+
 TEST_F(Dynamics, AnEmptyPackagedFileIsNeverCopied) {
     writePackageFile("game_configuration.plist", "");
     EXPECT_TRUE(store()->loadDynamics().empty());

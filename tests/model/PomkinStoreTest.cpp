@@ -127,11 +127,18 @@ TEST_F(PomkinStoreTest, TheHandlerLogsEveryEventAndPostsBalanceEquipAndUpgradeEv
 
     std::vector<std::pair<std::string, engine::Ref*>> posted;
     auto* center = engine::NotificationCenter::getInstance();
-    struct Observer : engine::Ref {} observer;
-    for (const char* name : {store::EVENT_CURRENCY_BALANCE_CHANGED, store::EVENT_GOOD_BALANCE_CHANGED,
-                             store::EVENT_GOOD_EQUIPPED, store::EVENT_GOOD_UNEQUIPPED, store::EVENT_GOOD_UPGRADE,
-                             store::EVENT_ITEM_PURCHASE_STARTED, store::EVENT_ITEM_PURCHASED})
-        center->addObserver(&observer, [&posted, name](engine::Ref* o) { posted.push_back({name, o}); }, name);
+    struct Observer : engine::Ref {
+    } observer;
+    for (const char* name :
+         {store::EVENT_CURRENCY_BALANCE_CHANGED, store::EVENT_GOOD_BALANCE_CHANGED,
+          store::EVENT_GOOD_EQUIPPED, store::EVENT_GOOD_UNEQUIPPED, store::EVENT_GOOD_UPGRADE,
+          store::EVENT_ITEM_PURCHASE_STARTED, store::EVENT_ITEM_PURCHASED})
+        center->addObserver(
+            &observer,
+            [&posted, name](engine::Ref* o) {
+                posted.push_back({name, o});
+            },
+            name);
 
     PomkinStoreEventHandler handler;
     struct Case {
@@ -147,7 +154,8 @@ TEST_F(PomkinStoreTest, TheHandlerLogsEveryEventAndPostsBalanceEquipAndUpgradeEv
     const Case cases[] = {
         {[&] { handler.onCurrencyBalanceChanged(coins, 42, 2); }, "CurrencyBalanceChanged",
          store::EVENT_CURRENCY_BALANCE_CHANGED, [&](engine::Ref* o) { return isInteger(o, 42); }},
-        {[&] { handler.onGoodBalanceChanged(good, 3, 1); }, "GoodBalanceChanged", store::EVENT_GOOD_BALANCE_CHANGED,
+        {[&] { handler.onGoodBalanceChanged(good, 3, 1); }, "GoodBalanceChanged",
+         store::EVENT_GOOD_BALANCE_CHANGED,
          [&](engine::Ref* o) {
              auto* pair = dynamic_cast<engine::Array*>(o);
              return pair && pair->count() == 2 && pair->getObjectAtIndex(0) == good &&
@@ -167,7 +175,8 @@ TEST_F(PomkinStoreTest, TheHandlerLogsEveryEventAndPostsBalanceEquipAndUpgradeEv
         log.clear();
         posted.clear();
         c.event();
-        EXPECT_EQ(log.lines(), std::vector<std::string>{std::string("Pomkin Store Event Handler >>> ") + c.message});
+        EXPECT_EQ(log.lines(),
+                  std::vector<std::string>{std::string("Pomkin Store Event Handler >>> ") + c.message});
         if (!c.notification) {
             EXPECT_TRUE(posted.empty());
             continue;

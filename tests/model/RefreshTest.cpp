@@ -41,21 +41,28 @@ protected:
         std::filesystem::create_directories(folder);
         std::ofstream(folder + "backend_settings.plist")
             << plist("<key>rest_base_url</key><string>" + server.url() + "/</string>" +
-                     "<key>application_id</key><string>" + kAppId + "</string>" + "<key>rest_key</key><string>" +
-                     kRestKey + "</string>" + "<key>configuration_base_url</key><string>" + server.url("/files") +
-                     "</string>");
+                     "<key>application_id</key><string>" + kAppId + "</string>" +
+                     "<key>rest_key</key><string>" + kRestKey + "</string>" +
+                     "<key>configuration_base_url</key><string>" + server.url("/files") + "</string>");
     }
 
-    void answerQuery(const std::string& body, int status = 200) { server.route("/1/classes/Level", {status, body}); }
-    void serveFile(const std::string& body, int status = 200) { server.route("/files/conf.plist", {status, body}); }
+    void answerQuery(const std::string& body, int status = 200) {
+        server.route("/1/classes/Level", {status, body});
+    }
+    void serveFile(const std::string& body, int status = 200) {
+        server.route("/files/conf.plist", {status, body});
+    }
 
     // Runs a refresh until the chain has ended: no request of it is waiting for its answer.
     void refresh() {
         RVGFileDownloader().updateServerVersionIfNecessary();
-        ASSERT_TRUE(pumpFramesUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; }));
+        ASSERT_TRUE(
+            pumpFramesUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; }));
     }
 
-    int storedVersion() { return engine::UserDefault::getInstance()->getIntegerForKey("game_configuration_version"); }
+    int storedVersion() {
+        return engine::UserDefault::getInstance()->getIntegerForKey("game_configuration_version");
+    }
     int levelTwoPrice() { return PKModelGameController::getInstance()->getLevelAt(2).getPrice(); }
     std::vector<std::string> paths() {
         std::vector<std::string> result;
@@ -106,7 +113,9 @@ TEST_F(RefreshTest, ANewerVersionIsFetchedStoredAndLoaded) {
     EXPECT_EQ(storedVersion(), 1);
 
     const auto& lines = log.lines();
-    auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
+    auto at = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
     EXPECT_LT(at("LA VERSION DE GAME CONFIG ESTA OBSOLETA"), at("buffer = " + newer));
     EXPECT_LT(at("buffer = " + newer), at("File closed"));
     EXPECT_EQ(lines.back(), "Updated configuration file");
@@ -149,29 +158,56 @@ TEST_F(RefreshTest, EveryFailureLeavesConfigurationAndVersionAsTheyWere) {
     const std::vector<std::string> queryOnly = {"/1/classes/Level"};
     const std::string fileError = "Error updating configuration file";
     const Case cases[] = {
-        {"same version", [&] {
+        {"same version",
+         [&] {
              storeVersion(3);
              answerQuery(answerWith(record("3")));
-         }, queryOnly, {}},
+         },
+         queryOnly,
+         {}},
         {"query not found", [&] { answerQuery("", 404); }, queryOnly, {}},
-        {"query without answer", [&] { server.route("/1/classes/Level", {200, "", 0, true}); }, queryOnly, {}},
-        {"malformed JSON", [&] { answerQuery("{\"results\": [ {"); }, queryOnly,
+        {"query without answer",
+         [&] {
+             server.route("/1/classes/Level", {200, "", 0, true});
+         },
+         queryOnly,
+         {}},
+        {"malformed JSON",
+         [&] { answerQuery("{\"results\": [ {"); },
+         queryOnly,
          {"Unusable answer to the configuration query"}},
-        {"empty results", [&] { answerQuery(answerWith("")); }, queryOnly,
+        {"empty results",
+         [&] { answerQuery(answerWith("")); },
+         queryOnly,
          {"Unusable answer to the configuration query"}},
-        {"no digits", [&] { answerQuery(answerWith(record("\"new\""))); }, queryOnly,
+        {"no digits",
+         [&] { answerQuery(answerWith(record("\"new\""))); },
+         queryOnly,
          {"Unusable answer to the configuration query"}},
         {"file not found", [&] { serveFile("", 404); }, both, {fileError}},
-        {"not a property list", [&] { serveFile("<html>maintenance</html>"); }, both,
+        {"not a property list",
+         [&] { serveFile("<html>maintenance</html>"); },
+         both,
          {"Downloaded configuration is not usable", fileError}},
-        {"too few levels", [&] { serveFile(catalogueConfig({0, 100}, {5, 10})); }, both,
+        {"too few levels",
+         [&] {
+             serveFile(catalogueConfig({0, 100}, {5, 10}));
+         },
+         both,
          {"Downloaded configuration is not usable", fileError}},
-        {"too few accelerators", [&] { serveFile(catalogueConfig({0, 100, 200}, {5})); }, both,
+        {"too few accelerators",
+         [&] {
+             serveFile(catalogueConfig({0, 100, 200}, {5}));
+         },
+         both,
          {"Downloaded configuration is not usable", fileError}},
-        {"cache cannot be written", [&] { std::filesystem::create_directory(writablePath() + "cache"); }, both,
+        {"cache cannot be written",
+         [&] { std::filesystem::create_directory(writablePath() + "cache"); },
+         both,
          {"Could not open file", fileError}},
         {"configuration cannot be stored",
-         [&] { std::filesystem::create_directory(storedConfigurationPath() + ".tmp"); }, both,
+         [&] { std::filesystem::create_directory(storedConfigurationPath() + ".tmp"); },
+         both,
          {"Could not open file", fileError}},
     };
     for (const Case& c : cases) {
@@ -186,7 +222,8 @@ TEST_F(RefreshTest, EveryFailureLeavesConfigurationAndVersionAsTheyWere) {
         log.clear();
         refresh();
         auto all = paths();
-        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()), c.expectedPaths);
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()),
+                  c.expectedPaths);
         size_t next = 0;
         for (const auto& line : log.lines())
             if (next < c.expectedLines.size() && line == c.expectedLines[next]) ++next;
@@ -221,7 +258,8 @@ TEST_F(RefreshTest, MissingSettingsSkipTheRefreshWithOneLine) {
     std::filesystem::remove(writablePath() + "backend_settings.plist");
     RVGFileDownloader().updateServerVersionIfNecessary();
     for (int i = 0; i < 5; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"Configuration refresh skipped: backend settings are missing"});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"Configuration refresh skipped: backend settings are missing"});
     EXPECT_TRUE(server.requests().empty());
 }
 
@@ -242,10 +280,12 @@ TEST(GetObjectFromJson, ConvertsEveryJsonKind) {
         {"true", engine::Value("1")},
         {"false", engine::Value("0")},
         {"null", engine::Value()},
-        {"[1, \"a\", null]", engine::Value(engine::ValueVector{engine::Value("1"), engine::Value("a"), engine::Value()})},
+        {"[1, \"a\", null]",
+         engine::Value(engine::ValueVector{engine::Value("1"), engine::Value("a"), engine::Value()})},
         {"{\"k\": {\"n\": [true]}}",
-         engine::Value(engine::ValueMap{
-             {"k", engine::Value(engine::ValueMap{{"n", engine::Value(engine::ValueVector{engine::Value("1")})}})}})},
+         engine::Value(
+             engine::ValueMap{{"k", engine::Value(engine::ValueMap{
+                                        {"n", engine::Value(engine::ValueVector{engine::Value("1")})}})}})},
     };
     for (const Case& c : cases) {
         json_error_t error;

@@ -98,9 +98,9 @@ TEST_F(HttpClientTest, SuccessMeansACompletedTransferWithA2xxStatus) {
         long code;
     };
     const Case cases[] = {
-        {server.url("/ok"), true, 200},     {server.url("/empty"), true, 204},
+        {server.url("/ok"), true, 200},       {server.url("/empty"), true, 204},
         {server.url("/missing"), false, 404}, {server.url("/error"), false, 500},
-        {server.url("/hangup"), false, 0},  {refused, false, 0},
+        {server.url("/hangup"), false, 0},    {refused, false, 0},
         {"ftp://127.0.0.1/file", false, 0},
     };
     for (const Case& c : cases) {

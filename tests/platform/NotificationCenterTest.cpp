@@ -18,9 +18,12 @@ TEST_F(NotificationCenterTest, DeliversByNameAndSender) {
     Target a, b;
     auto* sender = engine::Integer::create(7);
     std::vector<std::string> seen;
-    center->addObserver(&a, [&](engine::Ref* o) { seen.push_back(o ? "a with object" : "a"); }, "ping");
-    center->addObserver(&b, [&](engine::Ref*) { seen.push_back("b from sender"); }, "ping", sender);
-    center->addObserver(&b, [&](engine::Ref*) { seen.push_back("b pong"); }, "pong");
+    center->addObserver(
+        &a, [&](engine::Ref* o) { seen.push_back(o ? "a with object" : "a"); }, "ping");
+    center->addObserver(
+        &b, [&](engine::Ref*) { seen.push_back("b from sender"); }, "ping", sender);
+    center->addObserver(
+        &b, [&](engine::Ref*) { seen.push_back("b pong"); }, "pong");
 
     center->postNotification("ping");
     center->postNotification("ping", sender);
@@ -38,12 +41,17 @@ TEST_F(NotificationCenterTest, ObserversChangedWhilePostingAreSafe) {
     auto* center = NotificationCenter::getInstance();
     Target a, b, c;
     std::vector<std::string> seen;
-    center->addObserver(&a, [&](engine::Ref*) {
-        seen.push_back("a");
-        center->removeAllObservers(&b);
-        center->addObserver(&c, [&](engine::Ref*) { seen.push_back("c"); }, "ping");
-    }, "ping");
-    center->addObserver(&b, [&](engine::Ref*) { seen.push_back("b"); }, "ping");
+    center->addObserver(
+        &a,
+        [&](engine::Ref*) {
+            seen.push_back("a");
+            center->removeAllObservers(&b);
+            center->addObserver(
+                &c, [&](engine::Ref*) { seen.push_back("c"); }, "ping");
+        },
+        "ping");
+    center->addObserver(
+        &b, [&](engine::Ref*) { seen.push_back("b"); }, "ping");
     center->postNotification("ping");
     EXPECT_EQ(seen, (std::vector<std::string>{"a"}));
     center->postNotification("ping");

@@ -22,9 +22,11 @@ PurchaseWithVirtualItem* costs(int coins) {
 class SmallCatalogue : public StoreAssets {
 public:
     SmallCatalogue() {
-        _currencies = engine::Array::createWithObjects(VirtualCurrency::create(text("Coins"), text(""), text("coin")));
-        _goods = engine::Array::createWithObjects(SingleUseVG::create(text("Potion"), text(""), text("potion"), costs(5)),
-                                                  LifetimeVG::create(text("Sword"), text(""), text("sword"), costs(10)));
+        _currencies =
+            engine::Array::createWithObjects(VirtualCurrency::create(text("Coins"), text(""), text("coin")));
+        _goods = engine::Array::createWithObjects(
+            SingleUseVG::create(text("Potion"), text(""), text("potion"), costs(5)),
+            LifetimeVG::create(text("Sword"), text(""), text("sword"), costs(10)));
         _currencies->retain();
         _goods->retain();
     }
@@ -46,12 +48,16 @@ private:
 struct Recorder : StoreEventHandler {
     std::vector<std::string> events;
     void onCurrencyBalanceChanged(VirtualCurrency* c, int balance, int added) override {
-        events.push_back("currency " + c->getItemId() + " " + std::to_string(balance) + " " + std::to_string(added));
+        events.push_back("currency " + c->getItemId() + " " + std::to_string(balance) + " " +
+                         std::to_string(added));
     }
     void onGoodBalanceChanged(VirtualGood* g, int balance, int added) override {
-        events.push_back("good " + g->getItemId() + " " + std::to_string(balance) + " " + std::to_string(added));
+        events.push_back("good " + g->getItemId() + " " + std::to_string(balance) + " " +
+                         std::to_string(added));
     }
-    void onItemPurchaseStarted(PurchasableVirtualItem* item) override { events.push_back("started " + item->getItemId()); }
+    void onItemPurchaseStarted(PurchasableVirtualItem* item) override {
+        events.push_back("started " + item->getItemId());
+    }
     void onItemPurchased(PurchasableVirtualItem* item, const std::string&) override {
         events.push_back("purchased " + item->getItemId());
     }
@@ -128,8 +134,9 @@ TEST_F(StoreTest, EventsCarryTheNewBalanceAndFailuresFireNone) {
     inventory()->buyItem("sword");
     inventory()->takeItem("potion", 5);
     inventory()->buyItem("sword");
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"currency coin 20 20", "good potion 2 2", "started sword",
-                                                         "currency coin 10 -10", "good sword 1 1", "purchased sword"}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"currency coin 20 20", "good potion 2 2", "started sword",
+                                        "currency coin 10 -10", "good sword 1 1", "purchased sword"}));
     inventory()->removeEventHandler(&recorder);
     inventory()->giveItem("coin", 1);
     EXPECT_EQ(recorder.events.size(), 6u);
@@ -152,6 +159,7 @@ TEST_F(StoreTest, ErrorsAreLoggedWithTheOperationTag) {
     inventory()->takeItem("coin", 1, &error);
     logError("PKGameScene::takeItem", error);
     logDebug("Tag >>>", "Message");
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"PKGameScene::takeItem error: not enough balance of coin: 0 < 1",
-                                                      "Tag >>> Message"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"PKGameScene::takeItem error: not enough balance of coin: 0 < 1",
+                                        "Tag >>> Message"}));
 }

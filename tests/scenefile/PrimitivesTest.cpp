@@ -8,20 +8,7 @@ using scenefile::ScnReader;
 
 namespace {
 
-class ScnPrimitivesTest : public EngineTest {
-protected:
-    void TearDown() override {
-        engine::safeRelease(reader);
-        EngineTest::TearDown();
-    }
-    ScnReader* readerFor(scenefile::ScnData data) {
-        engine::safeRelease(reader);
-        reader = new ScnReader();
-        reader->setData(std::move(data));
-        return reader;
-    }
-    ScnReader* reader = nullptr;
-};
+class ScnPrimitivesTest : public ScnReaderTest {};
 
 struct IntCase {
     std::vector<unsigned char> bytes;

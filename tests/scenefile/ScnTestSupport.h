@@ -9,6 +9,7 @@
 
 #include "ScnWriter.h"
 #include "scenefile/ScnReader.h"
+#include "support/EngineTest.h"
 
 // Bytes of a scene file written from a JSON description; fails the test on a bad description.
 inline scenefile::ScnData scnFromJson(const std::string& json) {
@@ -27,3 +28,19 @@ inline scenefile::ScnData scnBytes(std::initializer_list<int> values) {
 inline scenefile::ScnData scnBytes(const std::vector<unsigned char>& values) {
     return std::make_shared<std::vector<unsigned char>>(values);
 }
+
+// A fixture whose reader reads the given bytes from their first byte.
+class ScnReaderTest : public EngineTest {
+protected:
+    void TearDown() override {
+        engine::safeRelease(reader);
+        EngineTest::TearDown();
+    }
+    scenefile::ScnReader* readerFor(scenefile::ScnData data) {
+        engine::safeRelease(reader);
+        reader = new scenefile::ScnReader();
+        reader->setData(std::move(data));
+        return reader;
+    }
+    scenefile::ScnReader* reader = nullptr;
+};

@@ -10,25 +10,14 @@ using scenefile::ScnSequence;
 
 namespace {
 
-class ScnTimelinesTest : public EngineTest {
+class ScnTimelinesTest : public ScnReaderTest {
 protected:
-    void TearDown() override {
-        engine::safeRelease(reader);
-        EngineTest::TearDown();
-    }
-    ScnReader* readerFor(scenefile::ScnData data) {
-        engine::safeRelease(reader);
-        reader = new ScnReader();
-        reader->setData(std::move(data));
-        return reader;
-    }
     // Header, string cache and timelines, as a file read starts.
     bool readTimelines(ScnReader* r) {
         bool ok = false;
         bool guarded = r->readGuarded([&] { ok = r->readHeader() && r->readStringCache() && r->readSequences(); });
         return guarded && ok;
     }
-    ScnReader* reader = nullptr;
 };
 
 TEST_F(ScnTimelinesTest, HeaderAcceptsOnlyTheReversedMagicAndVersionTen) {

@@ -94,7 +94,8 @@ void TestHttpServer::handle(int connection) {
     while (std::getline(head, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         request.headers.push_back(line);
-        if (line.rfind("Content-Length:", 0) == 0) contentLength = std::strtoul(line.c_str() + 15, nullptr, 10);
+        if (line.rfind("Content-Length:", 0) == 0)
+            contentLength = std::strtoul(line.c_str() + 15, nullptr, 10);
     }
     request.body = data.substr(headerEnd + 4);
     while (request.body.size() < contentLength) {
@@ -115,7 +116,8 @@ void TestHttpServer::handle(int connection) {
     while (!_stop && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (reply.hangUp || _stop) return;
-    std::string answer = "HTTP/1.1 " + std::to_string(reply.status) + " Test\r\nContent-Length: " +
-                         std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
+    std::string answer = "HTTP/1.1 " + std::to_string(reply.status) +
+                         " Test\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                         "\r\nConnection: close\r\n\r\n" + reply.body;
     sendAll(connection, answer);
 }

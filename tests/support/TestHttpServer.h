@@ -14,8 +14,8 @@ public:
     struct Reply {
         int status = 200;
         std::string body;
-        int delayMs = 0;       // wait before answering
-        bool hangUp = false;   // close the connection without an answer
+        int delayMs = 0;      // wait before answering
+        bool hangUp = false;  // close the connection without an answer
     };
     struct Request {
         std::string method;

@@ -27,7 +27,9 @@ public:
     void removeObject(Ref* object) { _objects.eraseObject(object); }
     void removeAllObjects() { _objects.clear(); }
     size_t count() const { return _objects.size(); }
-    Ref* getObjectAtIndex(size_t index) const { return index < _objects.size() ? _objects.at(index) : nullptr; }
+    Ref* getObjectAtIndex(size_t index) const {
+        return index < _objects.size() ? _objects.at(index) : nullptr;
+    }
     bool containsObject(Ref* object) const { return _objects.contains(object); }
 
     Vector<Ref*>::const_iterator begin() const { return _objects.begin(); }

@@ -9,7 +9,8 @@ namespace engine {
 NotificationCenter* NotificationCenter::getInstance() {
     static NotificationCenter* instance = [] {
         auto* center = new NotificationCenter();
-        addResetHook("NotificationCenter", [center] { center->removeIf([](const Observer&) { return true; }); });
+        addResetHook("NotificationCenter",
+                     [center] { center->removeIf([](const Observer&) { return true; }); });
         return center;
     }();
     return instance;

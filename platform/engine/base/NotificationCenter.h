@@ -18,7 +18,8 @@ public:
 
     // A non-null sender restricts the observer to notifications posted with that object.
     // The same target, name and sender registered twice is kept once.
-    void addObserver(Ref* target, NotificationCallback callback, const std::string& name, Ref* sender = nullptr);
+    void addObserver(Ref* target, NotificationCallback callback, const std::string& name,
+                     Ref* sender = nullptr);
     void removeObserver(Ref* target, const std::string& name);
     // Returns how many observers were removed.
     int removeAllObservers(Ref* target);

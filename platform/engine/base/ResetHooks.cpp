@@ -19,7 +19,8 @@ void addResetHook(const std::string& name, std::function<void()> hook) {
 }
 
 void resetAllForTests() {
-    auto& h = hooks();
+    // A hook may make another shared instance, which registers its hook meanwhile.
+    auto h = hooks();
     for (auto it = h.rbegin(); it != h.rend(); ++it) it->second();
 }
 

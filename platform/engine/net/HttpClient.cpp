@@ -159,7 +159,8 @@ void HttpClient::deliver(uint64_t id, Result result) {
     auto* response = new HttpResponse(request);
     response->setSucceed(result.completed && result.code >= 200 && result.code < 300);
     response->setResponseCode(result.code);
-    if (result.completed && !response->isSucceed()) result.error = "HTTP status " + std::to_string(result.code);
+    if (result.completed && !response->isSucceed())
+        result.error = "HTTP status " + std::to_string(result.code);
     response->setErrorBuffer(result.error);
     response->setResponseData(std::move(result.body));
     if (request->getResponseCallback()) request->getResponseCallback()(this, response);

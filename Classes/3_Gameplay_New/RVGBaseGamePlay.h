@@ -1,0 +1,87 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "engine/scene/Layer.h"
+#include "model/PKPath.h"
+#include "model/PKPhase.h"
+
+namespace engine {
+class Event;
+class ParticleSystemQuad;
+class Touch;
+}  // namespace engine
+
+class RVGStep;
+
+// The N x N board every minigame is played on: cells, geometry, the adjacency rule, the touch
+// emitter with its trail, and the reward animations the stage controllers show over a cell.
+class RVGBaseGamePlay : public engine::LayerColor {
+public:
+    static RVGBaseGamePlay* create(int n, engine::Node* host, const engine::Color4B& color);
+    static RVGBaseGamePlay* create(int unused, engine::Node* host);
+    static RVGBaseGamePlay* create(engine::Node* host);
+
+    ~RVGBaseGamePlay() override;
+
+    using engine::LayerColor::init;
+    bool init(int n, engine::Node* host, const engine::Color4B& color);
+
+    // Centre of cell i in board coordinates.
+    engine::Vec2 calculatePositionForStepNumber(int i) const;
+    RVGStep* touchIsOverAnyStep(engine::Touch* touch) const;
+    bool movementIsAllowedToStep(RVGStep* step) const;
+    void resetSteps();
+    void resetGamePlay();
+    void setStepsImages(const std::string& normalImage, const std::string& overImage);
+    void setParticlesPositionForTouch(engine::Touch* touch);
+    void touchParticlesContinue();
+
+    void launchAnimatedBonusOverStep(const std::string& image, int stepNumber);
+    void launchBonusWithFramesOverStep(const std::vector<std::string>& frames, int stepNumber,
+                                       const std::function<void()>& callback);
+
+    int getStepSize() const { return _stepSize; }
+    const std::vector<RVGStep*>& getSteps() const { return _steps; }
+    engine::ParticleSystemQuad* getTouchEmitter() const { return _touchEmitter; }
+
+protected:
+    // The cell with that step number, or null (with a log line) when the board has no such cell.
+    RVGStep* stepAt(int stepNumber) const;
+    // The touch point in board coordinates lies on the N x N square of cells, limits included.
+    bool isOnBoardSquare(const engine::Vec2& point) const;
+    void startTouchEmitter(const engine::Vec2& point);
+    // Claims a touch on the board square and starts the touch emitter under it.
+    bool claimTouchOnBoard(engine::Touch* touch);
+    // Takes the last cell off the traced path, dark and at full alpha again.
+    void stepBack();
+    // Every 0.1 s one tick per cell of the shown path, then one more after its last cell.
+    void schedulePlayback(const std::string& key, const std::function<void()>& tick);
+    // Lights the cell of the shown path's step `index` with the sound of its place; false past
+    // the path's end.
+    bool lightShownStep(int index);
+    // Queues a hop of the trail to the cell and starts the trail when it is idle.
+    void trailToStep(RVGStep* step);
+    // Same length and the same step numbers in the same order.
+    bool tracedPathMatches(const std::vector<int>& steps) const;
+    void registerTouchListener(const std::function<bool(engine::Touch*, engine::Event*)>& began,
+                               const std::function<void(engine::Touch*, engine::Event*)>& moved,
+                               const std::function<void(engine::Touch*, engine::Event*)>& ended);
+
+    int _n = 0;
+    int _stepSize = 0;
+    int _playbackStep = 0;
+    bool _particlesMoving = false;
+    bool _touchInput = false;
+    bool _dragging = false;
+    std::vector<RVGStep*> _steps;
+    std::vector<RVGStep*> _tracedPath;
+    std::deque<engine::Vec2> _waypoints;
+    PKPath _shownPath;
+    PKPhase _phase;
+    engine::ParticleSystemQuad* _touchEmitter = nullptr;
+};

@@ -1,0 +1,151 @@
+#include "3_Gameplay_New/RVGGamePlayMemory.h"
+
+#include "3_Gameplay_New/RVGStep.h"
+#include "engine/base/Log.h"
+#include "model/PKModelGameController.h"
+
+namespace {
+const char* const kPlaybackKey = "playback";
+// The controller shows its reward over the centre cell after a solve.
+const int kSolveStep = 12;
+}  // namespace
+
+RVGGamePlayMemory* RVGGamePlayMemory::create(engine::Node* host, const engine::Color4B& color) {
+    return create(5, host, color);
+}
+
+RVGGamePlayMemory* RVGGamePlayMemory::create(int n, engine::Node* host, const engine::Color4B& color) {
+    RVGGamePlayMemory* board = new RVGGamePlayMemory();
+    board->autorelease();
+    board->init(n, host, color);
+    return board;
+}
+
+RVGGamePlayMemory::~RVGGamePlayMemory() = default;
+
+bool RVGGamePlayMemory::init(int n, engine::Node* host, const engine::Color4B& color) {
+    ENGINE_ASSERT(n != 0 && host != nullptr, "Something is missing");
+    if (!RVGBaseGamePlay::init(n, host, color)) return false;
+    playbackFinished = true;
+    inputEnabled = true;
+    memoryPaths = PKModelGameController::getInstance()->getSelectedPhase().getRandomPathsForMemory();
+    if (memoryPaths.empty()) engine::log("RVGGamePlayMemory: the stage gives no paths to remember");
+    registerTouchListener([this](engine::Touch* touch, engine::Event*) { return onBoardTouchBegan(touch); },
+                          [this](engine::Touch* touch, engine::Event*) { onBoardTouchMoved(touch); },
+                          [this](engine::Touch*, engine::Event*) { onBoardTouchEnded(); });
+    return true;
+}
+
+void RVGGamePlayMemory::setListener(RVGGamePlayMemoryListener listener) { _listener = listener; }
+
+void RVGGamePlayMemory::playbackPattern(PKPath path) {
+    inputEnabled = false;
+    playbackFinished = false;
+    _awaitingContinuation = false;
+    _playbackStep = 0;
+    _shownPath = path;
+    schedulePlayback(kPlaybackKey, [this] { drawNextStep(); });
+}
+
+void RVGGamePlayMemory::drawNextStep() {
+    if (lightShownStep(_playbackStep)) {
+        ++_playbackStep;
+        return;
+    }
+    unschedule(kPlaybackKey);
+    if (currentRound > shownPathIndex && shownPathIndex + 1 < static_cast<int>(memoryPaths.size())) {
+        resetSteps();
+        ++shownPathIndex;
+        playbackPattern(memoryPaths[static_cast<size_t>(shownPathIndex)]);
+        return;
+    }
+    shownPathIndex = 0;
+    resetSteps();
+    inputEnabled = true;
+    playbackFinished = true;
+}
+
+bool RVGGamePlayMemory::onBoardTouchBegan(engine::Touch* touch) {
+    return inputEnabled && claimTouchOnBoard(touch);
+}
+
+void RVGGamePlayMemory::onBoardTouchMoved(engine::Touch* touch) {
+    if (_awaitingContinuation) return;
+    RVGStep* step = touchIsOverAnyStep(touch);
+    if (!step || !movementIsAllowedToStep(step)) return;
+    size_t length = _tracedPath.size();
+    step->setActive(true, static_cast<int>(length) + 1, true);
+    if (length == 0) {
+        _tracedPath.push_back(step);
+        return;
+    }
+    if (length > 1 && step == _tracedPath[length - 2]) {
+        stepBack();
+    } else {
+        // A memory path may pass the same cell twice.
+        _tracedPath.push_back(step);
+    }
+    trailToStep(step);
+}
+
+void RVGGamePlayMemory::onBoardTouchEnded() {
+    resetSteps();
+    if (_awaitingContinuation) {
+        // This drag ends after its path was already reported: it neither pays nor fails.
+        _tracedPath.clear();
+        return;
+    }
+    bool expected = expectedPathIndex >= 0 && expectedPathIndex < static_cast<int>(memoryPaths.size());
+    if (!expected) engine::log("RVGGamePlayMemory: no path %d in the sequence", expectedPathIndex);
+    if (expected && tracedPathMatches(memoryPaths[static_cast<size_t>(expectedPathIndex)].getSteps())) {
+        reportCompleted(_tracedPath.back()->getStepNumber());
+    } else if (_listener.onPatternFailed) {
+        _listener.onPatternFailed();
+    }
+    _tracedPath.clear();
+}
+
+void RVGGamePlayMemory::reportCompleted(int lastStep) {
+    _awaitingContinuation = true;
+    inputEnabled = false;
+    int index = expectedPathIndex;
+    if (index == static_cast<int>(memoryPaths.size()) - 1) {
+        if (_listener.onAllPatternsCompleted) _listener.onAllPatternsCompleted(lastStep, index);
+    } else if (_listener.onPatternCompleted) {
+        _listener.onPatternCompleted(lastStep, index);
+    }
+}
+
+void RVGGamePlayMemory::continueAfterSinglePatternCompleted() {
+    _awaitingContinuation = false;
+    if (expectedPathIndex != currentRound) {
+        ++expectedPathIndex;
+        inputEnabled = playbackFinished;
+        return;
+    }
+    if (currentRound + 1 >= static_cast<int>(memoryPaths.size())) {
+        engine::log("RVGGamePlayMemory: round %d is the sequence's last", currentRound);
+        inputEnabled = playbackFinished;
+        return;
+    }
+    ++currentRound;
+    expectedPathIndex = 0;
+    playbackPattern(memoryPaths.front());
+}
+
+void RVGGamePlayMemory::solveCurrentRound() {
+    if (memoryPaths.empty()) {
+        engine::log("RVGGamePlayMemory: no sequence to solve");
+        return;
+    }
+    expectedPathIndex = currentRound;
+    reportCompleted(kSolveStep);
+}
+
+void RVGGamePlayMemory::resetGamePlay() {
+    memoryPaths = PKModelGameController::getInstance()->getSelectedPhase().getRandomPathsForMemory();
+    if (memoryPaths.empty()) engine::log("RVGGamePlayMemory: the stage gives no paths to remember");
+    resetSteps();
+    currentRound = 0;
+    expectedPathIndex = 0;
+}

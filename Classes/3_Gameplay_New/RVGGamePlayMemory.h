@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "3_Gameplay_New/RVGBaseGamePlay.h"
+#include "model/PKPath.h"
+
+// What the memory board reports to its controller; unset callbacks are skipped.
+struct RVGGamePlayMemoryListener {
+    std::function<void()> onPatternFailed;
+    // (last step, index of the path in the sequence)
+    std::function<void(int, int)> onPatternCompleted;
+    std::function<void(int, int)> onAllPatternsCompleted;
+};
+
+// Memory board: round r plays back the sequence's paths 0 to r, then expects them traced back
+// in order, one drag per path.
+class RVGGamePlayMemory : public RVGBaseGamePlay {
+public:
+    static RVGGamePlayMemory* create(engine::Node* host, const engine::Color4B& color);
+    static RVGGamePlayMemory* create(int n, engine::Node* host, const engine::Color4B& color);
+
+    ~RVGGamePlayMemory() override;
+
+    virtual bool init(int n, engine::Node* host, const engine::Color4B& color);
+    using RVGBaseGamePlay::init;
+
+    void setListener(RVGGamePlayMemoryListener listener);
+    void playbackPattern(PKPath path);
+    void drawNextStep();
+    bool playbackPatternFinished() const { return playbackFinished; }
+    void continueAfterSinglePatternCompleted();
+    void solveCurrentRound();
+    void resetGamePlay();
+    void resetCurrentPatternNumberForReplay() { expectedPathIndex = 0; }
+
+    int getCurrentRound() const { return currentRound; }
+    int getExpectedPathIndex() const { return expectedPathIndex; }
+
+    // The drawn sequence; the controller replays a round from its first path.
+    std::vector<PKPath> memoryPaths;
+
+private:
+    bool onBoardTouchBegan(engine::Touch* touch);
+    void onBoardTouchMoved(engine::Touch* touch);
+    void onBoardTouchEnded();
+    // Reports a path traced or solved and holds input until the controller continues.
+    void reportCompleted(int lastStep);
+
+    RVGGamePlayMemoryListener _listener;
+    int shownPathIndex = 0;
+    int expectedPathIndex = 0;
+    int currentRound = 0;
+    bool inputEnabled = false;
+    bool playbackFinished = false;
+    // Between a report and the controller's continuation no drag may pay or advance again.
+    bool _awaitingContinuation = false;
+};

@@ -1,0 +1,119 @@
+#include "3_Gameplay_New/RVGGamePlayPattern.h"
+
+#include "3_Gameplay_New/RVGStep.h"
+#include "engine/base/Log.h"
+
+namespace {
+const char* const kPlaybackKey = "hola";
+const float kFaintestAlpha = 0.1f;
+}  // namespace
+
+RVGGamePlayPattern* RVGGamePlayPattern::create(engine::Node* host, const engine::Color4B& color) {
+    return create(5, host, color);
+}
+
+RVGGamePlayPattern* RVGGamePlayPattern::create(int n, engine::Node* host, const engine::Color4B& color) {
+    RVGGamePlayPattern* board = new RVGGamePlayPattern();
+    board->autorelease();
+    board->init(n, host, color);
+    return board;
+}
+
+RVGGamePlayPattern::~RVGGamePlayPattern() = default;
+
+bool RVGGamePlayPattern::init(int n, engine::Node* host, const engine::Color4B& color) {
+    ENGINE_ASSERT(n != 0 && host != nullptr, "Something is missing");
+    if (!RVGBaseGamePlay::init(n, host, color)) return false;
+    playbackFinished = true;
+    inputEnabled = true;
+    registerTouchListener([this](engine::Touch* touch, engine::Event*) { return onBoardTouchBegan(touch); },
+                          [this](engine::Touch* touch, engine::Event*) { onBoardTouchMoved(touch); },
+                          [this](engine::Touch*, engine::Event*) { onBoardTouchEnded(); });
+    return true;
+}
+
+void RVGGamePlayPattern::setGameListener(RVGGamePlayPatternListener listener) { _listener = listener; }
+
+void RVGGamePlayPattern::playbackPattern(PKPath path) {
+    inputEnabled = false;
+    playbackFinished = false;
+    _awaitingNextPath = false;
+    playbackStepIndex = 0;
+    _shownPath = path;
+    schedulePlayback(kPlaybackKey, [this] { drawNextStep(); });
+}
+
+void RVGGamePlayPattern::drawNextStep() {
+    if (lightShownStep(playbackStepIndex)) {
+        ++playbackStepIndex;
+        return;
+    }
+    unschedule(kPlaybackKey);
+    resetSteps();
+    inputEnabled = true;
+    playbackFinished = true;
+}
+
+bool RVGGamePlayPattern::onBoardTouchBegan(engine::Touch* touch) {
+    return inputEnabled && claimTouchOnBoard(touch);
+}
+
+float RVGGamePlayPattern::alphaForPlace(int place) const {
+    int pathLength = static_cast<int>(_shownPath.getSteps().size());
+    if (pathLength <= 0 || place > pathLength) return kFaintestAlpha;
+    float alpha = static_cast<float>(pathLength - place) / static_cast<float>(pathLength);
+    return alpha < kFaintestAlpha ? kFaintestAlpha : alpha;
+}
+
+void RVGGamePlayPattern::onBoardTouchMoved(engine::Touch* touch) {
+    if (_awaitingNextPath) return;
+    RVGStep* step = touchIsOverAnyStep(touch);
+    if (!step || !movementIsAllowedToStep(step)) return;
+    size_t length = _tracedPath.size();
+    if (length == 0) {
+        step->setActive(true, 1, true);
+        _tracedPath.push_back(step);
+        return;
+    }
+    if (step->getIsActive()) {
+        if (!(length > 1 && step == _tracedPath[length - 2])) return;
+        stepBack();
+    } else {
+        _tracedPath.push_back(step);
+        int place = static_cast<int>(_tracedPath.size());
+        step->setAlpha(alphaForPlace(place));
+        step->setActive(true, place, true);
+    }
+    trailToStep(step);
+}
+
+void RVGGamePlayPattern::onBoardTouchEnded() {
+    resetSteps();
+    if (_awaitingNextPath) {
+        // This drag ends after its path was already reported: it neither pays nor fails.
+        _tracedPath.clear();
+        return;
+    }
+    if (tracedPathMatches(_shownPath.getSteps()))
+        reportCompleted();
+    else if (_listener.onPatternFailed)
+        _listener.onPatternFailed();
+    _tracedPath.clear();
+}
+
+void RVGGamePlayPattern::reportCompleted() {
+    std::vector<int> steps = _shownPath.getSteps();
+    if (steps.empty()) {
+        engine::log("RVGGamePlayPattern: no path shown to complete");
+        return;
+    }
+    RVGStep* last = stepAt(steps.back());
+    if (!last) return;
+    _awaitingNextPath = true;
+    inputEnabled = false;
+    if (_listener.onPatternCompleted) _listener.onPatternCompleted(last);
+}
+
+void RVGGamePlayPattern::solveCurrentPattern() { reportCompleted(); }
+
+void RVGGamePlayPattern::resetGamePlay() { resetSteps(); }

@@ -1,0 +1,157 @@
+#include "3_Gameplay_New/RVGGamePlayPattern.h"
+#include "3_Gameplay_New/RVGStep.h"
+#include "engine/events/Input.h"
+#include "engine/scene/Sprite.h"
+#include "gameplay/BoardTest.h"
+
+namespace {
+
+PKPath makePath(std::vector<int> steps) {
+    PKPath path;
+    path.setNumberOfSteps(static_cast<int>(steps.size()));
+    path.setSteps(std::move(steps));
+    return path;
+}
+
+}  // namespace
+
+class PatternTest : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        selectStage(StageSetup());
+        board = RVGGamePlayPattern::create(host, engine::Color4B(255, 255, 255, 0));
+        RVGGamePlayPatternListener listener;
+        listener.onPatternFailed = [this] { events.push_back("failed"); };
+        listener.onPatternCompleted = [this](RVGStep* step) {
+            events.push_back("completed " + std::to_string(step->getStepNumber()));
+        };
+        board->setGameListener(listener);
+        show(board);
+    }
+
+    void showPath(const std::vector<int>& steps) {
+        board->playbackPattern(makePath(steps));
+        for (int i = 0; i < 100 && !board->playbackPatternFinished(); ++i) frames(1, 0.1f);
+        takeStepSounds();
+    }
+
+    int opacityOf(int step) const {
+        return board->getSteps()[static_cast<size_t>(step)]->getSprite()->getOpacity();
+    }
+
+    RVGGamePlayPattern* board = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(PatternTest, PlaybackLightsEachCellThenHandsOverToThePlayer) {
+    board->playbackPattern(makePath({5, 6, 7}));
+    frames(1, 0.05f);
+    tap(cellPoint(board, 12));
+    EXPECT_EQ(board->getTouchEmitter(), nullptr) << "no touch is claimed while the path plays";
+    frames(1, 0.05f);
+    EXPECT_EQ(litSteps(board), std::vector<int>{5});
+    frames(2, 0.1f);
+    EXPECT_EQ(litSteps(board), (std::vector<int>{5, 6, 7}));
+    EXPECT_FALSE(board->playbackPatternFinished());
+    frames(1, 0.1f);
+    EXPECT_TRUE(litSteps(board).empty());
+    EXPECT_TRUE(board->playbackPatternFinished());
+    EXPECT_EQ(takeStepSounds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(PatternTest, CellsFadeAlongTheDrag) {
+    showPath({0, 1, 2, 3, 4});
+    engine::Input::touchBegan(0, cellPoint(board, 0));
+    // Two cells beyond the path's length: the faintest alpha.
+    for (int step : {0, 1, 2, 3, 4, 9, 14}) engine::Input::touchMoved(0, cellPoint(board, step));
+    const std::pair<int, int> expected[] = {{0, 255}, {1, 153}, {2, 102}, {3, 51},
+                                            {4, 25},  {9, 25},  {14, 25}};
+    for (const auto& e : expected) EXPECT_EQ(opacityOf(e.first), e.second) << "cell " << e.first;
+    EXPECT_EQ(takeStepSounds(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    engine::Input::touchEnded(0);
+    frames(1);
+    EXPECT_EQ(events, std::vector<std::string>{"failed"});
+    EXPECT_TRUE(litSteps(board).empty());
+    EXPECT_EQ(opacityOf(3), 255);
+}
+
+TEST_F(PatternTest, StepBackAndLitCellsOffTheTrace) {
+    showPath({10, 11, 12, 17});
+    engine::Input::touchBegan(0, cellPoint(board, 10));
+    for (int step : {10, 11, 12, 11}) engine::Input::touchMoved(0, cellPoint(board, step));
+    EXPECT_EQ(litSteps(board), (std::vector<int>{10, 11}));
+    EXPECT_EQ(opacityOf(12), 255);
+    // On again to 12, then 17, then back over 12's neighbour 11 via 16: 11 is lit but not second-last.
+    for (int step : {12, 17, 16, 11}) engine::Input::touchMoved(0, cellPoint(board, step));
+    EXPECT_EQ(opacityOf(12), 63) << "placed third again: (4 - 3) / 4";
+    EXPECT_EQ(takeStepSounds(), (std::vector<int>{1, 2, 3, 3, 4, 5}));
+    engine::Input::touchEnded(0);
+    frames(1);
+    EXPECT_EQ(events, std::vector<std::string>{"failed"}) << "10, 11, 12, 17, 16 is not the path";
+}
+
+TEST_F(PatternTest, MatchingDragsCompleteOthersFail) {
+    struct Case {
+        std::vector<int> shown;
+        std::vector<int> drawn;
+        std::string report;
+    };
+    const Case cases[] = {
+        {{10, 11, 12, 17}, {10, 11, 12, 17}, "completed 17"},
+        {{10, 11, 12, 17}, {10, 11, 12}, "failed"},
+        {{10, 11, 12, 17}, {17, 12, 11, 10}, "failed"},
+        {{10, 11, 12, 17}, {10, 11, 12, 17, 22}, "failed"},
+        {{18}, {18}, "completed 18"},
+        {{18}, {}, "failed"},
+    };
+    for (const Case& c : cases) {
+        showPath(c.shown);
+        events.clear();
+        if (c.drawn.empty())
+            tap(cellPoint(board, 18));
+        else
+            dragCells(board, c.drawn);
+        EXPECT_EQ(events, std::vector<std::string>{c.report}) << c.report << " after " << c.drawn.size();
+        if (c.shown.size() == 1 && !c.drawn.empty()) {
+            EXPECT_EQ(opacityOf(18), 255);
+        }
+    }
+}
+
+TEST_F(PatternTest, NoSecondReportBeforeTheNextPlayback) {
+    showPath({2, 7, 12});
+    dragCells(board, {2, 7, 12});
+    dragCells(board, {2, 7, 12});
+    tap(cellPoint(board, 7));
+    EXPECT_EQ(events, std::vector<std::string>{"completed 12"});
+    showPath({2, 7, 12});
+    dragCells(board, {2, 7, 12});
+    EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(PatternTest, SolveInTheMiddleOfADragReportsOnce) {
+    showPath({2, 7, 12});
+    engine::Input::touchBegan(0, cellPoint(board, 2));
+    engine::Input::touchMoved(0, cellPoint(board, 2));
+    engine::Input::touchMoved(0, cellPoint(board, 3));
+    board->solveCurrentPattern();
+    EXPECT_EQ(events, std::vector<std::string>{"completed 12"});
+    EXPECT_EQ(litSteps(board), (std::vector<int>{2, 3})) << "a solve lights and resets nothing";
+    engine::Input::touchMoved(0, cellPoint(board, 4));
+    engine::Input::touchEnded(0);
+    frames(1);
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_TRUE(litSteps(board).empty());
+}
+
+TEST_F(PatternTest, SolveBeforeAnyPathIsLoggedAndResetDarkens) {
+    board->solveCurrentPattern();
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(log.containsSubstring("no path shown"));
+    board->playbackPattern(makePath({0, 1}));
+    frames(2, 0.1f);
+    board->resetGamePlay();
+    EXPECT_TRUE(litSteps(board).empty());
+}
