@@ -1,3 +1,4 @@
+#include <set>
 #include <typeinfo>
 
 #include "LoaderFixture.h"
@@ -7,6 +8,10 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "scenefile/LayerLoader.h"
+#include "scenefile/MenuLoader.h"
+#include "scenefile/ScnFile.h"
+#include "scenefile/SpriteLoader.h"
 
 using engine::Color3B;
 
@@ -201,6 +206,39 @@ TEST_F(LayerSpriteMenuLoadersTest, MenuItemsTakeFramesCallbackAndEnabledSwitch) 
     ASSERT_EQ(owner->senders.size(), 1u);
     EXPECT_EQ(owner->senders[0], play);
     EXPECT_TRUE(log.contains("Skipping selector 'onQuit' since no ScnSelectorResolver is present."));
+}
+
+TEST_F(LayerSpriteMenuLoadersTest, EveryNameHasItsOwnLoaderInEveryRegistry) {
+    struct Registration {
+        const char* className;
+        const std::type_info& loader;
+        const std::type_info& node;
+    };
+    const Registration registrations[] = {
+        {"SENode", typeid(scenefile::NodeLoader), typeid(engine::Node)},
+        {"SELayer", typeid(scenefile::LayerLoader), typeid(engine::Layer)},
+        {"SELayerColor", typeid(scenefile::LayerColorLoader), typeid(engine::LayerColor)},
+        {"SELayerGradient", typeid(scenefile::LayerGradientLoader), typeid(engine::LayerGradient)},
+        {"SESprite", typeid(scenefile::SpriteLoader), typeid(engine::Sprite)},
+        {"ScnFile", typeid(scenefile::ScnFileLoader), typeid(scenefile::ScnFile)},
+        {"SEMenu", typeid(scenefile::MenuLoader), typeid(engine::Menu)},
+        {"SEMenuItemImage", typeid(scenefile::MenuItemImageLoader), typeid(engine::MenuItemImage)},
+        {"SENodeGradient", typeid(scenefile::LayerGradientLoader), typeid(engine::LayerGradient)},
+        {"SENodeColor", typeid(scenefile::LayerColorLoader), typeid(engine::LayerColor)},
+    };
+    auto* shared = scenefile::NodeLoaderLibrary::getInstance();
+    std::set<scenefile::NodeLoader*> seen;
+    for (const auto& r : registrations) {
+        scenefile::NodeLoader* loader = library->getNodeLoader(r.className);
+        ASSERT_NE(loader, nullptr) << r.className;
+        EXPECT_EQ(typeid(*loader), r.loader) << r.className;
+        EXPECT_TRUE(seen.insert(loader).second) << r.className << " shares its loader";
+        EXPECT_TRUE(seen.insert(shared->getNodeLoader(r.className)).second) << r.className << " shared";
+        engine::Node* node = readRoot(std::string(R"({"class": ")") + r.className + "\"}");
+        ASSERT_NE(node, nullptr) << r.className;
+        EXPECT_EQ(typeid(*node), r.node) << r.className;
+    }
+    EXPECT_EQ(library->getNodeLoader("SELabel"), nullptr);
 }
 
 }  // namespace
