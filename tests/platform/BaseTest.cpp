@@ -27,6 +27,9 @@ TEST(Value, ConversionsFollowTheEngineRules) {
         {Value("false"), 0, false, "false"},
         {Value("0"), 0, false, "0"},
         {Value(0.1), 0, true, "0.1"},
+        {Value("99999999999"), 2147483647, true, "99999999999"},
+        {Value("-99999999999"), -2147483647 - 1, true, "-99999999999"},
+        {Value("  -12x"), -12, true, "  -12x"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.v.asInt(), c.i) << c.v.getDescription();

@@ -6,8 +6,8 @@
 
 #include "support/LogCapture.h"
 
-// Base fixture: every test starts from fresh shared instances, an empty writable folder and a
-// log capture. Areas extend setUpEngine() as their shared instances appear.
+// Base fixture: every test starts from fresh shared instances (through their reset hooks), an
+// empty writable folder and a log capture.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -27,6 +27,15 @@ std::string shortestText(T v) {
     return buf;
 }
 
+// atoi's reading (leading blanks, sign, digits, stop at the first other character), but an
+// out-of-range number saturates instead of being undefined.
+int textToInt(const std::string& s) {
+    long long v = std::strtoll(s.c_str(), nullptr, 10);
+    if (v > 2147483647LL) return 2147483647;
+    if (v < -2147483648LL) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
 bool stringAsBool(const std::string& s) {
     if (s == "true") return true;
     if (s == "false" || s.empty()) return false;
@@ -123,7 +132,7 @@ unsigned char Value::asByte() const {
         case Type::FLOAT: return static_cast<unsigned char>(static_cast<int>(_field.floatVal));
         case Type::DOUBLE: return static_cast<unsigned char>(static_cast<int>(_field.doubleVal));
         case Type::BOOLEAN: return _field.boolVal ? 1 : 0;
-        case Type::STRING: return static_cast<unsigned char>(std::atoi(_string.c_str()));
+        case Type::STRING: return static_cast<unsigned char>(textToInt(_string));
         default: return 0;
     }
 }
@@ -145,7 +154,7 @@ int Value::asInt() const {
         case Type::FLOAT: return truncToInt(_field.floatVal);
         case Type::DOUBLE: return truncToInt(_field.doubleVal);
         case Type::BOOLEAN: return _field.boolVal ? 1 : 0;
-        case Type::STRING: return std::atoi(_string.c_str());
+        case Type::STRING: return textToInt(_string);
         default: return 0;
     }
 }
