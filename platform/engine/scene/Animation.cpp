@@ -77,14 +77,7 @@ AnimationCache* s_animations = nullptr;
 }
 
 AnimationCache* AnimationCache::getInstance() {
-    if (!s_animations) {
-        s_animations = new AnimationCache();
-        addResetHook("AnimationCache", [] {
-            delete s_animations;
-            s_animations = nullptr;
-        });
-    }
-    return s_animations;
+    return sharedInstance(s_animations, "AnimationCache", [] { return new AnimationCache(); });
 }
 
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
