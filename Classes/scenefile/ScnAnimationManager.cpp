@@ -37,9 +37,10 @@ ScnAnimationManager::~ScnAnimationManager() {
 }
 
 void ScnAnimationManager::setDelegate(ScnAnimationManagerDelegate* delegate) {
+    // The new one is kept first, so that setting the same delegate again cannot free it.
+    if (auto* now = dynamic_cast<engine::Ref*>(delegate)) now->retain();
     if (auto* old = dynamic_cast<engine::Ref*>(_delegate)) old->release();
     _delegate = delegate;
-    if (auto* now = dynamic_cast<engine::Ref*>(_delegate)) now->retain();
 }
 
 void ScnAnimationManager::addDocumentOutletNode(engine::Node* node) { _documentOutletNodes.pushBack(node); }

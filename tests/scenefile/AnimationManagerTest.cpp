@@ -142,6 +142,24 @@ TEST_F(ScnAnimationManagerTest, MoveAnimationsFromNodeMovesValuesObjectsAndTrack
     EXPECT_EQ(manager->getBaseValue(b, "rotation"), engine::Value(10.0f));
 }
 
+class CountedDelegate : public engine::Ref, public scenefile::ScnAnimationManagerDelegate {
+public:
+    void onSequenceCompleted(const char*) override {}
+};
+
+TEST_F(ScnAnimationManagerTest, ACountedDelegateIsHeldOnceAndDroppedWithTheManager) {
+    auto* delegate = new CountedDelegate();
+    manager->setDelegate(delegate);
+    delegate->release();  // the manager is now its only holder
+    manager->setDelegate(delegate);
+    ASSERT_EQ(manager->getDelegate(), delegate);
+    EXPECT_EQ(delegate->getReferenceCount(), 1u);
+    delegate->retain();
+    engine::safeRelease(manager);
+    EXPECT_EQ(delegate->getReferenceCount(), 1u);
+    delegate->release();
+}
+
 TEST_F(ScnAnimationManagerTest, SequenceChannelsKeepOneReference) {
     auto* seq = ScnSequence::create();
     auto* channel = ScnSequenceProperty::create();

@@ -1,6 +1,8 @@
+#include "LoaderFixture.h"
 #include "ScnTestSupport.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SpriteFrame.h"
 #include "scenefile/NodeLoaderLibrary.h"
 #include "support/EngineTest.h"
 
@@ -282,6 +284,32 @@ TEST_F(ScnTimelinesTest, TruncatedAndCorruptedTimelinesNeverReadOutsideTheData) 
         readTimelines(r);  // may succeed or fail; must never touch outside the data
         engine::AutoreleasePool::getInstance()->clear();
     }
+}
+
+}  // namespace
+
+namespace {
+
+class ScnSpriteFrameKeyframeTest : public ScnLoaderTest {};
+
+TEST_F(ScnSpriteFrameKeyframeTest, AFrameCoversTheWholeImageAndIsHeldByItsKeyframe) {
+    writePng("pose.png", 8, 4);
+    engine::Node* root = readRoot(R"({"class": "SESprite", "animated": [{"sequence": 0, "properties": [
+        {"name": "displayFrame", "type": "SpriteFrame", "keyframes": [
+            {"time": 0, "easing": 0, "value": "pose.png"}, {"time": 1, "easing": 0, "value": "gone.png"}]}]}]})");
+    ASSERT_NE(root, nullptr);
+    const auto* tracks = reader->getAnimationManager()->getTracks(root);
+    ASSERT_NE(tracks, nullptr);
+    auto& keyframes = tracks->at(0).at("displayFrame")->getKeyframes();
+    ASSERT_EQ(keyframes.size(), 2u);
+    auto* frame = dynamic_cast<engine::SpriteFrame*>(keyframes.at(0)->getObject());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getRect(), engine::Rect(0, 0, 8, 4));
+    EXPECT_TRUE(keyframes.at(0)->getValue().isNull());
+    EXPECT_EQ(keyframes.at(1)->getObject(), nullptr);
+    EXPECT_TRUE(log.contains("Cannot load image 'gone.png' for a sprite-frame keyframe"));
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(frame->getReferenceCount(), 1u);
 }
 
 }  // namespace
