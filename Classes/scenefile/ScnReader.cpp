@@ -136,10 +136,9 @@ engine::Node* ScnReader::readNodeGraphFromData(ScnData data, engine::Ref* owner,
             }
         }
     }
-    // The owner is needed only while reading; a screen that keeps its reader must not be kept
-    // alive by it.
+    // The reader needs its owner only while reading, and a screen that keeps its reader must not
+    // be kept alive by it. The timeline manager keeps pointing at it, unretained, for callbacks.
     engine::safeRelease(_owner);
-    _animationManager->setOwner(nullptr);
     return root;
 }
 
