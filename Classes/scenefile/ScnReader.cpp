@@ -223,6 +223,7 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
         throw ScnReadError("", _currentByte, true);
     }
     engine::Node* node = loader->loadNode(parent, this);
+    if (!node) fail("the loader of '" + className + "' made no node");
     if (!_animationManager->getRootNode()) _animationManager->setRootNode(node);
 
     readAnimatedProperties(node);

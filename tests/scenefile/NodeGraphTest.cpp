@@ -330,7 +330,7 @@ TEST_F(ScnNodeGraphTest, DamagedRecordsYieldNoGraph) {
         std::string json;
         std::string line;
     };
-    const std::vector<Bad> cases = {
+    std::vector<Bad> cases = {
         {"property type 32", R"({"root": {"children": [{"properties": [{"type": 32, "name": "x", "raw": [0]}]}]}})",
          "Cannot read scene file: unexpected property type 32 at byte "},
         {"class without loader", R"({"root": {"children": [{"class": "SEUnknown"}]}})",
@@ -338,6 +338,14 @@ TEST_F(ScnNodeGraphTest, DamagedRecordsYieldNoGraph) {
         {"value past the end", R"({"root": {"properties": [{"type": "Float", "name": "x", "raw": [5, 1]}]}})",
          "Cannot read scene file: read past the end of the data at byte "},
     };
+    struct NoNodeLoader : scenefile::NodeLoader {
+        engine::Node* createNode(engine::Node*, ScnReader*) override { return nullptr; }
+    };
+    auto* noNode = new NoNodeLoader();
+    library->registerNodeLoader("PKBroken", noNode);
+    noNode->release();
+    cases.push_back({"loader without node", R"({"root": {"children": [{"class": "PKBroken"}]}})",
+                     "Cannot read scene file: the loader of 'PKBroken' made no node at byte "});
     for (const auto& c : cases) {
         log.clear();
         EXPECT_EQ(read(c.json), nullptr) << c.what;
