@@ -645,6 +645,8 @@ ScnKeyframe* ScnReader::readKeyframe(PropertyType type) {
     keyframe->setEasingType(static_cast<ScnKeyframe::EasingType>(easing));
     keyframe->setEasingOpt(option);
 
+    // The value's length is unknown, so nothing after it could be read in step.
+    if (!keyframeLayout(static_cast<int>(type))) fail("unknown keyframe type " + std::to_string(static_cast<int>(type)));
     engine::Value value;
     switch (type) {
         case PropertyType::Check:
@@ -681,8 +683,7 @@ ScnKeyframe* ScnReader::readKeyframe(PropertyType type) {
             break;
         }
         default:
-            // The value's length is unknown, so nothing after it could be read in step.
-            fail("unknown keyframe type " + std::to_string(static_cast<int>(type)));
+            fail("keyframe type " + std::to_string(static_cast<int>(type)) + " has no reader");
     }
     if (!value.isNull()) keyframe->setValue(value);
     return keyframe;
