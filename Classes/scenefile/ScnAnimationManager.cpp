@@ -191,7 +191,8 @@ void ScnAnimationManager::forgetNodes() {
 }
 
 void ScnAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId, float) {
-    _runningSequence = getSequence(sequenceId);
+    // An id no sequence has leaves the running sequence as it was.
+    if (ScnSequence* seq = getSequence(sequenceId)) _runningSequence = seq;
 }
 
 int ScnAnimationManager::getSequenceId(const char* sequenceName) const {

@@ -75,6 +75,11 @@ TEST_F(ScnAnimationManagerTest, SequenceLookupsByNameAndId) {
     EXPECT_EQ(manager->getSequence(5), nullptr);
     EXPECT_EQ(manager->getSequenceDuration("Intro"), 1.5f);
     EXPECT_EQ(manager->getSequenceDuration("Missing"), 0.0f);
+
+    manager->runAnimationsForSequenceIdTweenDuration(2, 0);
+    EXPECT_STREQ(manager->getRunningSequenceName(), "Loop");
+    manager->runAnimationsForSequenceIdTweenDuration(5, 0);  // no such id: nothing changes
+    EXPECT_STREQ(manager->getRunningSequenceName(), "Loop");
 }
 
 TEST_F(ScnAnimationManagerTest, BaseValuesAreCopiedAndMissingOnesCreatedEmpty) {

@@ -4,25 +4,7 @@
 
 namespace {
 
-class ScnEncodingTableTest : public ScnLoaderTest {
-protected:
-    // A value in JSON for each primitive of a layout.
-    static std::string valueFor(const scenefile::Layout& layout) {
-        std::string v;
-        for (size_t i = 0; i < layout.size(); ++i) {
-            v += i ? ", " : "";
-            switch (layout[i]) {
-                case scenefile::Prim::Byte: v += "1"; break;
-                case scenefile::Prim::Bool: v += "true"; break;
-                case scenefile::Prim::UInt:
-                case scenefile::Prim::SInt: v += "3"; break;
-                case scenefile::Prim::Float: v += "1.25"; break;
-                case scenefile::Prim::String: v += "\"none.png\""; break;
-            }
-        }
-        return layout.size() == 1 ? v : "[" + v + "]";
-    }
-};
+class ScnEncodingTableTest : public ScnLoaderTest {};
 
 // The writer and the reader take property and joint layouts from one table: a file with a
 // property of any type code in both blocks reads through to its last section in step.
@@ -33,9 +15,9 @@ TEST_F(ScnEncodingTableTest, PropertyAndJointValuesOfEveryTypeCodeReadInStep) {
         const scenefile::Layout& joint = scenefile::jointLayout(type);
         std::string t = std::to_string(type);
         std::string json = R"({"root": {"properties": [{"type": )" + t + R"(, "name": "p", "value": )" +
-                           valueFor(*layout) + R"(}], "children": [{"class": "SENode"}]},
+                           jsonValueFor(*layout) + R"(}], "children": [{"class": "SENode"}]},
             "joints": [{"class": "Other", "properties": [{"type": )" + t + R"(, "name": "q")" +
-                           (joint.empty() ? std::string() : R"(, "value": )" + valueFor(joint)) + "}]}]}";
+                           (joint.empty() ? std::string() : R"(, "value": )" + jsonValueFor(joint)) + "}]}]}";
         log.clear();
         engine::Node* root = readFile(json);
         ASSERT_NE(root, nullptr) << "type " << type;

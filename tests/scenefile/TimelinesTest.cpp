@@ -218,25 +218,11 @@ TEST_F(ScnTimelinesTest, KeyframeOfATypeWithoutEncodingEndsTheRead) {
 TEST_F(ScnTimelinesTest, WriterAndReaderAgreeOnTheKeyframeOfEveryTypeCode) {
     auto* library = scenefile::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     engine::RefGuard keep(library);
-    auto jsonFor = [](scenefile::Prim p) -> std::string {
-        switch (p) {
-            case scenefile::Prim::Byte: return "7";
-            case scenefile::Prim::Bool: return "true";
-            case scenefile::Prim::UInt:
-            case scenefile::Prim::SInt: return "3";
-            case scenefile::Prim::Float: return "1.25";
-            case scenefile::Prim::String: return "\"none.png\"";
-        }
-        return "";
-    };
     int animatable = 0;
     for (int type = 0; type <= scenefile::kPropertyTypeCount; ++type) {
         const scenefile::Layout* layout = scenefile::keyframeLayout(type);
-        std::string value;
-        for (size_t i = 0; layout && i < layout->size(); ++i) value += (i ? ", " : "") + jsonFor((*layout)[i]);
-        if (layout && layout->size() > 1) value = "[" + value + "]";
         std::string keyframe = R"({"time": 0.5, "easing": 4, "option": 2)" +
-                               (layout ? std::string(R"(, "value": )") + value : std::string()) + "}";
+                               (layout ? R"(, "value": )" + jsonValueFor(*layout) : std::string()) + "}";
         std::string json = R"({"sequences": [{"duration": 1, "name": "T", "id": 0}],
             "root": {"animated": [{"sequence": 0, "properties": [{"name": "p", "type": )" +
                            std::to_string(type) + R"(, "keyframes": [)" + keyframe + R"(]}]}],
