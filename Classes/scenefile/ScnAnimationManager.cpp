@@ -37,9 +37,10 @@ ScnAnimationManager::~ScnAnimationManager() {
 }
 
 void ScnAnimationManager::setDelegate(ScnAnimationManagerDelegate* delegate) {
+    // The new one is kept first, so that setting the same delegate again cannot free it.
+    if (auto* now = dynamic_cast<engine::Ref*>(delegate)) now->retain();
     if (auto* old = dynamic_cast<engine::Ref*>(_delegate)) old->release();
     _delegate = delegate;
-    if (auto* now = dynamic_cast<engine::Ref*>(_delegate)) now->retain();
 }
 
 void ScnAnimationManager::addDocumentOutletNode(engine::Node* node) { _documentOutletNodes.pushBack(node); }
@@ -190,7 +191,8 @@ void ScnAnimationManager::forgetNodes() {
 }
 
 void ScnAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId, float) {
-    _runningSequence = getSequence(sequenceId);
+    // An id no sequence has leaves the running sequence as it was.
+    if (ScnSequence* seq = getSequence(sequenceId)) _runningSequence = seq;
 }
 
 int ScnAnimationManager::getSequenceId(const char* sequenceName) const {

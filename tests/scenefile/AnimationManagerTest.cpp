@@ -75,6 +75,11 @@ TEST_F(ScnAnimationManagerTest, SequenceLookupsByNameAndId) {
     EXPECT_EQ(manager->getSequence(5), nullptr);
     EXPECT_EQ(manager->getSequenceDuration("Intro"), 1.5f);
     EXPECT_EQ(manager->getSequenceDuration("Missing"), 0.0f);
+
+    manager->runAnimationsForSequenceIdTweenDuration(2, 0);
+    EXPECT_STREQ(manager->getRunningSequenceName(), "Loop");
+    manager->runAnimationsForSequenceIdTweenDuration(5, 0);  // no such id: nothing changes
+    EXPECT_STREQ(manager->getRunningSequenceName(), "Loop");
 }
 
 TEST_F(ScnAnimationManagerTest, BaseValuesAreCopiedAndMissingOnesCreatedEmpty) {
@@ -140,6 +145,24 @@ TEST_F(ScnAnimationManagerTest, MoveAnimationsFromNodeMovesValuesObjectsAndTrack
     manager->moveAnimationsFromNode(c, b);
     EXPECT_EQ(manager->getTracks(b)->at(0).at("rotation"), track);
     EXPECT_EQ(manager->getBaseValue(b, "rotation"), engine::Value(10.0f));
+}
+
+class CountedDelegate : public engine::Ref, public scenefile::ScnAnimationManagerDelegate {
+public:
+    void onSequenceCompleted(const char*) override {}
+};
+
+TEST_F(ScnAnimationManagerTest, ACountedDelegateIsHeldOnceAndDroppedWithTheManager) {
+    auto* delegate = new CountedDelegate();
+    manager->setDelegate(delegate);
+    delegate->release();  // the manager is now its only holder
+    manager->setDelegate(delegate);
+    ASSERT_EQ(manager->getDelegate(), delegate);
+    EXPECT_EQ(delegate->getReferenceCount(), 1u);
+    delegate->retain();
+    engine::safeRelease(manager);
+    EXPECT_EQ(delegate->getReferenceCount(), 1u);
+    delegate->release();
 }
 
 TEST_F(ScnAnimationManagerTest, SequenceChannelsKeepOneReference) {

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "LoaderFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Node.h"
@@ -64,6 +66,30 @@ TEST_F(ScnDamagedFilesTest, EveryTruncationYieldsNoGraphAndOneLine) {
         EXPECT_EQ(failureLines(log.lines()), n == 0 ? 0 : 1) << "prefix " << n;
         EXPECT_FALSE(log.contains("Node and joints read")) << "prefix " << n;
         EXPECT_EQ(reader->getAnimationManager()->getRootNode(), nullptr) << "prefix " << n;
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    owner->release();
+}
+
+// A damaged nested file ends the outer read too: a graph with a hole in it is no graph.
+TEST_F(ScnDamagedFilesTest, ATruncatedNestedFileEndsTheOuterRead) {
+    auto inner = scnFromJson(kFile);
+    const char* outer = R"({"root": {"class": "SENode", "children": [{"class": "ScnFile",
+        "properties": [{"type": "ScnFile", "name": "scnFile", "value": "inner.scnb"}]}]}})";
+    auto* owner = new CountingOwner();
+    for (size_t n = 0; n <= inner->size(); ++n) {
+        std::ofstream(writablePath() + "inner.scnb", std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(inner->data()), static_cast<std::streamsize>(n));
+        log.clear();
+        engine::Node* root = read(scnFromJson(outer), owner);
+        // An empty file is a missing one: its placeholder stays. The whole file reads in full.
+        if (n == 0 || n == inner->size()) {
+            ASSERT_NE(root, nullptr) << "prefix " << n;
+            EXPECT_EQ(root->getChildren().size(), 1u);
+        } else {
+            EXPECT_EQ(root, nullptr) << "prefix " << n;
+            EXPECT_EQ(failureLines(log.lines()), 1) << "prefix " << n;
+        }
         engine::AutoreleasePool::getInstance()->clear();
     }
     owner->release();

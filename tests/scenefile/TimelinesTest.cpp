@@ -1,6 +1,8 @@
+#include "LoaderFixture.h"
 #include "ScnTestSupport.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SpriteFrame.h"
 #include "scenefile/NodeLoaderLibrary.h"
 #include "support/EngineTest.h"
 
@@ -216,25 +218,11 @@ TEST_F(ScnTimelinesTest, KeyframeOfATypeWithoutEncodingEndsTheRead) {
 TEST_F(ScnTimelinesTest, WriterAndReaderAgreeOnTheKeyframeOfEveryTypeCode) {
     auto* library = scenefile::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     engine::RefGuard keep(library);
-    auto jsonFor = [](scenefile::Prim p) -> std::string {
-        switch (p) {
-            case scenefile::Prim::Byte: return "7";
-            case scenefile::Prim::Bool: return "true";
-            case scenefile::Prim::UInt:
-            case scenefile::Prim::SInt: return "3";
-            case scenefile::Prim::Float: return "1.25";
-            case scenefile::Prim::String: return "\"none.png\"";
-        }
-        return "";
-    };
     int animatable = 0;
     for (int type = 0; type <= scenefile::kPropertyTypeCount; ++type) {
         const scenefile::Layout* layout = scenefile::keyframeLayout(type);
-        std::string value;
-        for (size_t i = 0; layout && i < layout->size(); ++i) value += (i ? ", " : "") + jsonFor((*layout)[i]);
-        if (layout && layout->size() > 1) value = "[" + value + "]";
         std::string keyframe = R"({"time": 0.5, "easing": 4, "option": 2)" +
-                               (layout ? std::string(R"(, "value": )") + value : std::string()) + "}";
+                               (layout ? R"(, "value": )" + jsonValueFor(*layout) : std::string()) + "}";
         std::string json = R"({"sequences": [{"duration": 1, "name": "T", "id": 0}],
             "root": {"animated": [{"sequence": 0, "properties": [{"name": "p", "type": )" +
                            std::to_string(type) + R"(, "keyframes": [)" + keyframe + R"(]}]}],
@@ -282,6 +270,32 @@ TEST_F(ScnTimelinesTest, TruncatedAndCorruptedTimelinesNeverReadOutsideTheData) 
         readTimelines(r);  // may succeed or fail; must never touch outside the data
         engine::AutoreleasePool::getInstance()->clear();
     }
+}
+
+}  // namespace
+
+namespace {
+
+class ScnSpriteFrameKeyframeTest : public ScnLoaderTest {};
+
+TEST_F(ScnSpriteFrameKeyframeTest, AFrameCoversTheWholeImageAndIsHeldByItsKeyframe) {
+    writePng("pose.png", 8, 4);
+    engine::Node* root = readRoot(R"({"class": "SESprite", "animated": [{"sequence": 0, "properties": [
+        {"name": "displayFrame", "type": "SpriteFrame", "keyframes": [
+            {"time": 0, "easing": 0, "value": "pose.png"}, {"time": 1, "easing": 0, "value": "gone.png"}]}]}]})");
+    ASSERT_NE(root, nullptr);
+    const auto* tracks = reader->getAnimationManager()->getTracks(root);
+    ASSERT_NE(tracks, nullptr);
+    auto& keyframes = tracks->at(0).at("displayFrame")->getKeyframes();
+    ASSERT_EQ(keyframes.size(), 2u);
+    auto* frame = dynamic_cast<engine::SpriteFrame*>(keyframes.at(0)->getObject());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getRect(), engine::Rect(0, 0, 8, 4));
+    EXPECT_TRUE(keyframes.at(0)->getValue().isNull());
+    EXPECT_EQ(keyframes.at(1)->getObject(), nullptr);
+    EXPECT_TRUE(log.contains("Cannot load image 'gone.png' for a sprite-frame keyframe"));
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(frame->getReferenceCount(), 1u);
 }
 
 }  // namespace
