@@ -46,7 +46,7 @@ RVGBaseGamePlay* RVGBaseGamePlay::create(int, engine::Node* host) {
 RVGBaseGamePlay* RVGBaseGamePlay::create(engine::Node* host) { return create(5, host); }
 
 RVGBaseGamePlay::~RVGBaseGamePlay() {
-    // A hop still running on an emitter calls back into this board; the emitter may outlive it.
+    // A hop held by an emitter that outlives the board must not call back into it.
     for (engine::Node* child : getChildren()) child->stopAllActions();
 }
 

@@ -12,16 +12,6 @@ using namespace engine;
 const char* const RVActivityIndicator::kSheetFile = "activityindicator.plist";
 const char* const RVActivityIndicator::kTextureFile = "activityindicator.png";
 
-RVActivityIndicator* RVActivityIndicator::create() {
-    auto* indicator = new RVActivityIndicator();
-    if (!indicator->init()) {
-        delete indicator;
-        return nullptr;
-    }
-    indicator->autorelease();
-    return indicator;
-}
-
 bool RVActivityIndicator::init() {
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
     cache->addSpriteFramesWithFile(kSheetFile);

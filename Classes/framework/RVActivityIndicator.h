@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Macros.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "engine/scene/SpriteFrame.h"
@@ -7,7 +8,7 @@
 // The twelve-frame spinner of the progress overlay: one sprite in a batch of its texture.
 class RVActivityIndicator : public engine::SpriteBatchNode {
 public:
-    static RVActivityIndicator* create();
+    ENGINE_CREATE_FUNC(RVActivityIndicator)
     bool init() override;
 
     void startAnimating();

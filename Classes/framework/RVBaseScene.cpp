@@ -70,7 +70,9 @@ void RVBaseScene::createMenu(int zOrder) {
 
 void RVBaseScene::createNewMenu(const Vector<MenuItem*>& items) { addMenuOf(items, false, 0); }
 
-void RVBaseScene::createNewMenu(const Vector<MenuItem*>& items, int zOrder) { addMenuOf(items, true, zOrder); }
+void RVBaseScene::createNewMenu(const Vector<MenuItem*>& items, int zOrder) {
+    addMenuOf(items, true, zOrder);
+}
 
 void RVBaseScene::pushScene(Scene* scene) {
     if (!scene) return;
@@ -98,10 +100,17 @@ void RVBaseScene::update(float) { unscheduleUpdate(); }
 
 void RVBaseScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
     switch (int(code)) {
-        case 6: onBackButtonReleased(this); break;
-        case 18: onHomeButtonReleased(this); break;
-        case 15: onMenuButtonReleased(this); break;
-        default: break;
+        case 6:
+            onBackButtonReleased(this);
+            break;
+        case 18:
+            onHomeButtonReleased(this);
+            break;
+        case 15:
+            onMenuButtonReleased(this);
+            break;
+        default:
+            break;
     }
 }
 

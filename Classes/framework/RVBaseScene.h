@@ -68,7 +68,7 @@ protected:
     engine::Menu* addMenuOf(const engine::Vector<engine::MenuItem*>& items, bool withZOrder, int zOrder);
 
     engine::Vector<engine::MenuItem*> menuItems;
-    engine::Menu* menu = nullptr;  // a child
+    engine::Menu* menu = nullptr;              // a child
     RVProgressLayer* progressLayer = nullptr;  // retained, and a child
     UTToastNotification* toast = nullptr;
     UTSoundManager* soundManager = nullptr;

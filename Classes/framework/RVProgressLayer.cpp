@@ -7,16 +7,6 @@
 
 using namespace engine;
 
-RVProgressLayer* RVProgressLayer::create() {
-    auto* layer = new RVProgressLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
 bool RVProgressLayer::init() {
     if (!LayerColor::initWithColor(Color4B(0, 0, 0, 0))) return false;
     showing = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Macros.h"
 #include "engine/scene/Layer.h"
 #include "framework/RVActivityIndicator.h"
 
@@ -7,7 +8,7 @@
 // shown it darkens the screen and swallows touches.
 class RVProgressLayer : public engine::LayerColor {
 public:
-    static RVProgressLayer* create();
+    ENGINE_CREATE_FUNC(RVProgressLayer)
     bool init() override;
 
     void show();

@@ -2,13 +2,14 @@
 
 #include <openssl/sha.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "engine/base/Application.h"
 #include "engine/base/ResetHooks.h"
 
-const char* const RVStringManager::kPasswordWordVariable = "VUDIDIZER_PASSWORD_WORD";
+const char* const RVStringManager::kPasswordWordVariable = "VUDI_PASSWORD_WORD";
 
 namespace {
 RVStringManager* s_strings = nullptr;
@@ -17,14 +18,7 @@ const char* const kDefaultPasswordWord = "pomkinvelmoravud";
 }  // namespace
 
 RVStringManager* RVStringManager::getInstance() {
-    if (!s_strings) {
-        s_strings = new RVStringManager();
-        engine::addResetHook("RVStringManager", [] {
-            delete s_strings;
-            s_strings = nullptr;
-        });
-    }
-    return s_strings;
+    return engine::sharedInstance(s_strings, "RVStringManager", [] { return new RVStringManager(); });
 }
 
 RVStringManager::RVStringManager() : language(int(engine::Application::getCurrentLanguage())) {}
@@ -52,11 +46,11 @@ std::string RVStringManager::buildPassword(const std::string& text) const {
     std::string joined = text + passwordWord();
     unsigned char digest[SHA_DIGEST_LENGTH];
     SHA1(reinterpret_cast<const unsigned char*>(joined.data()), joined.size(), digest);
-    static const char hex[] = "0123456789abcdef";
     std::string out;
+    char pair[3];
     for (unsigned char b : digest) {
-        out += hex[b >> 4];
-        out += hex[b & 15];
+        std::snprintf(pair, sizeof pair, "%02x", b);
+        out += pair;
     }
     return out;
 }

@@ -15,14 +15,7 @@ UTSoundManager* s_soundManager = nullptr;
 }
 
 UTSoundManager* UTSoundManager::Instance() {
-    if (!s_soundManager) {
-        s_soundManager = new UTSoundManager();
-        engine::addResetHook("UTSoundManager", [] {
-            delete s_soundManager;
-            s_soundManager = nullptr;
-        });
-    }
-    return s_soundManager;
+    return engine::sharedInstance(s_soundManager, "UTSoundManager", [] { return new UTSoundManager(); });
 }
 
 UTSoundManager::UTSoundManager()

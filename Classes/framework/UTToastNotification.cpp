@@ -29,16 +29,6 @@ UTToastNotification* UTToastNotification::getInstance() {
     return s_toast;
 }
 
-UTToastNotification* UTToastNotification::create() {
-    auto* toast = new UTToastNotification();
-    if (!toast->init()) {
-        delete toast;
-        return nullptr;
-    }
-    toast->autorelease();
-    return toast;
-}
-
 bool UTToastNotification::createWithString(Node* hostLayer, const std::string& text) {
     return createWithString(hostLayer, text, TOAST_MESSAGE, kFontFile, kFontSize);
 }

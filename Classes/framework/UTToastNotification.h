@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Macros.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
@@ -14,7 +15,7 @@ class UTToastNotification : public engine::Node {
 public:
     // The shared toast, kept until exit and owned by no screen.
     static UTToastNotification* getInstance();
-    static UTToastNotification* create();
+    ENGINE_CREATE_FUNC(UTToastNotification)
 
     bool createWithString(engine::Node* host, const std::string& text);
     bool createWithString(engine::Node* host, const std::string& text, int kind);

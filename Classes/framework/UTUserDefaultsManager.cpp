@@ -59,15 +59,29 @@ bool UTUserDefaultsManager::getFirstTimePressetValue(const char* key) { return f
 bool UTUserDefaultsManager::getIsFirstLaunch() { return firstTime("app_first_lauch", true); }
 bool UTUserDefaultsManager::getIsLevelOneCompleted() { return getFirstTimePressetValue("LevelOneComplete"); }
 bool UTUserDefaultsManager::getIsLevelTwoCompleted() { return getFirstTimePressetValue("LevelTwoComplete"); }
-bool UTUserDefaultsManager::getIsLevelThreeCompleted() { return getFirstTimePressetValue("LevelThreeComplete"); }
-bool UTUserDefaultsManager::getIsLevelFourCompleted() { return getFirstTimePressetValue("LevelFourComplete"); }
+bool UTUserDefaultsManager::getIsLevelThreeCompleted() {
+    return getFirstTimePressetValue("LevelThreeComplete");
+}
+bool UTUserDefaultsManager::getIsLevelFourCompleted() {
+    return getFirstTimePressetValue("LevelFourComplete");
+}
 bool UTUserDefaultsManager::getIsHalfLevelOneCompleted() { return getFirstTimePressetValue("halfLevelOne"); }
 bool UTUserDefaultsManager::getIsHalfLevelTwoCompleted() { return getFirstTimePressetValue("halfLevelTwo"); }
-bool UTUserDefaultsManager::getIsHalfLevelThreeCompleted() { return getFirstTimePressetValue("halfLevelThree"); }
-bool UTUserDefaultsManager::getIsHalfLevelFourCompleted() { return getFirstTimePressetValue("halfLevelFour"); }
-bool UTUserDefaultsManager::getIsFirstTimeAttack() { return getFirstTimePressetValue("is_first_time_attack"); }
-bool UTUserDefaultsManager::getIsFirstMemoryAttack() { return getFirstTimePressetValue("is_first_memory_attack"); }
-bool UTUserDefaultsManager::getIsFirstLevelComplete() { return getFirstTimePressetValue("is_first_level_complete"); }
+bool UTUserDefaultsManager::getIsHalfLevelThreeCompleted() {
+    return getFirstTimePressetValue("halfLevelThree");
+}
+bool UTUserDefaultsManager::getIsHalfLevelFourCompleted() {
+    return getFirstTimePressetValue("halfLevelFour");
+}
+bool UTUserDefaultsManager::getIsFirstTimeAttack() {
+    return getFirstTimePressetValue("is_first_time_attack");
+}
+bool UTUserDefaultsManager::getIsFirstMemoryAttack() {
+    return getFirstTimePressetValue("is_first_memory_attack");
+}
+bool UTUserDefaultsManager::getIsFirstLevelComplete() {
+    return getFirstTimePressetValue("is_first_level_complete");
+}
 bool UTUserDefaultsManager::getIsFisrtSlowMotion() {
     return getFirstTimePressetValue("app_bonus_slow_motion_alread_used");
 }
@@ -79,11 +93,15 @@ bool UTUserDefaultsManager::getIsFirstBombUsed() {
 }
 bool UTUserDefaultsManager::getIsFirstLevelOne() { return getFirstTimePressetValue("is_first_level_one"); }
 bool UTUserDefaultsManager::getIsFirstLevelTwo() { return getFirstTimePressetValue("is_first_level_two"); }
-bool UTUserDefaultsManager::getIsFirstLevelThree() { return getFirstTimePressetValue("is_first_level_three"); }
+bool UTUserDefaultsManager::getIsFirstLevelThree() {
+    return getFirstTimePressetValue("is_first_level_three");
+}
 bool UTUserDefaultsManager::getIsFirstLevelFour() { return getFirstTimePressetValue("is_first_level_four"); }
 bool UTUserDefaultsManager::getIsFirstTipBomb() { return getFirstTimePressetValue("is_first_tip_bomb"); }
 bool UTUserDefaultsManager::getIsFirstTipTime() { return getFirstTimePressetValue("is_first_tip_time"); }
-bool UTUserDefaultsManager::getIsFirstTipSlowMotion() { return getFirstTimePressetValue("is_first_tip_slow"); }
+bool UTUserDefaultsManager::getIsFirstTipSlowMotion() {
+    return getFirstTimePressetValue("is_first_tip_slow");
+}
 
 int UTUserDefaultsManager::shouldShowTutorial() {
     int n = store()->getIntegerForKey(kTutorialKey, 0);
@@ -109,11 +127,17 @@ void UTUserDefaultsManager::setFbUserId(const std::string& id) { setString("fb_u
 std::string UTUserDefaultsManager::getParseSessionToken() {
     return SecretStore::getInstance()->getString("parseSessionToken");
 }
-void UTUserDefaultsManager::setParseSessionToken(const std::string& token) { setSecret("parseSessionToken", token); }
-std::string UTUserDefaultsManager::getParseUserId() { return SecretStore::getInstance()->getString("parseUserId"); }
+void UTUserDefaultsManager::setParseSessionToken(const std::string& token) {
+    setSecret("parseSessionToken", token);
+}
+std::string UTUserDefaultsManager::getParseUserId() {
+    return SecretStore::getInstance()->getString("parseUserId");
+}
 void UTUserDefaultsManager::setParseUserId(const std::string& id) { setSecret("parseUserId", id); }
 
-int UTUserDefaultsManager::getLastSplashInterstitial() { return store()->getIntegerForKey("lastSplashInterstitial", 0); }
+int UTUserDefaultsManager::getLastSplashInterstitial() {
+    return store()->getIntegerForKey("lastSplashInterstitial", 0);
+}
 void UTUserDefaultsManager::setLastSplashInterstitial(int value) { setInt("lastSplashInterstitial", value); }
 int UTUserDefaultsManager::getBestScore() { return store()->getIntegerForKey("bestScore", 0); }
 void UTUserDefaultsManager::setBestScore(int score) { setInt("bestScore", score); }

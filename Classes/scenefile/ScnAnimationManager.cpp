@@ -5,7 +5,11 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "scenefile/NodeLoader.h"
 
 namespace scenefile {
 
@@ -33,9 +37,10 @@ ScnAnimationManager::~ScnAnimationManager() {
 }
 
 void ScnAnimationManager::setDelegate(ScnAnimationManagerDelegate* delegate) {
+    // The new one is kept first, so that setting the same delegate again cannot free it.
+    if (auto* now = dynamic_cast<engine::Ref*>(delegate)) now->retain();
     if (auto* old = dynamic_cast<engine::Ref*>(_delegate)) old->release();
     _delegate = delegate;
-    if (auto* now = dynamic_cast<engine::Ref*>(_delegate)) now->retain();
 }
 
 void ScnAnimationManager::addDocumentOutletNode(engine::Node* node) { _documentOutletNodes.pushBack(node); }
@@ -98,6 +103,79 @@ void ScnAnimationManager::moveAnimationsFromNode(engine::Node* fromNode, engine:
     }
 }
 
+namespace {
+
+const engine::Value& entry(const engine::ValueVector& list, size_t index) {
+    static const engine::Value none;
+    return index < list.size() ? list[index] : none;
+}
+
+// Keyframes carry colour channels and opacity as bytes, base values as fractions of 1; both
+// stay within 0..255.
+unsigned char channelByte(const engine::Value& v) {
+    switch (v.getType()) {
+        case engine::Value::Type::FLOAT:
+        case engine::Value::Type::DOUBLE:
+            return colorByte(v.asFloat());
+        default: {
+            int i = v.asInt();
+            return static_cast<unsigned char>(i < 0 ? 0 : i > 255 ? 255 : i);
+        }
+    }
+}
+
+}  // namespace
+
+bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::Node* node, const engine::Value& v,
+                                             engine::Ref* object) {
+    const engine::ValueVector& pair = v.asValueVector();
+    if (name == "position" || name == "scale") {
+        if (!node) return true;
+        // A missing base value reads as plain points from the bottom left and an absolute scale.
+        const engine::ValueVector& base = getBaseValue(node, name).asValueVector();
+        float x = entry(pair, 0).asFloat(), y = entry(pair, 1).asFloat();
+        if (name == "position")
+            node->setPosition(getAbsolutePosition(engine::Vec2(x, y), entry(base, 2).asInt(), entry(base, 3).asInt(),
+                                                  entry(base, 4).asInt(), getContainerSize(node->getParent()), name));
+        else
+            setRelativeScale(node, x, y, entry(base, 2).asInt(), name);
+        return true;
+    }
+    static const char* const others[] = {"skew",    "rotation",     "rotationX", "rotationY",
+                                         "opacity", "displayFrame", "color",     "visible"};
+    bool known = false;
+    for (const char* other : others) known = known || name == other;
+    if (!known) return false;
+    if (!node) return true;
+
+    if (name == "skew") {
+        node->setSkewX(entry(pair, 0).asFloat());
+        node->setSkewY(entry(pair, 1).asFloat());
+    } else if (name == "rotation") {
+        node->setRotation(v.asFloat());
+    } else if (name == "rotationX") {
+        node->setRotationSkewX(v.asFloat());
+    } else if (name == "rotationY") {
+        node->setRotationSkewY(v.asFloat());
+    } else if (name == "opacity") {
+        node->setOpacity(channelByte(v));
+    } else if (name == "displayFrame") {
+        auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        auto* frame = dynamic_cast<engine::SpriteFrame*>(object);
+        if (!sprite)
+            engine::log("Cannot show a sprite frame on a node that is not a sprite");
+        else if (frame)
+            sprite->setSpriteFrame(frame);
+    } else if (name == "color") {
+        const engine::ValueMap& rgb = v.asValueMap();
+        node->setColor(engine::Color3B(channelByte(engine::valueAt(rgb, "r")), channelByte(engine::valueAt(rgb, "g")),
+                                       channelByte(engine::valueAt(rgb, "b"))));
+    } else {
+        node->setVisible(v.asBool());
+    }
+    return true;
+}
+
 const ScnAnimationManager::SequenceTracks* ScnAnimationManager::getTracks(engine::Node* node) const {
     auto it = _nodeSequences.find(node);
     return it == _nodeSequences.end() ? nullptr : &it->second;
@@ -113,7 +191,8 @@ void ScnAnimationManager::forgetNodes() {
 }
 
 void ScnAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId, float) {
-    _runningSequence = getSequence(sequenceId);
+    // An id no sequence has leaves the running sequence as it was.
+    if (ScnSequence* seq = getSequence(sequenceId)) _runningSequence = seq;
 }
 
 int ScnAnimationManager::getSequenceId(const char* sequenceName) const {

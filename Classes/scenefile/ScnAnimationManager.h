@@ -84,6 +84,10 @@ public:
     void setObject(engine::Ref* object, engine::Node* node, const std::string& propertyName);
     engine::Ref* getObject(engine::Node* node, const std::string& propertyName);
     void moveAnimationsFromNode(engine::Node* fromNode, engine::Node* toNode);
+    // Puts the node's property into the value (the object for "displayFrame") at once, as the
+    // property vocabulary says; false for a name outside the vocabulary, which changes nothing.
+    bool applyPropertyValue(const std::string& propertyName, engine::Node* node, const engine::Value& value,
+                            engine::Ref* object);
     // Null when the node has no tracks.
     const SequenceTracks* getTracks(engine::Node* node) const;
     // Forgets every node of a read that was abandoned, so nothing points at freed nodes.

@@ -136,10 +136,9 @@ engine::Node* ScnReader::readNodeGraphFromData(ScnData data, engine::Ref* owner,
             }
         }
     }
-    // The owner is needed only while reading; a screen that keeps its reader must not be kept
-    // alive by it.
+    // The reader needs its owner only while reading, and a screen that keeps its reader must not
+    // be kept alive by it. The timeline manager keeps pointing at it, unretained, for callbacks.
     engine::safeRelease(_owner);
-    _animationManager->setOwner(nullptr);
     return root;
 }
 
@@ -224,6 +223,7 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
         throw ScnReadError("", _currentByte, true);
     }
     engine::Node* node = loader->loadNode(parent, this);
+    if (!node) fail("the loader of '" + className + "' made no node");
     if (!_animationManager->getRootNode()) _animationManager->setRootNode(node);
 
     readAnimatedProperties(node);
@@ -645,6 +645,8 @@ ScnKeyframe* ScnReader::readKeyframe(PropertyType type) {
     keyframe->setEasingType(static_cast<ScnKeyframe::EasingType>(easing));
     keyframe->setEasingOpt(option);
 
+    // The value's length is unknown, so nothing after it could be read in step.
+    if (!keyframeLayout(static_cast<int>(type))) fail("unknown keyframe type " + std::to_string(static_cast<int>(type)));
     engine::Value value;
     switch (type) {
         case PropertyType::Check:
@@ -681,8 +683,7 @@ ScnKeyframe* ScnReader::readKeyframe(PropertyType type) {
             break;
         }
         default:
-            // The value's length is unknown, so nothing after it could be read in step.
-            fail("unknown keyframe type " + std::to_string(static_cast<int>(type)));
+            fail("keyframe type " + std::to_string(static_cast<int>(type)) + " has no reader");
     }
     if (!value.isNull()) keyframe->setValue(value);
     return keyframe;

@@ -32,8 +32,10 @@ engine::Texture2D* textureForFile(const std::string& path) {
     return engine::TextureCache::getInstance()->addImage(path);
 }
 
-engine::Animation* animationFromFile(const std::string&, const std::string& name) {
-    return engine::AnimationCache::getInstance()->getAnimation(name);
+engine::Animation* animationFromFile(const std::string& file, const std::string& name) {
+    auto* cache = engine::AnimationCache::getInstance();
+    cache->addAnimationsWithFile(file);
+    return cache->getAnimation(name);
 }
 
 void loadSpriteFrameFileList(const std::string& listFile) {

@@ -88,6 +88,10 @@ TEST_F(OverlayTest, SpinnerCyclesThroughTheFramesItsSheetHas) {
     RVActivityIndicator* spinner = RVActivityIndicator::create();
     ASSERT_NE(spinner, nullptr);
     ASSERT_EQ(spinner->getFrames().size(), 5u);
+    EXPECT_EQ(spinner->getSprite()->getPosition(), Vec2(320, 568));
+    spinner->setPosition(Vec2(10, 20));  // moves the sprite, not the batch
+    EXPECT_EQ(spinner->getSprite()->getPosition(), Vec2(10, 20));
+    EXPECT_EQ(spinner->getPosition(), Vec2::ZERO);
     scene->addChild(spinner);
     spinner->startAnimating();
     std::vector<float> shown;

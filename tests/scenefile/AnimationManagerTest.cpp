@@ -1,6 +1,11 @@
-#include "ScnTestSupport.h"
+#include <functional>
+
+#include "LoaderFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "scenefile/ScnResources.h"
 #include "scenefile/ScnAnimationManager.h"
 #include "support/EngineTest.h"
 
@@ -70,6 +75,11 @@ TEST_F(ScnAnimationManagerTest, SequenceLookupsByNameAndId) {
     EXPECT_EQ(manager->getSequence(5), nullptr);
     EXPECT_EQ(manager->getSequenceDuration("Intro"), 1.5f);
     EXPECT_EQ(manager->getSequenceDuration("Missing"), 0.0f);
+
+    manager->runAnimationsForSequenceIdTweenDuration(2, 0);
+    EXPECT_STREQ(manager->getRunningSequenceName(), "Loop");
+    manager->runAnimationsForSequenceIdTweenDuration(5, 0);  // no such id: nothing changes
+    EXPECT_STREQ(manager->getRunningSequenceName(), "Loop");
 }
 
 TEST_F(ScnAnimationManagerTest, BaseValuesAreCopiedAndMissingOnesCreatedEmpty) {
@@ -137,6 +147,24 @@ TEST_F(ScnAnimationManagerTest, MoveAnimationsFromNodeMovesValuesObjectsAndTrack
     EXPECT_EQ(manager->getBaseValue(b, "rotation"), engine::Value(10.0f));
 }
 
+class CountedDelegate : public engine::Ref, public scenefile::ScnAnimationManagerDelegate {
+public:
+    void onSequenceCompleted(const char*) override {}
+};
+
+TEST_F(ScnAnimationManagerTest, ACountedDelegateIsHeldOnceAndDroppedWithTheManager) {
+    auto* delegate = new CountedDelegate();
+    manager->setDelegate(delegate);
+    delegate->release();  // the manager is now its only holder
+    manager->setDelegate(delegate);
+    ASSERT_EQ(manager->getDelegate(), delegate);
+    EXPECT_EQ(delegate->getReferenceCount(), 1u);
+    delegate->retain();
+    engine::safeRelease(manager);
+    EXPECT_EQ(delegate->getReferenceCount(), 1u);
+    delegate->release();
+}
+
 TEST_F(ScnAnimationManagerTest, SequenceChannelsKeepOneReference) {
     auto* seq = ScnSequence::create();
     auto* channel = ScnSequenceProperty::create();
@@ -161,6 +189,74 @@ TEST_F(ScnAnimationManagerTest, SequenceChannelsKeepOneReference) {
     seq->release();  // a shared channel outlives the sequence
     EXPECT_EQ(channel->getReferenceCount(), 1u);
     channel->release();
+}
+
+}  // namespace
+
+namespace {
+
+class ScnPropertyVocabularyTest : public ScnLoaderTest {};
+
+TEST_F(ScnPropertyVocabularyTest, EveryPropertyNameAppliesItsValueAtOnce) {
+    using V = engine::Value;
+    using VV = engine::ValueVector;
+    using VM = engine::ValueMap;
+    auto* manager = ScnAnimationManager::create();
+    engine::RefGuard keep(manager);
+    auto* parent = engine::Node::create();
+    parent->setContentSize(engine::Size(320, 480));
+    auto* node = engine::Sprite::create();
+    parent->addChild(node);
+    writePng("frame.png", 8, 4);
+    engine::SpriteFrame* frame = scenefile::wholeImageFrame(writablePath() + "frame.png");
+    ASSERT_NE(frame, nullptr);
+    // Position measured from the top left, scale multiplied by the resolution scale (1.0).
+    manager->setBaseValue(V(VV{V(0.0f), V(0.0f), V(1), V(0), V(0)}), node, "position");
+    manager->setBaseValue(V(VV{V(1.0f), V(1.0f), V(1)}), node, "scale");
+
+    struct Case {
+        const char* name;
+        V value;
+        std::function<bool()> applied;
+    };
+    const std::vector<Case> cases = {
+        {"position", V(VV{V(10.0f), V(20.0f)}), [&] { return node->getPosition() == engine::Vec2(10, 460); }},
+        {"scale", V(VV{V(2.0f), V(3.0f)}), [&] { return node->getScaleX() == 2 && node->getScaleY() == 3; }},
+        {"skew", V(VV{V(5.0f), V(6.0f)}), [&] { return node->getSkewX() == 5 && node->getSkewY() == 6; }},
+        {"rotation", V(30.0f), [&] { return node->getRotationSkewX() == 30 && node->getRotationSkewY() == 30; }},
+        {"rotationX", V(40.0f), [&] { return node->getRotationSkewX() == 40 && node->getRotationSkewY() == 30; }},
+        {"rotationY", V(50.0f), [&] { return node->getRotationSkewY() == 50 && node->getRotationSkewX() == 40; }},
+        {"opacity", V(0.5f), [&] { return node->getOpacity() == 127; }},
+        // A Byte keyframe is the opacity itself, not a fraction to wrap.
+        {"opacity", V(static_cast<unsigned char>(200)), [&] { return node->getOpacity() == 200; }},
+        {"opacity", V(1.5f), [&] { return node->getOpacity() == 255; }},
+        {"color",
+         V(VM{{"r", V(static_cast<unsigned char>(255))}, {"g", V(static_cast<unsigned char>(128))},
+              {"b", V(static_cast<unsigned char>(0))}}),
+         [&] { return node->getColor() == engine::Color3B(255, 128, 0); }},
+        // A colour base value holds fractions.
+        {"color", V(VM{{"r", V(0.5f)}, {"g", V(1.0f)}, {"b", V(0.0f)}, {"a", V(1.0f)}}),
+         [&] { return node->getColor() == engine::Color3B(127, 255, 0); }},
+        {"visible", V(false), [&] { return !node->isVisible(); }},
+        {"displayFrame", V(), [&] { return node->getSpriteFrame() == frame; }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(manager->applyPropertyValue(c.name, node, c.value, frame)) << c.name;
+        EXPECT_TRUE(c.applied()) << c.name;
+    }
+    // Names outside the vocabulary change nothing.
+    for (const char* name : {"Position", "anchorPoint", "tag", ""})
+        EXPECT_FALSE(manager->applyPropertyValue(name, node, V(1.0f), nullptr)) << name;
+    EXPECT_EQ(node->getPosition(), engine::Vec2(10, 460));
+
+    // Without a base value a position is in points from the bottom left.
+    auto* plain = engine::Node::create();
+    parent->addChild(plain);
+    EXPECT_TRUE(manager->applyPropertyValue("position", plain, V(VV{V(10.0f), V(20.0f)}), nullptr));
+    EXPECT_EQ(plain->getPosition(), engine::Vec2(10, 20));
+    // A frame on a node that is not a sprite is refused with a line.
+    EXPECT_TRUE(manager->applyPropertyValue("displayFrame", plain, V(), frame));
+    EXPECT_TRUE(log.contains("Cannot show a sprite frame on a node that is not a sprite"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <typeinfo>
 
 #include "LoaderFixture.h"
+#include "engine/base/Macros.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -30,6 +31,45 @@ public:
     }
     void onPlay(engine::Ref* sender) { senders.push_back(sender); }
     std::vector<engine::Ref*> senders;
+};
+
+// A screen read as a whole scene: its own loader makes it, the file binds to it.
+class TestScreen : public engine::Layer,
+                   public scenefile::ScnSelectorResolver,
+                   public scenefile::ScnMemberVariableAssigner,
+                   public scenefile::NodeLoaderListener {
+public:
+    ENGINE_CREATE_FUNC(TestScreen)
+    scenefile::SEL_MenuHandler onResolveScnMenuItemSelector(engine::Ref*, const char* name) override {
+        return std::string(name) == "onPlay" ? scn_menu_selector(TestScreen::onPlay) : nullptr;
+    }
+    scenefile::SEL_ControlHandler onResolveScnControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    bool onAssignScnMemberVariable(engine::Ref*, const char* name, engine::Node* node) override {
+        members.emplace_back(name, node);
+        return true;
+    }
+    void onNodeLoaded(engine::Node*, scenefile::NodeLoader*) override {
+        loadedWithChildren.push_back(getChildrenCount());
+    }
+    void onPlay(engine::Ref* sender) { plays.push_back(sender); }
+
+    std::vector<std::pair<std::string, engine::Node*>> members;
+    std::vector<ssize_t> loadedWithChildren;
+    std::vector<engine::Ref*> plays;
+};
+
+class TestScreenLoader : public scenefile::LayerLoader {
+public:
+    static TestScreenLoader* loader() {
+        auto* l = new TestScreenLoader();
+        l->autorelease();
+        return l;
+    }
+
+protected:
+    engine::Node* createNode(engine::Node*, scenefile::ScnReader*) override { return TestScreen::create(); }
 };
 
 TEST_F(LayerSpriteMenuLoadersTest, ColourLayerTakesColourAndOpacityAsClampedBytes) {
@@ -239,6 +279,38 @@ TEST_F(LayerSpriteMenuLoadersTest, EveryNameHasItsOwnLoaderInEveryRegistry) {
         EXPECT_EQ(typeid(*node), r.node) << r.className;
     }
     EXPECT_EQ(library->getNodeLoader("SELabel"), nullptr);
+}
+
+TEST_F(LayerSpriteMenuLoadersTest, AScreensOwnLoaderGetsTheLayerSwitchesAndTheFilesBindings) {
+    writePng("play.png", 60, 30);
+    library->registerNodeLoader("TestScreen", TestScreenLoader::loader());
+    auto* screen = dynamic_cast<TestScreen*>(readRoot(R"({"class": "TestScreen", "properties": [
+            {"type": "Check", "name": "isTouchEnabled", "value": true},
+            {"type": "Check", "name": "isKeyboardEnabled", "value": true}],
+        "children": [
+          {"class": "SESprite", "member": {"type": 1, "name": "hero"}},
+          {"class": "SEMenu", "children": [
+            {"class": "SEMenuItemImage", "member": {"type": 1, "name": "playButton"}, "properties": [
+              {"type": "SpriteFrame", "name": "normalSpriteFrame", "value": "play.png"},
+              {"type": "Block", "name": "block", "value": ["onPlay", 1]}]}]}]})"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isTouchEnabled());
+    EXPECT_FALSE(screen->isKeypadEnabled());
+    EXPECT_TRUE(log.contains("The property 'isKeyboardEnabled' is not supported!"));
+
+    ASSERT_EQ(screen->getChildrenCount(), 2);
+    engine::Node* menu = screen->getChildren().at(1);
+    ASSERT_EQ(menu->getChildrenCount(), 1);
+    auto* play = dynamic_cast<engine::MenuItemImage*>(menu->getChildren().at(0));
+    ASSERT_NE(play, nullptr);
+    const std::vector<std::pair<std::string, engine::Node*>> members = {{"hero", screen->getChildren().at(0)},
+                                                                        {"playButton", play}};
+    EXPECT_EQ(screen->members, members);
+    // Told once, after all of its children were read.
+    EXPECT_EQ(screen->loadedWithChildren, std::vector<ssize_t>{2});
+
+    play->activate();
+    EXPECT_EQ(screen->plays, std::vector<engine::Ref*>{play});
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "scenefile/NodeLoaderLibrary.h"
 #include "scenefile/ScnFile.h"
+#include "scenefile/ScnLocalizationManager.h"
+#include "engine/base/Application.h"
 #include "support/EngineTest.h"
 
 using scenefile::NodeLoaderLibrary;
@@ -76,6 +78,8 @@ TEST_F(ScnNodeGraphTest, BaseProperties) {
             {"type": "Degrees", "name": "rotation", "value": 30},
             {"type": "Degrees", "name": "rotationY", "value": 45},
             {"type": "FloatXY", "name": "skew", "value": [5, 6]},
+            {"type": "NodeReference", "name": "skipped", "value": 300},
+            {"type": "FloatCheck", "name": "skippedToo", "value": [2.5, true]},
             {"type": "Integer", "name": "tag", "value": 7},
             {"type": "Check", "name": "visible", "value": false},
             {"type": "Check", "name": "ignoreAnchorPointForPosition", "value": true},
@@ -326,7 +330,7 @@ TEST_F(ScnNodeGraphTest, DamagedRecordsYieldNoGraph) {
         std::string json;
         std::string line;
     };
-    const std::vector<Bad> cases = {
+    std::vector<Bad> cases = {
         {"property type 32", R"({"root": {"children": [{"properties": [{"type": 32, "name": "x", "raw": [0]}]}]}})",
          "Cannot read scene file: unexpected property type 32 at byte "},
         {"class without loader", R"({"root": {"children": [{"class": "SEUnknown"}]}})",
@@ -334,6 +338,14 @@ TEST_F(ScnNodeGraphTest, DamagedRecordsYieldNoGraph) {
         {"value past the end", R"({"root": {"properties": [{"type": "Float", "name": "x", "raw": [5, 1]}]}})",
          "Cannot read scene file: read past the end of the data at byte "},
     };
+    struct NoNodeLoader : scenefile::NodeLoader {
+        engine::Node* createNode(engine::Node*, ScnReader*) override { return nullptr; }
+    };
+    auto* noNode = new NoNodeLoader();
+    library->registerNodeLoader("PKBroken", noNode);
+    noNode->release();
+    cases.push_back({"loader without node", R"({"root": {"children": [{"class": "PKBroken"}]}})",
+                     "Cannot read scene file: the loader of 'PKBroken' made no node at byte "});
     for (const auto& c : cases) {
         log.clear();
         EXPECT_EQ(read(c.json), nullptr) << c.what;
@@ -408,6 +420,7 @@ TEST_F(ScnNodeGraphTest, ScenesFromFilesAndTheOwnerIsNotKept) {
     EXPECT_EQ(bindingJournal().front(), "owner member _root");
     // A screen that keeps its reader would otherwise keep itself alive through it.
     EXPECT_EQ(reader->getOwner(), nullptr);
+    EXPECT_EQ(reader->getAnimationManager()->getOwner(), owner);
     EXPECT_EQ(owner->getReferenceCount(), 1u);
     EXPECT_NE(freshReader()->readNodeGraphFromFile("Screen.scnb"), nullptr);
     EXPECT_EQ(freshReader()->readNodeGraphFromFile(""), nullptr);
@@ -475,6 +488,39 @@ TEST_F(ScnNodeGraphTest, MasksAndPaths) {
     EXPECT_FALSE(ScnReader::endsWith("PKInitialMenu.SCNB", ".scnb"));
     EXPECT_EQ(ScnReader::getPTMRatio(), 1.0f);
     EXPECT_EQ(ScnReader::getResolutionScale(), 1.0f);
+}
+
+TEST_F(ScnNodeGraphTest, LocalizedTextsComeFromTheTranslationTable) {
+    std::ofstream(writablePath() + "Strings.scnLang") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>fileType</key><string>SceneEditorTranslations</string>
+  <key>fileVersion</key><integer>2</integer>
+  <key>activeLanguages</key><array><string>en</string><string>es</string></array>
+  <key>translations</key><array>
+    <dict><key>key</key><string>title</string>
+          <key>translations</key><dict><key>en</key><string>Hello</string><key>es</key><string>Hola</string></dict></dict>
+    <dict><key>key</key><string>only_en</string>
+          <key>translations</key><dict><key>en</key><string>Only</string></dict></dict>
+    <dict><key>key</key><string>title</string>
+          <key>translations</key><dict><key>en</key><string>Hi</string><key>es</key><string>Buenas</string></dict></dict>
+  </array></dict></plist>)";
+    engine::Application::setCurrentLanguageCode("es");
+    engine::Node* root = read(R"({"root": {"class": "TestProbe", "properties": [
+        {"type": "String", "name": "a", "value": ["title", true]},
+        {"type": "String", "name": "b", "value": ["only_en", true]},
+        {"type": "String", "name": "c", "value": ["absent", true]},
+        {"type": "String", "name": "d", "value": ["title", false]}]}})");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(dynamic_cast<ProbeLayer*>(root)->customProperties,
+              (engine::ValueMap{{"a", engine::Value("Buenas")}, {"b", engine::Value("")}, {"c", engine::Value("")},
+                                {"d", engine::Value("title")}}));
+    EXPECT_TRUE(log.contains("Assert failed: Translation file version is incompatible with this reader"));
+
+    // A language the file does not offer reads the English texts.
+    engine::Application::setCurrentLanguageCode("fr");
+    scenefile::ScnLocalizationManager::sharedManager()->loadStringFile("Strings.scnLang");
+    EXPECT_EQ(scenefile::ScnLocalizationManager::sharedManager()->localizedStringForKey("only_en"), "Only");
+    EXPECT_EQ(scenefile::ScnLocalizationManager::sharedManager()->localizedStringForKey("title"), "Hi");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <fstream>
 #include <sstream>
 
 #include "LoaderFixture.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 using scenefile::BlockControlData;
 using scenefile::BlockData;
@@ -234,6 +237,37 @@ TEST_F(PropertyEncodingsTest, ATypeCodeWithoutEncodingEndsTheWholeRead) {
             << log.lines().back();
         EXPECT_FALSE(log.contains("Node and joints read")) << code;
     }
+}
+
+TEST_F(PropertyEncodingsTest, AnimationsComeFromTheirListByLastPathComponent) {
+    writePng("hero.png", 32, 32);
+    for (const char* name : {"walk1", "walk2"})
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::create("hero.png", engine::Rect(0, 0, 16, 16)), name);
+    std::ofstream(writablePath() + "anims.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>properties</key><dict><key>format</key><integer>2</integer></dict>
+  <key>animations</key><dict>
+    <key>walk</key><dict>
+      <key>delayPerUnit</key><real>0.1</real><key>loops</key><integer>3</integer>
+      <key>frames</key><array>
+        <dict><key>spriteframe</key><string>walk1</string><key>delayUnits</key><integer>2</integer></dict>
+        <dict><key>spriteframe</key><string>walk2</string></dict>
+        <dict><key>spriteframe</key><string>gone</string></dict>
+      </array></dict>
+  </dict>
+</dict></plist>)";
+    EXPECT_EQ(
+        recordsOf(R"({"type": "Animation", "name": "a", "value": ["pages/anims.plist", "x/walk"]},
+                          {"type": "Animation", "name": "b", "value": ["anims.plist", "run"]},
+                          {"type": "Animation", "name": "c", "value": ["", "walk"]})"),
+        (std::vector<std::string>{"Animation a animation", "Animation b none", "Animation c none", "done"}));
+    engine::Animation* walk = engine::AnimationCache::getInstance()->getAnimation("walk");
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->getFrames().size(), 2u);
+    EXPECT_FLOAT_EQ(walk->getDuration(), 0.3f);
+    EXPECT_EQ(walk->getLoops(), 3u);
+    EXPECT_TRUE(log.contains("AnimationCache: animation 'walk' refers to the missing frame 'gone'"));
 }
 
 }  // namespace

@@ -44,3 +44,20 @@ protected:
     }
     scenefile::ScnReader* reader = nullptr;
 };
+
+// A JSON value for the writer in the given layout (a list when it has more than one element).
+inline std::string jsonValueFor(const scenefile::Layout& layout) {
+    std::string v;
+    for (size_t i = 0; i < layout.size(); ++i) {
+        v += i ? ", " : "";
+        switch (layout[i]) {
+            case scenefile::Prim::Byte: v += "1"; break;
+            case scenefile::Prim::Bool: v += "true"; break;
+            case scenefile::Prim::UInt:
+            case scenefile::Prim::SInt: v += "3"; break;
+            case scenefile::Prim::Float: v += "1.25"; break;
+            case scenefile::Prim::String: v += "\"none.png\""; break;
+        }
+    }
+    return layout.size() == 1 ? v : "[" + v + "]";
+}

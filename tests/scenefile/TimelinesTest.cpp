@@ -1,5 +1,9 @@
+#include "LoaderFixture.h"
 #include "ScnTestSupport.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SpriteFrame.h"
+#include "scenefile/NodeLoaderLibrary.h"
 #include "support/EngineTest.h"
 
 using scenefile::ScnKeyframe;
@@ -209,6 +213,39 @@ TEST_F(ScnTimelinesTest, KeyframeOfATypeWithoutEncodingEndsTheRead) {
     }
 }
 
+// The writer and the reader take keyframe layouts from one table: a keyframe written for any
+// animatable type reads back in step with the rest of the file, any other type ends the read.
+TEST_F(ScnTimelinesTest, WriterAndReaderAgreeOnTheKeyframeOfEveryTypeCode) {
+    auto* library = scenefile::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    engine::RefGuard keep(library);
+    int animatable = 0;
+    for (int type = 0; type <= scenefile::kPropertyTypeCount; ++type) {
+        const scenefile::Layout* layout = scenefile::keyframeLayout(type);
+        std::string keyframe = R"({"time": 0.5, "easing": 4, "option": 2)" +
+                               (layout ? R"(, "value": )" + jsonValueFor(*layout) : std::string()) + "}";
+        std::string json = R"({"sequences": [{"duration": 1, "name": "T", "id": 0}],
+            "root": {"animated": [{"sequence": 0, "properties": [{"name": "p", "type": )" +
+                           std::to_string(type) + R"(, "keyframes": [)" + keyframe + R"(]}]}],
+                     "children": [{"class": "SENode"}]}})";
+        log.clear();
+        auto* r = new ScnReader(library);
+        engine::Node* root = r->readNodeGraphFromData(scnFromJson(json), nullptr, engine::Size(320, 480));
+        if (layout) {
+            ++animatable;
+            ASSERT_NE(root, nullptr) << "type " << type;
+            EXPECT_EQ(root->getChildren().size(), 1u) << "type " << type;
+        } else {
+            EXPECT_EQ(root, nullptr) << "type " << type;
+            EXPECT_TRUE(log.containsSubstring("Cannot read scene file: unknown keyframe type " + std::to_string(type)))
+                << "type " << type;
+        }
+        r->release();
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    // Position, ScaleLock, Degrees, Float, Check, SpriteFrame, Byte, Color4 and FloatXY.
+    EXPECT_EQ(animatable, 9);
+}
+
 // Every prefix of a valid file, and a handful of corrupted ones, fail cleanly with one line.
 TEST_F(ScnTimelinesTest, TruncatedAndCorruptedTimelinesNeverReadOutsideTheData) {
     const char* json = R"({
@@ -233,6 +270,32 @@ TEST_F(ScnTimelinesTest, TruncatedAndCorruptedTimelinesNeverReadOutsideTheData) 
         readTimelines(r);  // may succeed or fail; must never touch outside the data
         engine::AutoreleasePool::getInstance()->clear();
     }
+}
+
+}  // namespace
+
+namespace {
+
+class ScnSpriteFrameKeyframeTest : public ScnLoaderTest {};
+
+TEST_F(ScnSpriteFrameKeyframeTest, AFrameCoversTheWholeImageAndIsHeldByItsKeyframe) {
+    writePng("pose.png", 8, 4);
+    engine::Node* root = readRoot(R"({"class": "SESprite", "animated": [{"sequence": 0, "properties": [
+        {"name": "displayFrame", "type": "SpriteFrame", "keyframes": [
+            {"time": 0, "easing": 0, "value": "pose.png"}, {"time": 1, "easing": 0, "value": "gone.png"}]}]}]})");
+    ASSERT_NE(root, nullptr);
+    const auto* tracks = reader->getAnimationManager()->getTracks(root);
+    ASSERT_NE(tracks, nullptr);
+    auto& keyframes = tracks->at(0).at("displayFrame")->getKeyframes();
+    ASSERT_EQ(keyframes.size(), 2u);
+    auto* frame = dynamic_cast<engine::SpriteFrame*>(keyframes.at(0)->getObject());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getRect(), engine::Rect(0, 0, 8, 4));
+    EXPECT_TRUE(keyframes.at(0)->getValue().isNull());
+    EXPECT_EQ(keyframes.at(1)->getObject(), nullptr);
+    EXPECT_TRUE(log.contains("Cannot load image 'gone.png' for a sprite-frame keyframe"));
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(frame->getReferenceCount(), 1u);
 }
 
 }  // namespace

@@ -17,14 +17,7 @@ float clampVolume(float v) { return std::min(1.0f, std::max(0.0f, v)); }
 }  // namespace
 
 AudioEngine* AudioEngine::getInstance() {
-    if (!s_audio) {
-        s_audio = new AudioEngine();
-        addResetHook("AudioEngine", [] {
-            delete s_audio;
-            s_audio = nullptr;
-        });
-    }
-    return s_audio;
+    return sharedInstance(s_audio, "AudioEngine", [] { return new AudioEngine(); });
 }
 
 void AudioEngine::record(const char* format, ...) {

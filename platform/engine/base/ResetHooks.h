@@ -10,4 +10,19 @@ namespace engine {
 void addResetHook(const std::string& name, std::function<void()> hook);
 void resetAllForTests();
 
+// The shared instance kept in `slot`, made by `make` on first use; its reset hook deletes it,
+// so the next use after a reset makes a fresh one.
+template <class T, class Make>
+T* sharedInstance(T*& slot, const char* name, Make make) {
+    if (!slot) {
+        slot = make();
+        T** where = &slot;
+        addResetHook(name, [where] {
+            delete *where;
+            *where = nullptr;
+        });
+    }
+    return slot;
+}
+
 }  // namespace engine

@@ -48,14 +48,7 @@ bool fromHex(const std::string& hex, std::string* out) {
 }  // namespace
 
 SecretStore* SecretStore::getInstance() {
-    if (!s_secrets) {
-        s_secrets = new SecretStore();
-        addResetHook("SecretStore", [] {
-            delete s_secrets;
-            s_secrets = nullptr;
-        });
-    }
-    return s_secrets;
+    return sharedInstance(s_secrets, "SecretStore", [] { return new SecretStore(); });
 }
 
 std::string SecretStore::getFilePath() { return FileUtils::getInstance()->getWritablePath() + kFileName; }

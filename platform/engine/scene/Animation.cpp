@@ -1,6 +1,9 @@
 #include "engine/scene/Animation.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/ResetHooks.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 
 namespace engine {
@@ -74,14 +77,7 @@ AnimationCache* s_animations = nullptr;
 }
 
 AnimationCache* AnimationCache::getInstance() {
-    if (!s_animations) {
-        s_animations = new AnimationCache();
-        addResetHook("AnimationCache", [] {
-            delete s_animations;
-            s_animations = nullptr;
-        });
-    }
-    return s_animations;
+    return sharedInstance(s_animations, "AnimationCache", [] { return new AnimationCache(); });
 }
 
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
@@ -91,5 +87,76 @@ void AnimationCache::addAnimation(Animation* animation, const std::string& name)
 Animation* AnimationCache::getAnimation(const std::string& name) const { return _animations.at(name); }
 
 void AnimationCache::removeAnimation(const std::string& name) { _animations.erase(name); }
+
+void AnimationCache::addAnimationsWithFile(const std::string& plist) {
+    std::string path = FileUtils::getInstance()->fullPathForFilename(plist);
+    if (path.empty()) {
+        log("AnimationCache: animation list not found: %s", plist.c_str());
+        return;
+    }
+    addAnimationsWithDictionary(FileUtils::getInstance()->getValueMapFromFile(path), plist);
+}
+
+namespace {
+
+// Format 1: a delay and a list of frame names. Format 2: per-frame delay units and user info.
+Animation* animationFromEntry(const ValueMap& entry, int format, const std::string& name) {
+    Vector<AnimationFrame*> frames;
+    for (const Value& item : valueAt(entry, "frames").asValueVector()) {
+        const bool described = format == 2 && item.getType() == Value::Type::MAP;
+        const ValueMap& desc = described ? item.asValueMap() : ValueMap();
+        std::string frameName = described ? valueAt(desc, "spriteframe").asString() : item.asString();
+        SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+        if (!frame) {
+            log("AnimationCache: animation '%s' refers to the missing frame '%s'", name.c_str(),
+                frameName.c_str());
+            continue;
+        }
+        float units =
+            described && !valueAt(desc, "delayUnits").isNull() ? valueAt(desc, "delayUnits").asFloat() : 1;
+        const Value& info = described ? valueAt(desc, "notification") : Value();
+        frames.pushBack(AnimationFrame::create(
+            frame, units, info.getType() == Value::Type::MAP ? info.asValueMap() : ValueMap()));
+    }
+    if (frames.empty()) {
+        log("AnimationCache: animation '%s' has no frames", name.c_str());
+        return nullptr;
+    }
+    if (format == 2) {
+        const Value& loops = valueAt(entry, "loops");
+        Animation* a = Animation::create(frames, valueAt(entry, "delayPerUnit").asFloat(),
+                                         loops.isNull() ? 1u : static_cast<unsigned int>(loops.asInt()));
+        a->setRestoreOriginalFrame(valueAt(entry, "restoreOriginalFrame").asBool());
+        return a;
+    }
+    return Animation::create(frames, valueAt(entry, "delay").asFloat());
+}
+
+}  // namespace
+
+void AnimationCache::addAnimationsWithDictionary(const ValueMap& dictionary, const std::string& plist) {
+    const Value& animations = valueAt(dictionary, "animations");
+    if (animations.getType() != Value::Type::MAP) {
+        log("AnimationCache: no animations in %s", plist.c_str());
+        return;
+    }
+    const Value& properties = valueAt(dictionary, "properties");
+    int format = 1;
+    if (properties.getType() == Value::Type::MAP) {
+        const ValueMap& props = properties.asValueMap();
+        if (!valueAt(props, "format").isNull()) format = valueAt(props, "format").asInt();
+        for (const Value& sheet : valueAt(props, "spritesheets").asValueVector())
+            SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.asString());
+    }
+    if (format != 1 && format != 2) {
+        log("AnimationCache: unsupported animation list format %d in %s", format, plist.c_str());
+        return;
+    }
+    for (const auto& entry : animations.asValueMap()) {
+        if (entry.second.getType() != Value::Type::MAP) continue;
+        if (Animation* a = animationFromEntry(entry.second.asValueMap(), format, entry.first))
+            addAnimation(a, entry.first);
+    }
+}
 
 }  // namespace engine

@@ -71,6 +71,9 @@ class AnimationCache {
 public:
     static AnimationCache* getInstance();
     void addAnimation(Animation* animation, const std::string& name);
+    // The animations of an animation list (formats 1 and 2), after the sprite sheets it names.
+    void addAnimationsWithFile(const std::string& plist);
+    void addAnimationsWithDictionary(const ValueMap& dictionary, const std::string& plist);
     // Null when absent.
     Animation* getAnimation(const std::string& name) const;
     void removeAnimation(const std::string& name);

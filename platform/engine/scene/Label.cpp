@@ -14,12 +14,7 @@ namespace {
 template <class Init>
 Label* makeLabel(Init init) {
     auto* label = new Label();
-    if (!label->init() || !init(label)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return finishCreate(label, label->init() && init(label));
 }
 
 std::vector<std::string> splitLines(const std::string& text) {

@@ -10,12 +10,7 @@ namespace {
 template <class Init>
 Sprite* makeSprite(Init init) {
     auto* sprite = new Sprite();
-    if (!init(sprite)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return finishCreate(sprite, init(sprite));
 }
 }  // namespace
 

@@ -1,28 +1,19 @@
 #include "engine/scene/SpriteBatchNode.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Macros.h"
 #include "engine/scene/TextureCache.h"
 
 namespace engine {
 
 SpriteBatchNode* SpriteBatchNode::create(const std::string& fileImage, ssize_t capacity) {
     auto* batch = new SpriteBatchNode();
-    if (!batch->initWithFile(fileImage, capacity)) {
-        delete batch;
-        return nullptr;
-    }
-    batch->autorelease();
-    return batch;
+    return finishCreate(batch, batch->initWithFile(fileImage, capacity));
 }
 
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, ssize_t capacity) {
     auto* batch = new SpriteBatchNode();
-    if (!batch->initWithTexture(texture, capacity)) {
-        delete batch;
-        return nullptr;
-    }
-    batch->autorelease();
-    return batch;
+    return finishCreate(batch, batch->initWithTexture(texture, capacity));
 }
 
 SpriteBatchNode::~SpriteBatchNode() {

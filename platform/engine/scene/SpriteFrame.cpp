@@ -1,6 +1,7 @@
 #include "engine/scene/SpriteFrame.h"
 
 #include "engine/base/Director.h"
+#include "engine/base/Macros.h"
 #include "engine/scene/TextureCache.h"
 
 namespace engine {
@@ -24,12 +25,8 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rectInPixels, bool rotated,
                                             const Vec2& offsetInPixels, const Size& originalSizeInPixels) {
     auto* frame = new SpriteFrame();
-    if (!frame->initWithTexture(texture, rectInPixels, rotated, offsetInPixels, originalSizeInPixels)) {
-        delete frame;
-        return nullptr;
-    }
-    frame->autorelease();
-    return frame;
+    return finishCreate(
+        frame, frame->initWithTexture(texture, rectInPixels, rotated, offsetInPixels, originalSizeInPixels));
 }
 
 SpriteFrame::~SpriteFrame() { safeRelease(_texture); }

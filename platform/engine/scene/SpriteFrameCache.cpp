@@ -44,14 +44,7 @@ std::string directoryOf(const std::string& path) {
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-    if (!s_frameCache) {
-        s_frameCache = new SpriteFrameCache();
-        addResetHook("SpriteFrameCache", [] {
-            delete s_frameCache;
-            s_frameCache = nullptr;
-        });
-    }
-    return s_frameCache;
+    return sharedInstance(s_frameCache, "SpriteFrameCache", [] { return new SpriteFrameCache(); });
 }
 
 Vec2 SpriteFrameCache::parseVec2(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "engine/base/Director.h"
+#include "engine/base/Macros.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
@@ -28,12 +29,7 @@ Menu* Menu::createWithItem(MenuItem* item) {
 
 Menu* Menu::createWithArray(const Vector<MenuItem*>& items) {
     auto* menu = new Menu();
-    if (!menu->initWithArray(items)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return finishCreate(menu, menu->initWithArray(items));
 }
 
 Menu::~Menu() {

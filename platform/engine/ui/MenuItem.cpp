@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdarg>
 
+#include "engine/base/Macros.h"
 #include "engine/base/ResetHooks.h"
 #include "engine/scene/Sprite.h"
 
@@ -13,12 +14,7 @@ namespace {
 template <class T, class Init>
 T* make(Init init) {
     auto* item = new T();
-    if (!init(item)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return finishCreate(item, init(item));
 }
 
 const int kNormalTag = 1, kSelectedTag = 2, kDisabledTag = 3;

@@ -1,0 +1,118 @@
+#include <fstream>
+
+#include "LoaderFixture.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+// Takes every member and is told of every loaded node; only counts, so a node of a failed read
+// is never touched.
+class CountingOwner : public engine::Ref,
+                      public scenefile::ScnMemberVariableAssigner,
+                      public scenefile::NodeLoaderListener {
+public:
+    bool onAssignScnMemberVariable(engine::Ref*, const char*, engine::Node*) override { return ++members, true; }
+    void onNodeLoaded(engine::Node*, scenefile::NodeLoader*) override { ++loaded; }
+    int members = 0;
+    int loaded = 0;
+};
+
+class ScnDamagedFilesTest : public ScnLoaderTest {
+protected:
+    // A small file that uses every section: timelines with both channels, a root with a member,
+    // an animated property, a custom property and a child, and one joint record.
+    const char* kFile = R"({
+        "sequences": [{"duration": 1.5, "name": "Intro", "id": 0, "chained": -1,
+                       "callbacks": [{"time": 0.5, "selector": "onShow", "target": 1}],
+                       "sounds": [{"time": 1, "file": "a.mp3", "pitch": 1, "pan": 0, "gain": 1}]}],
+        "autoplay": -1,
+        "root": {"class": "SELayer", "member": {"type": 2, "name": "_root"},
+                 "animated": [{"sequence": 0, "properties": [{"name": "rotation", "type": "Degrees",
+                     "keyframes": [{"time": 0, "easing": 2, "option": 2, "value": 0},
+                                   {"time": 1.5, "easing": 1, "value": 90}]}]}],
+                 "properties": [{"type": "Degrees", "name": "rotation", "value": 10},
+                                {"type": "Float", "name": "speed", "value": 2.5}],
+                 "children": [{"class": "SENode", "member": {"type": 2, "name": "_child"},
+                               "properties": [{"type": "Check", "name": "visible", "value": false}]}]},
+        "joints": [{"class": "SEPhysicsPinJoint", "properties": [
+            {"type": 29, "name": "bodyA", "value": 1}, {"type": 30, "name": "breakingForce", "value": [5, true]}]}]})";
+
+    engine::Node* read(scenefile::ScnData data, CountingOwner* owner) {
+        engine::safeRelease(reader);
+        reader = new scenefile::ScnReader(library);
+        return reader->readNodeGraphFromData(std::move(data), owner, engine::Size(320, 480));
+    }
+    static int failureLines(const std::vector<std::string>& lines) {
+        int n = 0;
+        for (const auto& l : lines)
+            if (l.rfind("Cannot read scene file: ", 0) == 0) ++n;
+        return n;
+    }
+};
+
+TEST_F(ScnDamagedFilesTest, EveryTruncationYieldsNoGraphAndOneLine) {
+    auto full = scnFromJson(kFile);
+    auto* owner = new CountingOwner();
+    ASSERT_NE(read(full, owner), nullptr);
+    EXPECT_EQ(owner->members, 2);
+    EXPECT_TRUE(log.contains("Node and joints read"));
+
+    for (size_t n = 0; n < full->size(); ++n) {
+        log.clear();
+        ASSERT_EQ(read(scnBytes(std::vector<unsigned char>(full->begin(), full->begin() + n)), owner), nullptr)
+            << "prefix " << n;
+        // No data at all is silent, like a missing file; any other prefix says once what was wrong.
+        EXPECT_EQ(failureLines(log.lines()), n == 0 ? 0 : 1) << "prefix " << n;
+        EXPECT_FALSE(log.contains("Node and joints read")) << "prefix " << n;
+        EXPECT_EQ(reader->getAnimationManager()->getRootNode(), nullptr) << "prefix " << n;
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    owner->release();
+}
+
+// A damaged nested file ends the outer read too: a graph with a hole in it is no graph.
+TEST_F(ScnDamagedFilesTest, ATruncatedNestedFileEndsTheOuterRead) {
+    auto inner = scnFromJson(kFile);
+    const char* outer = R"({"root": {"class": "SENode", "children": [{"class": "ScnFile",
+        "properties": [{"type": "ScnFile", "name": "scnFile", "value": "inner.scnb"}]}]}})";
+    auto* owner = new CountingOwner();
+    for (size_t n = 0; n <= inner->size(); ++n) {
+        std::ofstream(writablePath() + "inner.scnb", std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(inner->data()), static_cast<std::streamsize>(n));
+        log.clear();
+        engine::Node* root = read(scnFromJson(outer), owner);
+        // An empty file is a missing one: its placeholder stays. The whole file reads in full.
+        if (n == 0 || n == inner->size()) {
+            ASSERT_NE(root, nullptr) << "prefix " << n;
+            EXPECT_EQ(root->getChildren().size(), 1u);
+        } else {
+            EXPECT_EQ(root, nullptr) << "prefix " << n;
+            EXPECT_EQ(failureLines(log.lines()), 1) << "prefix " << n;
+        }
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    owner->release();
+}
+
+TEST_F(ScnDamagedFilesTest, CorruptedBytesNeverCrashNorLeak) {
+    auto full = scnFromJson(kFile);
+    auto* owner = new CountingOwner();
+    const unsigned char values[] = {0x00, 0x7F, 0x80, 0xFF};
+    // Every byte after the header, each set to a few telling values: a whole graph or none.
+    for (size_t at = 5; at < full->size(); ++at) {
+        for (unsigned char v : values) {
+            auto bytes = *full;
+            bytes[at] = v;
+            log.clear();
+            engine::Node* root = read(scnBytes(bytes), owner);
+            if (!root) {
+                EXPECT_FALSE(log.contains("Node and joints read")) << "byte " << at << " = " << int(v);
+            }
+            engine::AutoreleasePool::getInstance()->clear();
+        }
+    }
+    owner->release();
+}
+
+}  // namespace
