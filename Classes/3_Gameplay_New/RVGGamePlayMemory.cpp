@@ -41,7 +41,6 @@ void RVGGamePlayMemory::setListener(RVGGamePlayMemoryListener listener) { _liste
 void RVGGamePlayMemory::playbackPattern(PKPath path) {
     inputEnabled = false;
     playbackFinished = false;
-    _awaitingContinuation = false;
     _playbackStep = 0;
     _shownPath = path;
     schedulePlayback(kPlaybackKey, [this] { drawNextStep(); });
@@ -66,7 +65,7 @@ void RVGGamePlayMemory::drawNextStep() {
 }
 
 bool RVGGamePlayMemory::onBoardTouchBegan(engine::Touch* touch) {
-    return inputEnabled && claimTouchOnBoard(touch);
+    return inputEnabled && !_awaitingContinuation && claimTouchOnBoard(touch);
 }
 
 void RVGGamePlayMemory::onBoardTouchMoved(engine::Touch* touch) {
@@ -107,7 +106,6 @@ void RVGGamePlayMemory::onBoardTouchEnded() {
 
 void RVGGamePlayMemory::reportCompleted(int lastStep) {
     _awaitingContinuation = true;
-    inputEnabled = false;
     int index = expectedPathIndex;
     if (index == static_cast<int>(memoryPaths.size()) - 1) {
         if (_listener.onAllPatternsCompleted) _listener.onAllPatternsCompleted(lastStep, index);
@@ -117,17 +115,17 @@ void RVGGamePlayMemory::reportCompleted(int lastStep) {
 }
 
 void RVGGamePlayMemory::continueAfterSinglePatternCompleted() {
-    _awaitingContinuation = false;
     if (expectedPathIndex != currentRound) {
+        _awaitingContinuation = false;
         ++expectedPathIndex;
-        inputEnabled = playbackFinished;
         return;
     }
     if (currentRound + 1 >= static_cast<int>(memoryPaths.size())) {
+        // The sequence is complete: the board stays closed until a restart.
         engine::log("RVGGamePlayMemory: round %d is the sequence's last", currentRound);
-        inputEnabled = playbackFinished;
         return;
     }
+    _awaitingContinuation = false;
     ++currentRound;
     expectedPathIndex = 0;
     playbackPattern(memoryPaths.front());
@@ -148,4 +146,5 @@ void RVGGamePlayMemory::resetGamePlay() {
     resetSteps();
     currentRound = 0;
     expectedPathIndex = 0;
+    _awaitingContinuation = false;
 }

@@ -45,7 +45,7 @@ private:
     bool onBoardTouchBegan(engine::Touch* touch);
     void onBoardTouchMoved(engine::Touch* touch);
     void onBoardTouchEnded();
-    // Reports a path traced or solved and holds input until the controller continues.
+    // Reports a path traced or solved; no drag counts until the controller continues or restarts.
     void reportCompleted(int lastStep);
 
     RVGGamePlayMemoryListener _listener;
@@ -54,6 +54,7 @@ private:
     int currentRound = 0;
     bool inputEnabled = false;
     bool playbackFinished = false;
-    // Between a report and the controller's continuation no drag may pay or advance again.
+    // Between a report and the controller's continuation no drag may pay or advance again; the
+    // playbacks of the round in between do not lift it.
     bool _awaitingContinuation = false;
 };

@@ -55,7 +55,7 @@ void RVGGamePlayPattern::drawNextStep() {
 }
 
 bool RVGGamePlayPattern::onBoardTouchBegan(engine::Touch* touch) {
-    return inputEnabled && claimTouchOnBoard(touch);
+    return inputEnabled && !_awaitingNextPath && claimTouchOnBoard(touch);
 }
 
 float RVGGamePlayPattern::alphaForPlace(int place) const {
@@ -110,7 +110,6 @@ void RVGGamePlayPattern::reportCompleted() {
     RVGStep* last = stepAt(steps.back());
     if (!last) return;
     _awaitingNextPath = true;
-    inputEnabled = false;
     if (_listener.onPatternCompleted) _listener.onPatternCompleted(last);
 }
 

@@ -21,6 +21,10 @@ RVGStep* RVGStep::create(const std::string& normalImage, const std::string& over
     return step;
 }
 
+RVGStep* RVGStep::create(int side) {
+    return create("setp.png", "set_over.png", side, engine::Color4B(255, 255, 255, 255));
+}
+
 bool RVGStep::init(const std::string& normalImage, const std::string& overImage, int side,
                    const engine::Color4B& color) {
     if (!engine::LayerColor::initWithColor(color, static_cast<float>(side), static_cast<float>(side)))

@@ -15,6 +15,8 @@ public:
     // Handed out whatever init answered.
     static RVGStep* create(const std::string& normalImage, const std::string& overImage, int side,
                            const engine::Color4B& color);
+    // The plain white cell of the earlier single board.
+    static RVGStep* create(int side);
 
     using engine::LayerColor::init;
     bool init(const std::string& normalImage, const std::string& overImage, int side,

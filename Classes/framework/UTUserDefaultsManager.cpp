@@ -1,5 +1,7 @@
 #include "framework/UTUserDefaultsManager.h"
 
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/io/SecretStore.h"
 #include "engine/io/UserDefault.h"
@@ -11,6 +13,7 @@ using engine::UserDefault;
 namespace {
 
 const char* const kTutorialKey = "tutorial_was_shown";
+const char* const kFirstLaunchKey = "app_first_lauch";
 const int kTutorialCountdown = 3;
 
 UserDefault* store() { return UserDefault::getInstance(); }
@@ -43,20 +46,18 @@ UTUserDefaultsManager* UTUserDefaultsManager::instance() {
     return &manager;
 }
 
-bool UTUserDefaultsManager::firstTime(const char* key, bool switchSoundOn) {
+// Only the first launch switches effects on: a later first-time test must not undo a
+// player's choice to keep them off.
+bool UTUserDefaultsManager::getFirstTimePressetValue(const char* key) {
     if (store()->getBoolForKey(key, false)) return false;
     store()->setIntegerForKey(kTutorialKey, kTutorialCountdown);
     store()->setBoolForKey(key, true);
     store()->flush();
-    if (switchSoundOn) UTSoundManager::Instance()->setSoundEnabled(true);
+    if (std::strcmp(key, kFirstLaunchKey) == 0) UTSoundManager::Instance()->setSoundEnabled(true);
     return true;
 }
 
-// Only the first launch switches effects on: a later first-time test must not undo a
-// player's choice to keep them off.
-bool UTUserDefaultsManager::getFirstTimePressetValue(const char* key) { return firstTime(key, false); }
-
-bool UTUserDefaultsManager::getIsFirstLaunch() { return firstTime("app_first_lauch", true); }
+bool UTUserDefaultsManager::getIsFirstLaunch() { return getFirstTimePressetValue(kFirstLaunchKey); }
 bool UTUserDefaultsManager::getIsLevelOneCompleted() { return getFirstTimePressetValue("LevelOneComplete"); }
 bool UTUserDefaultsManager::getIsLevelTwoCompleted() { return getFirstTimePressetValue("LevelTwoComplete"); }
 bool UTUserDefaultsManager::getIsLevelThreeCompleted() {

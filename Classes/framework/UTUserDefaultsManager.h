@@ -9,10 +9,9 @@ public:
     static UTUserDefaultsManager* instance();
 
     // True when the bool under the key was not yet set; then sets it, restarts the tutorial
-    // countdown and flushes.
+    // countdown and flushes. The first-launch key also switches sound effects on.
     bool getFirstTimePressetValue(const char* key);
 
-    // Also switches sound effects on, the first-launch default.
     bool getIsFirstLaunch();
     bool getIsLevelOneCompleted();
     bool getIsLevelTwoCompleted();
@@ -64,5 +63,4 @@ public:
 
 private:
     UTUserDefaultsManager() = default;
-    bool firstTime(const char* key, bool switchSoundOn);
 };

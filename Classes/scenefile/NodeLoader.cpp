@@ -93,9 +93,13 @@ void NodeLoader::unexpectedProperty(const char* propertyName) {
 }
 
 void NodeLoader::parseProperties(engine::Node* node, engine::Node* parent, ScnReader* reader) {
-    int regularCount = reader->readIntWithSign(false);
-    int extraCount = reader->readIntWithSign(false);
+    int regularCount = reader->readCount("property");
+    int extraCount = reader->readCount("extra property");
+    // Each count fits in the bytes left; together they must as well.
     long total = static_cast<long>(regularCount) + extraCount;
+    if (static_cast<size_t>(total) > reader->getBytesLeft())
+        reader->fail("property count " + std::to_string(total) + " with only " +
+                     std::to_string(reader->getBytesLeft()) + " bytes left");
     for (long i = 0; i < total; ++i) {
         bool extra = i >= regularCount;
         int type = reader->readIntWithSign(false);
@@ -117,7 +121,11 @@ void NodeLoader::parseProperties(engine::Node* node, engine::Node* parent, ScnRe
             }
             declared->names.insert(name);
         }
-        if (type < 0 || type >= kPropertyTypeCount) reader->fail("unexpected property type " + std::to_string(type));
+        if (type < 0 || type >= kPropertyTypeCount) {
+            // The value's length is unknown: nothing after it could be read in step.
+            engine::log("Unexpected property type: '%d'!\n", type);
+            throw ScnReadError("", reader->getBytePosition(), true);
+        }
         parseProperty(type, node, parent, reader, name, apply);
     }
     onDone(node, parent, reader);

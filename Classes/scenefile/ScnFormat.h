@@ -192,7 +192,7 @@ inline uint32_t zigZagEncode(int32_t v) {
 
 // The bit-level (Elias gamma) integer, packed least significant bit first, padded to a byte.
 inline void writeBitInteger(std::vector<unsigned char>& out, int64_t value, bool sign) {
-    uint64_t g = sign ? (value > 0 ? static_cast<uint64_t>(value) * 2 + 1 : static_cast<uint64_t>(-value) * 2)
+    uint64_t g = sign ? (value >= 0 ? static_cast<uint64_t>(value) * 2 + 1 : static_cast<uint64_t>(-value) * 2)
                       : static_cast<uint64_t>(value) + 1;
     int k = 0;
     while ((g >> (k + 1)) != 0) ++k;

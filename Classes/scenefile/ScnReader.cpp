@@ -85,6 +85,23 @@ void ScnReader::need(size_t count) const {
         fail("read past the end of the data");
 }
 
+size_t ScnReader::getBytesLeft() const {
+    size_t size = _bytes ? _data->size() : 0;
+    if (_currentByte < 0 || static_cast<size_t>(_currentByte) > size) return 0;
+    return size - static_cast<size_t>(_currentByte);
+}
+
+// Every entry takes at least one byte, so a count above the bytes left (or one that wrapped to a
+// negative int) would only decode the rest of the file out of step.
+int ScnReader::readCount(const char* what) {
+    int count = readIntWithSign(false);
+    size_t left = getBytesLeft();
+    if (count < 0 || static_cast<size_t>(count) > left)
+        fail(std::string(what) + " count " + std::to_string(static_cast<uint32_t>(count)) + " with only " +
+             std::to_string(left) + " bytes left");
+    return count;
+}
+
 bool ScnReader::readGuarded(const std::function<void()>& step) {
     try {
         step();
@@ -256,7 +273,7 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
 
     if (readBool()) skipPhysicsBody();
 
-    int childCount = readIntWithSign(false);
+    int childCount = readCount("child");
     for (int i = 0; i < childCount; ++i) {
         engine::Node* child = readNodeGraph(node);
         if (child) node->addChild(child);
@@ -274,17 +291,17 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
 void ScnReader::readAnimatedProperties(engine::Node* node) {
     _animatedProps = std::make_unique<std::set<std::string>>();
     ScnAnimationManager::SequenceTracks seqs;
-    int seqCount = readIntWithSign(false);
+    int seqCount = readCount("animated sequence");
     for (int i = 0; i < seqCount; ++i) {
         int seqId = readIntWithSign(false);
         ScnAnimationManager::TrackMap tracks;
-        int propCount = readIntWithSign(false);
+        int propCount = readCount("animated property");
         for (int j = 0; j < propCount; ++j) {
             auto* prop = ScnSequenceProperty::create();
             prop->setName(readCachedString().c_str());
             prop->setType(readIntWithSign(false));
             _animatedProps->insert(prop->getName());
-            int keyframeCount = readIntWithSign(false);
+            int keyframeCount = readCount("keyframe");
             for (int k = 0; k < keyframeCount; ++k)
                 prop->getKeyframes().pushBack(readKeyframe(static_cast<PropertyType>(prop->getType())));
             tracks.insert(prop->getName(), prop);
@@ -335,9 +352,9 @@ void ScnReader::skipPhysicsBody() {
     int shape = readIntWithSign(false);
     readFloat();
     if (shape == 0) {
-        int polygons = readIntWithSign(false);
+        int polygons = readCount("polygon");
         for (int i = 0; i < polygons; ++i) {
-            int points = readIntWithSign(false);
+            int points = readCount("polygon point");
             for (int j = 0; j < points; ++j) {
                 readFloat();
                 readFloat();
@@ -353,7 +370,7 @@ void ScnReader::skipPhysicsBody() {
 }
 
 bool ScnReader::readJoints() {
-    int count = readIntWithSign(false);
+    int count = readCount("joint");
     for (int i = 0; i < count; ++i) readJoint();
     return true;
 }
@@ -361,7 +378,7 @@ bool ScnReader::readJoints() {
 // Joints are built by the physics reader; the records are read so the section stays in step.
 void ScnReader::readJoint() {
     readCachedString();
-    int count = readIntWithSign(false);
+    int count = readCount("joint property");
     for (int i = 0; i < count; ++i) {
         int type = readIntWithSign(false);
         readCachedString();
@@ -574,14 +591,14 @@ bool ScnReader::readHeader() {
 }
 
 bool ScnReader::readStringCache() {
-    int count = readIntWithSign(false);
+    int count = readCount("string");
     for (int i = 0; i < count; ++i) _stringCache.push_back(readUTF8());
     return true;
 }
 
 bool ScnReader::readSequences() {
     auto& sequences = _animationManager->getSequences();
-    int count = readIntWithSign(false);
+    int count = readCount("sequence");
     readBool();
     readBool();
     for (int i = 0; i < count; ++i) {
@@ -599,7 +616,7 @@ bool ScnReader::readSequences() {
 }
 
 bool ScnReader::readCallbackKeyframesForSeq(ScnSequence* seq) {
-    int count = readIntWithSign(false);
+    int count = readCount("callback keyframe");
     if (count <= 0) return true;
     auto* channel = ScnSequenceProperty::create();
     for (int i = 0; i < count; ++i) {
@@ -618,7 +635,7 @@ bool ScnReader::readCallbackKeyframesForSeq(ScnSequence* seq) {
 }
 
 bool ScnReader::readSoundKeyframesForSeq(ScnSequence* seq) {
-    int count = readIntWithSign(false);
+    int count = readCount("sound keyframe");
     if (count <= 0) return true;
     auto* channel = ScnSequenceProperty::create();
     for (int i = 0; i < count; ++i) {

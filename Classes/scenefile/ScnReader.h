@@ -95,6 +95,9 @@ public:
     float readFloat();
     std::string readUTF8();
     std::string readCachedString();
+    // An unsigned varint that counts entries still to come; ends the read when it cannot be right.
+    int readCount(const char* what);
+    size_t getBytesLeft() const;
     const std::vector<std::string>& getStringCache() const { return _stringCache; }
 
     // Sections

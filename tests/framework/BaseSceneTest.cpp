@@ -6,9 +6,11 @@
 #include "engine/base/Scheduler.h"
 #include "engine/events/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
 #include "framework/FrameworkTest.h"
 #include "framework/RVBaseScene.h"
+#include "support/ImageFiles.h"
 
 using namespace engine;
 
@@ -22,7 +24,8 @@ public:
     ENGINE_CREATE_FUNC(ProbeScreen)
     void initParams() override {
         RVBaseScene::initParams();
-        journal.push_back("initParams");
+        journal.push_back("initParams at " + std::to_string(int(getPositionY())) + " of " +
+                          std::to_string(int(getContentSize().height)));
     }
     bool setupViews() override {
         RVBaseScene::setupViews();
@@ -69,7 +72,7 @@ protected:
 TEST_F(BaseSceneTest, InitRunsItsStepsInOrder) {
     ProbeScreen* screen = ProbeScreen::create();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(journal, (std::vector<std::string>{"initParams", "setupViews at 88"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"initParams at 0 of 960", "setupViews at 88"}));
     EXPECT_EQ(screen->getPosition(), Vec2(0, 88));
     EXPECT_EQ(screen->getContentSize(), Size(640, 960));
     EXPECT_EQ(screen->getColor(), Color3B::WHITE);
@@ -93,7 +96,8 @@ TEST_F(BaseSceneTest, BaseUpdateUnschedulesItselfOnItsFirstCall) {
 TEST_F(BaseSceneTest, DeviceKeysReachTheirHandlers) {
     runScreen<ProbeScreen>();
     for (int code : {6, 7, 15, 18, 3}) Input::keyReleased(code);
-    EXPECT_EQ(journal, (std::vector<std::string>{"initParams", "setupViews at 88", "back", "menu"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"initParams at 0 of 960", "setupViews at 88", "back", "menu"}));
 
     runScreen<PlainScreen>();
     log.clear();
@@ -151,6 +155,22 @@ TEST_F(BaseSceneTest, MenusLoadingAndErrorsUseTheScreensFurniture) {
     EXPECT_EQ(labels.at(1)->getString(), "kError_042");
     EXPECT_EQ(labels.at(1)->getTextColor(), Color4B(255, 0, 0, 255));
     EXPECT_EQ(labels.at(1)->getParent(), screen);
+}
+
+TEST_F(BaseSceneTest, BackgroundIsAColourOrAnImageAtTheVisibleCentre) {
+    testimages::writePng(writablePath() + "backdrop.png", 16, 16);
+    PlainScreen* screen = PlainScreen::create();
+    screen->setupBackground(Color3B(10, 20, 30));
+    EXPECT_EQ(screen->getColor(), Color3B(10, 20, 30));
+    ssize_t children = screen->getChildrenCount();
+    screen->setupBackground(std::string("missing.png"));
+    EXPECT_EQ(screen->getChildrenCount(), children);
+    screen->setupBackground(std::string("backdrop.png"));
+    ASSERT_EQ(screen->getChildrenCount(), children + 1);
+    auto* backdrop = dynamic_cast<Sprite*>(screen->getChildren().at(0));
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->getLocalZOrder(), 0);
+    EXPECT_EQ(backdrop->getPosition(), Vec2(320, 568));
 }
 
 TEST_F(BaseSceneTest, ResizeScalesToAFractionOfTheVisibleArea) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "bridge/Bridge.h"
+#include "engine/base/GLView.h"
+#include "engine/base/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextureCache.h"
 #include "framework/FrameworkTest.h"
@@ -28,7 +30,16 @@ public:
         s->autorelease();
         return s;
     }
+    void initParams() override {
+        RVSplashScreen::initParams();
+        steps.push_back("initParams");
+    }
+    bool setupViews() override {
+        steps.push_back("setupViews at " + std::to_string(int(getPositionY())));
+        return RVSplashScreen::setupViews();
+    }
     void addResourcesToQueue() override {
+        steps.push_back("queue at " + std::to_string(int(getPositionY())));
         for (const auto& image : images) queue.push_back(image);
     }
     void launchNextScene(float) override {
@@ -36,6 +47,7 @@ public:
         Director::getInstance()->replaceScene(Scene::create());
     }
     std::vector<std::string> images;
+    std::vector<std::string> steps;
     std::vector<float> launches;
 };
 
@@ -56,6 +68,17 @@ protected:
         return splash;
     }
 };
+
+TEST_F(LoadSceneTest, InitPlacesTheScreenAfterItsViewsAndBeforeItsQueue) {
+    // A 640 x 960 frame shows the middle of the design area: the visible origin is (0, 88).
+    director()->getOpenGLView()->setFrameSize(640, 960);
+    director()->getOpenGLView()->setDesignResolutionSize(640, 1136, ResolutionPolicy::NO_BORDER);
+    TestSplash* splash = TestSplash::make({"Default.png"});
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->steps, (std::vector<std::string>{"initParams", "setupViews at 0", "queue at 88"}));
+    EXPECT_EQ(splash->getPosition(), Vec2(0, 88));
+    EXPECT_TRUE(director()->getScheduler()->isUpdateScheduled(splash));
+}
 
 TEST_F(LoadSceneTest, QueueLoadsInTheBackgroundAndEveryCompletionCounts) {
     TestSplash* splash = runSplash({"Default.png", "missing.png", "logo.png"});

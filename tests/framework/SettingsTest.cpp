@@ -83,6 +83,13 @@ TEST_F(SettingsTest, OnlyTheFirstLaunchSwitchesSoundEffectsOn) {
     EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("preference_enabled_sound"));
 }
 
+TEST_F(SettingsTest, TheFirstLaunchKeyIsTheFirstLaunchTestWhicheverWayItIsAsked) {
+    sound()->setSoundEnabled(false);
+    EXPECT_TRUE(settings()->getFirstTimePressetValue("app_first_lauch"));
+    EXPECT_TRUE(sound()->isSoundEnabled());
+    EXPECT_FALSE(settings()->getIsFirstLaunch());
+}
+
 TEST_F(SettingsTest, TutorialCountdownRunsDownToZeroWithoutFlushing) {
     settings()->getIsFirstLaunch();
     std::vector<int> seen;

@@ -1,4 +1,8 @@
+#include <functional>
+
 #include "3_Gameplay_New/RVGBaseGamePlay.h"
+#include "3_Gameplay_New/RVGGamePlayChef.h"
+#include "3_Gameplay_New/RVGGamePlayMemory.h"
 #include "3_Gameplay_New/RVGGamePlayPattern.h"
 #include "3_Gameplay_New/RVGStep.h"
 #include "engine/events/Input.h"
@@ -254,4 +258,21 @@ TEST_F(BaseGamePlayTest, MissingSizeOrHostIsAssertedAndGivesNoCells) {
     EXPECT_TRUE(board->getSteps().empty());
     EXPECT_EQ(board->calculatePositionForStepNumber(3), Vec2::ZERO);
     EXPECT_TRUE(RVGBaseGamePlay::create(nullptr)->getSteps().empty());
+}
+
+TEST_F(BaseGamePlayTest, EachBoardAssertsInItsOwnSource) {
+    const std::pair<const char*, std::function<RVGBaseGamePlay*()>> cases[] = {
+        {"RVGBaseGamePlay", [&] { return RVGBaseGamePlay::create(0, host, kClear); }},
+        {"RVGGamePlayChef", [&] { return RVGGamePlayChef::create(0, host, kClear); }},
+        {"RVGGamePlayMemory", [&] { return RVGGamePlayMemory::create(0, host, kClear); }},
+        {"RVGGamePlayPattern", [&] { return RVGGamePlayPattern::create(0, host, kClear); }},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        EXPECT_TRUE(c.second()->getSteps().empty()) << c.first;
+        EXPECT_TRUE(log.contains("Assert failed: Something is missing")) << c.first;
+        EXPECT_TRUE(log.containsSubstring(std::string("Classes/3_Gameplay_New/") + c.first +
+                                          ".cpp function:init line:"))
+            << c.first;
+    }
 }

@@ -1,6 +1,7 @@
 #include "3_Gameplay_New/RVGGamePlayMemory.h"
 #include "3_Gameplay_New/RVGStep.h"
 #include "engine/events/Input.h"
+#include "engine/scene/ParticleSystemQuad.h"
 #include "engine/scene/Sprite.h"
 #include "gameplay/BoardTest.h"
 
@@ -180,6 +181,22 @@ TEST_F(MemoryTest, NoInputBetweenAReportAndTheContinuation) {
     EXPECT_EQ(events.size(), 2u);
 }
 
+TEST_F(MemoryTest, SolveDuringAPlaybackKeepsTheBoardClosedUntilTheContinuation) {
+    board->playbackPattern(board->memoryPaths[0]);
+    finishPlayback();
+    dragCells(board, path(0));
+    board->continueAfterSinglePatternCompleted();  // round 1: paths 0 and 1
+    frames(1, 0.1f);
+    board->solveCurrentRound();
+    finishPlayback();  // runs on into the round's second path
+    engine::ParticleSystemQuad* emitter = board->getTouchEmitter();
+    dragCells(board, path(1));
+    EXPECT_EQ(board->getTouchEmitter(), emitter) << "the drag is not even claimed";
+    EXPECT_EQ(events, (std::vector<std::string>{report("completed", 0), "completed 12 1"}));
+    board->continueAfterSinglePatternCompleted();
+    EXPECT_EQ(board->getCurrentRound(), 2);
+}
+
 TEST_F(MemoryTest, SolvingReportsTheRoundsLastPathAndNeverPlaysBeyondTheSequence) {
     board->playbackPattern(board->memoryPaths[0]);
     finishPlayback();
@@ -198,6 +215,13 @@ TEST_F(MemoryTest, SolvingReportsTheRoundsLastPathAndNeverPlaysBeyondTheSequence
     EXPECT_TRUE(log.containsSubstring("last"));
     EXPECT_EQ(board->getCurrentRound(), 2);
     EXPECT_TRUE(board->playbackPatternFinished());
+
+    // A restart of the stage opens the board again.
+    board->resetGamePlay();
+    board->playbackPattern(board->memoryPaths[0]);
+    finishPlayback();
+    dragCells(board, path(0));
+    EXPECT_EQ(events.back(), report("completed", 0));
 }
 
 TEST_F(MemoryTest, ResetDrawsANewSequenceAndShowsNothing) {

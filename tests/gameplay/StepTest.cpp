@@ -37,6 +37,18 @@ TEST_F(StepTest, CreationFitsAndCentresTheImage) {
     EXPECT_FALSE(step->getIsActive());
 }
 
+TEST_F(StepTest, SideOnlyFormIsAnOpaqueWhiteCellOfThePlainImages) {
+    RVGStep* step = RVGStep::create(80);
+    host->addChild(step);
+    EXPECT_EQ(step->getContentSize(), engine::Size(80, 80));
+    EXPECT_EQ(step->getColor(), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(step->getOpacity(), 255);
+    EXPECT_TRUE(shows(step, "setp.png"));
+    EXPECT_FLOAT_EQ(step->getSprite()->getScale(), 0.65f);
+    step->setActive(true, 1, false);
+    EXPECT_TRUE(shows(step, "set_over.png"));
+}
+
 TEST_F(StepTest, LightingTable) {
     struct Case {
         const char* what;

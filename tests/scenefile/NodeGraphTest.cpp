@@ -332,7 +332,7 @@ TEST_F(ScnNodeGraphTest, DamagedRecordsYieldNoGraph) {
     };
     std::vector<Bad> cases = {
         {"property type 32", R"({"root": {"children": [{"properties": [{"type": 32, "name": "x", "raw": [0]}]}]}})",
-         "Cannot read scene file: unexpected property type 32 at byte "},
+         "Unexpected property type: '32'!\n"},
         {"class without loader", R"({"root": {"children": [{"class": "SEUnknown"}]}})",
          "no corresponding node loader for SEUnknown"},
         {"value past the end", R"({"root": {"properties": [{"type": "Float", "name": "x", "raw": [5, 1]}]}})",
@@ -356,6 +356,51 @@ TEST_F(ScnNodeGraphTest, DamagedRecordsYieldNoGraph) {
     EXPECT_EQ(freshReader()->createSceneWithNodeGraphFromFile("absent"), nullptr);
     writeScn("bad.scnb", cases[1].json);
     EXPECT_EQ(freshReader()->createSceneWithNodeGraphFromFile("bad"), nullptr);
+}
+
+// A count that cannot be right ends the read: each of these files would otherwise read as a
+// graph with the counted entries silently skipped.
+TEST_F(ScnNodeGraphTest, CountsThatCannotBeRightEndTheRead) {
+    // Root "SENode" (string 0), no member, no tracks, no reference; `props` is its property
+    // block, then no body, `children` and `joints`.
+    auto file = [](const std::string& props, const std::string& children = "0",
+                   const std::string& joints = "0") {
+        return R"({"strings": ["SENode", "tag"], "append": [0, 0, 0, 0, )" + props + ", 0, " + children + ", " +
+               joints + "]}";
+    };
+    const std::string minusOne = "255, 255, 255, 255, 15";
+    struct Bad {
+        const char* what;
+        std::string json;
+        std::string line;
+    };
+    const Bad cases[] = {
+        {"regular count above 2^31", file(minusOne + ", 1"), "property count 4294967295 with only 4 bytes left"},
+        {"extra count above 2^31", file("2, 254, 255, 255, 255, 15"), "extra property count 4294967294"},
+        {"more properties than bytes", file("9, 0, 6, 1, 0"), "property count 9 with only 7 bytes left"},
+        {"both counts together too many", file("4, 4, 6, 1, 0"), "property count 8 with only 6 bytes left"},
+        {"child count above 2^31", file("0, 0", "128, 128, 128, 128, 8"), "child count 2147483648"},
+        {"joint count above 2^31", file("0, 0", "0", minusOne), "joint count 4294967295"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        EXPECT_EQ(read(c.json), nullptr) << c.what;
+        EXPECT_TRUE(log.containsSubstring("Cannot read scene file: " + c.line)) << c.what << ": "
+                                                                                 << (log.lines().empty() ? "" : log.lines().back());
+        EXPECT_FALSE(log.contains("Node and joints read")) << c.what;
+    }
+    // The same file with right counts reads.
+    engine::Node* root = read(file("1, 0, 6, 1, 14"));
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getTag(), 7);
+
+    // A string cache counted beyond its bytes ends the read before anything is built.
+    log.clear();
+    EXPECT_EQ(freshReader()->readNodeGraphFromData(scnBytes({0x62, 0x6E, 0x63, 0x73, 0x68, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                             0x0F, 0x00}),
+                                                   nullptr, engine::Size(10, 10)),
+              nullptr);
+    EXPECT_TRUE(log.containsSubstring("Cannot read scene file: string count 4294967295 with only 1 bytes left"));
 }
 
 TEST_F(ScnNodeGraphTest, EveryTruncationOfAGraphYieldsNothing) {

@@ -232,9 +232,7 @@ TEST_F(PropertyEncodingsTest, ATypeCodeWithoutEncodingEndsTheWholeRead) {
             {"type": "Float", "name": "next", "value": 1}]}]})");
         EXPECT_EQ(root, nullptr) << code;
         ASSERT_FALSE(log.lines().empty());
-        EXPECT_NE(log.lines().back().find("unexpected property type " + std::to_string(code)),
-                  std::string::npos)
-            << log.lines().back();
+        EXPECT_EQ(log.lines().back(), "Unexpected property type: '" + std::to_string(code) + "'!\n");
         EXPECT_FALSE(log.contains("Node and joints read")) << code;
     }
 }
