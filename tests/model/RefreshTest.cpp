@@ -61,6 +61,14 @@ protected:
             pumpFramesUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; }));
     }
 
+    // A refresh that sends nothing and logs just this line.
+    void expectSkipped(const std::string& line) {
+        RVGFileDownloader().updateServerVersionIfNecessary();
+        for (int i = 0; i < 5; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        EXPECT_EQ(log.lines(), std::vector<std::string>{line});
+        EXPECT_TRUE(server.requests().empty());
+    }
+
     int storedVersion() {
         return engine::UserDefault::getInstance()->getIntegerForKey("game_configuration_version");
     }
@@ -257,11 +265,7 @@ TEST_F(RefreshTest, AnUnwritableFolderChangesNothing) {
 
 TEST_F(RefreshTest, MissingSettingsSkipTheRefreshWithOneLine) {
     std::filesystem::remove(writablePath() + "backend_settings.plist");
-    RVGFileDownloader().updateServerVersionIfNecessary();
-    for (int i = 0; i < 5; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
-    EXPECT_EQ(log.lines(),
-              std::vector<std::string>{"Configuration refresh skipped: backend settings are missing"});
-    EXPECT_TRUE(server.requests().empty());
+    expectSkipped("Configuration refresh skipped: backend settings are missing");
 }
 
 TEST_F(RefreshTest, KeysAreNotSentInTheClearToAnotherMachine) {
@@ -269,11 +273,7 @@ TEST_F(RefreshTest, KeysAreNotSentInTheClearToAnotherMachine) {
     std::string url = server.url();
     writeSettings(writablePath(), url.insert(url.find("//") + 2, "user@"));
     answerQuery(answerWith(record("2")));
-    RVGFileDownloader().updateServerVersionIfNecessary();
-    for (int i = 0; i < 5; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
-    EXPECT_EQ(log.lines(),
-              std::vector<std::string>{"Configuration refresh skipped: the backend REST URL must use HTTPS"});
-    EXPECT_TRUE(server.requests().empty());
+    expectSkipped("Configuration refresh skipped: the backend REST URL must use HTTPS");
 }
 
 TEST(PKBackendSettings, TheKeysGoOverHttpsOrToThisMachineOnly) {
