@@ -24,8 +24,10 @@ engine::Node* ScnFileLoader::createNode(engine::Node*, ScnReader*) { return ScnF
 
 void ScnFileLoader::onHandlePropTypeScnFile(engine::Node* node, engine::Node* parent, const char* propertyName,
                                             engine::Node* scnFileNode, ScnReader* reader) {
-    if (std::strcmp(propertyName, "scnFile") == 0) {
-        static_cast<ScnFile*>(node)->setScnFileNode(scnFileNode);
+    // After a placeholder's first extra property the node is the nested root, no placeholder.
+    auto* placeholder = dynamic_cast<ScnFile*>(node);
+    if (placeholder && std::strcmp(propertyName, "scnFile") == 0) {
+        placeholder->setScnFileNode(scnFileNode);
         return;
     }
     NodeLoader::onHandlePropTypeScnFile(node, parent, propertyName, scnFileNode, reader);

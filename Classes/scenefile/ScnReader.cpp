@@ -228,7 +228,8 @@ void ScnReader::cleanUpNodeGraph(engine::Node* node) {
 
 engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
     std::string className = readCachedString();
-    if (_jsControlled) _animationManager->setDocumentControllerName(readCachedString());
+    std::string controllerName;
+    if (_jsControlled) controllerName = readCachedString();
     int memberType = readIntWithSign(false);
     std::string memberName;
     if (memberType != 0) memberName = readCachedString();
@@ -241,7 +242,10 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
     }
     engine::Node* node = loader->loadNode(parent, this);
     if (!node) fail("the loader of '" + className + "' made no node");
-    if (!_animationManager->getRootNode()) _animationManager->setRootNode(node);
+    if (!_animationManager->getRootNode()) {
+        _animationManager->setRootNode(node);
+        if (_jsControlled) _animationManager->setDocumentControllerName(controllerName);
+    }
 
     readAnimatedProperties(node);
     int ref = readIntWithSign(false);

@@ -247,6 +247,19 @@ TEST_F(ChefTest, CountdownRunsOutSilentlyIntoANewChallenge) {
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(ChefTest, ZeroBonusDurationGivesANewChallengeEveryFrame) {
+    StageSetup stage;
+    stage.type = 1;
+    stage.bonusDuration = 0;
+    start(stage);
+    // The objects come in list order, one per challenge.
+    for (const char* object : {"object_2.png", "object_3.png", "object_1.png"}) {
+        frames(1);
+        EXPECT_TRUE(shows(board->getBonusImage(), object)) << object;
+    }
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(ChefTest, GameEndsAfterTheStageBonusCountCollectedByDragging) {
     board->solveCurrentPattern();
     EXPECT_EQ(events, std::vector<std::string>{"completed 10 0"});

@@ -313,6 +313,20 @@ TEST_F(ScnNodeGraphTest, NestedFilesTakeThePlaceholdersPlace) {
     EXPECT_EQ(child(nested, 0)->getUserObject(), nullptr);
 }
 
+// The extra properties after the first go to the nested root, which is no placeholder: a second
+// "scnFile" there is an unknown property, not a placeholder's file.
+TEST_F(ScnNodeGraphTest, ALaterExtraScnFileOnTheNestedRootIsUnexpected) {
+    writeScn("leaf.scnb", R"({"root": {"class": "SENode"}})");
+    engine::Node* root = read(R"({"root": {"class": "SENode", "children": [
+        {"class": "ScnFile", "properties": [{"type": "ScnFile", "name": "scnFile", "value": "leaf"}],
+         "extra": [{"type": "Float", "name": "undeclared", "value": 1},
+                   {"type": "ScnFile", "name": "scnFile", "value": "leaf"}]}]}})");
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->getChildrenCount(), 1);
+    EXPECT_EQ(dynamic_cast<scenefile::ScnFile*>(child(root, 0)), nullptr);
+    EXPECT_TRUE(log.contains("Unexpected property: 'scnFile'!\n"));
+}
+
 TEST_F(ScnNodeGraphTest, AFileThatIncludesItselfEndsTheRead) {
     writeScn("self.scnb", R"({"root": {"class": "ScnFile",
         "properties": [{"type": "ScnFile", "name": "scnFile", "value": "self"}]}})");
