@@ -199,6 +199,18 @@ TEST_F(BaseGamePlayTest, ResetDarkensSilentlyAndRestoresAlpha) {
     for (RVGStep* step : board->getSteps()) EXPECT_EQ(step->getSprite()->getOpacity(), 255);
 }
 
+TEST_F(BaseGamePlayTest, NewImagesLeaveEachCellShowingItsOwnState) {
+    RVGBaseGamePlay* board = RVGBaseGamePlay::create(5, host, kClear);
+    host->addChild(board);
+    board->getSteps()[7]->setActive(true, 1, false);
+    board->setStepsImages("setp.png", "set_over.png");
+    for (RVGStep* step : board->getSteps()) {
+        const std::string& path = step->getSprite()->getTexture()->getPath();
+        const char* expected = step->getStepNumber() == 7 ? "/set_over.png" : "/setp.png";
+        EXPECT_NE(path.find(expected), std::string::npos) << step->getStepNumber();
+    }
+}
+
 TEST_F(BaseGamePlayTest, AnimatedBonusFadesGrowsAndTurnsOverTheCell) {
     RVGBaseGamePlay* board = RVGBaseGamePlay::create(5, host, kClear);
     show(board);

@@ -367,3 +367,20 @@ TEST_F(ActionsTest, ActionsOfANodeRemovedEarlierInTheFrameDoNotRun) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(scene->getChildrenCount(), 1);
 }
+
+TEST_F(ActionsTest, NodesStepInTheOrderTheyGotTheirActionsAndLateActionsWaitAFrame) {
+    Node* a = addNode();
+    Node* b = addNode();
+    Node* c = addNode();
+    // Run in an order unrelated to creation (and so to where the nodes live in memory).
+    c->runAction(CallFunc::create([&] {
+        events.push_back("c");
+        b->runAction(note("b late"));  // b has an action running and steps later this frame
+    }));
+    a->runAction(note("a"));
+    b->runAction(Sequence::create(DelayTime::create(0), note("b"), DelayTime::create(1), nullptr));
+    frame(0.1f);
+    EXPECT_EQ(events, (std::vector<std::string>{"c", "a", "b"}));
+    frame(0.1f);
+    EXPECT_EQ(events.back(), "b late");
+}

@@ -36,6 +36,11 @@ TEST(Value, ConversionsFollowTheEngineRules) {
         EXPECT_EQ(c.v.asBool(), c.b) << c.v.getDescription();
         EXPECT_EQ(c.v.asString(), c.s);
     }
+    // A real beyond int's range saturates rather than overflowing, as a byte too.
+    EXPECT_EQ(Value(1e10).asInt(), 2147483647);
+    EXPECT_EQ(Value(1e10f).asByte(), 255);
+    EXPECT_EQ(Value(-1e10).asByte(), 0);
+    EXPECT_EQ(Value(300.7).asByte(), 44);
 }
 
 TEST(Value, AbsentKeyAndContainersNeverThrow) {

@@ -138,6 +138,22 @@ TEST_F(SchedulerTest, NodeTimersAndActionsWaitUntilItRuns) {
     n->release();
 }
 
+TEST_F(SchedulerTest, PausedNodeStaysPausedWhenItSchedulesMore) {
+    Node* n = runningNode();
+    int ticks = 0, shots = 0;
+    n->schedule([&](float) { ++ticks; }, "tick");
+    n->pause();
+    n->scheduleOnce([&](float) { ++shots; }, 0, "shot");
+    frame();
+    frame();
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(shots, 0);
+    n->resume();
+    frame();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(shots, 1);
+}
+
 TEST_F(SchedulerTest, UnpausedTargetRunsOutsideTheTree) {
     Node* loose = Node::create();
     loose->retain();

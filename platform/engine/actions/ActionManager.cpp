@@ -43,6 +43,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e->paused = paused;
         target->retain();
         _targets[target] = e;
+        _order.push_back(e);
     }
     action->retain();
     e->actions.push_back(action);
@@ -62,6 +63,7 @@ void ActionManager::purgeIfEmpty(const Node* target) {
     Entry* e = find(target);
     if (!e || !e->actions.empty()) return;
     _targets.erase(target);
+    _order.erase(std::find(_order.begin(), _order.end(), e));
     Node* t = e->target;
     delete e;
     t->release();
@@ -69,7 +71,7 @@ void ActionManager::purgeIfEmpty(const Node* target) {
 
 void ActionManager::removeAllActions() {
     std::vector<Node*> targets;
-    for (auto& kv : _targets) targets.push_back(kv.second->target);
+    for (Entry* e : _order) targets.push_back(e->target);
     for (Node* t : targets) removeAllActionsFromTarget(t);
 }
 
@@ -141,30 +143,37 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 }
 
 void ActionManager::update(float dt) {
-    // Snapshot of targets and actions: what is added meanwhile waits for the next frame, and
-    // everything in the snapshot stays alive while callbacks remove nodes and actions.
-    std::vector<Node*> targets;
-    for (auto& kv : _targets) targets.push_back(kv.second->target);
-    for (Node* t : targets) t->retain();
-    for (Node* t : targets) {
-        Entry* e = find(t);
-        if (!e || e->paused) continue;
-        _currentTarget = t;
-        std::vector<Action*> actions = e->actions;
-        for (Action* a : actions) a->retain();
-        for (Action* a : actions) {
-            Entry* live = find(t);
+    // What runs this frame is fixed before the first step: an action run meanwhile, on any
+    // target, waits for the next frame, and everything listed stays alive while callbacks
+    // remove nodes and actions.
+    struct Work {
+        Node* target;
+        std::vector<Action*> actions;
+    };
+    std::vector<Work> work;
+    work.reserve(_order.size());
+    for (Entry* e : _order) {
+        e->target->retain();
+        for (Action* a : e->actions) a->retain();
+        work.push_back({e->target, e->actions});
+    }
+    for (Work& w : work) {
+        _currentTarget = w.target;
+        for (Action* a : w.actions) {
+            Entry* live = find(w.target);
             if (!live || live->paused) break;
-            if (!isRunning(t, a)) continue;  // removed by an earlier action's step
+            if (!isRunning(w.target, a)) continue;  // removed by an earlier step
             a->step(dt);
-            live = find(t);
+            live = find(w.target);
             if (live && a->isDone()) detach(live, a);
         }
-        for (Action* a : actions) a->release();
         _currentTarget = nullptr;
-        purgeIfEmpty(t);
+        purgeIfEmpty(w.target);
     }
-    for (Node* t : targets) t->release();
+    for (Work& w : work) {
+        for (Action* a : w.actions) a->release();
+        w.target->release();
+    }
 }
 
 }  // namespace engine

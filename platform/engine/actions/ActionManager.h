@@ -11,8 +11,9 @@ class Node;
 
 // Runs actions per target; the director updates it once a frame from the scheduler.
 // Running actions and their targets are retained until the action ends or is removed;
-// a removed or finished action is stopped. Actions added during an update first step in the
-// next one.
+// a removed or finished action is stopped. Targets step in the order they got their first
+// running action, each target's actions in the order they were run. Actions added during an
+// update first step in the next one.
 class ActionManager {
 public:
     ActionManager();
@@ -44,6 +45,7 @@ private:
     void purgeIfEmpty(const Node* target);
 
     std::map<const Node*, Entry*> _targets;
+    std::vector<Entry*> _order;  // the entries of _targets, in order of arrival
     const Node* _currentTarget = nullptr;
 };
 

@@ -55,10 +55,10 @@ Scheduler::TargetEntry* Scheduler::entryFor(void* target, Ref* ref, bool paused)
     if (!e) {
         auto created = std::make_unique<TargetEntry>();
         created->target = target;
+        created->paused = paused;
         e = created.get();
         _targets[target] = std::move(created);
     }
-    e->paused = paused;
     if (ref) e->ref = ref;
     return e;
 }

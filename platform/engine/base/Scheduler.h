@@ -21,7 +21,8 @@ constexpr unsigned int REPEAT_FOREVER = UINT_MAX - 1;
 // Per-frame updates and keyed timers per target, ticked once a frame by the director.
 // Updates run first, in ascending priority (ties in order of scheduling), then timers. Work
 // scheduled during a tick starts at the next tick. A target that is a Ref is retained while
-// its callbacks run.
+// its callbacks run. `paused` applies when the target has nothing scheduled yet; after that
+// only pauseTarget/resumeTarget change it.
 class Scheduler {
 public:
     static const int PRIORITY_SYSTEM = INT_MIN;

@@ -125,18 +125,6 @@ bool Value::operator==(const Value& o) const {
     return false;
 }
 
-unsigned char Value::asByte() const {
-    switch (_type) {
-        case Type::BYTE: return _field.byteVal;
-        case Type::INTEGER: return static_cast<unsigned char>(_field.intVal);
-        case Type::FLOAT: return static_cast<unsigned char>(static_cast<int>(_field.floatVal));
-        case Type::DOUBLE: return static_cast<unsigned char>(static_cast<int>(_field.doubleVal));
-        case Type::BOOLEAN: return _field.boolVal ? 1 : 0;
-        case Type::STRING: return static_cast<unsigned char>(textToInt(_string));
-        default: return 0;
-    }
-}
-
 namespace {
 // Truncation toward zero that stays defined for values outside int's range.
 int truncToInt(double d) {
@@ -146,6 +134,18 @@ int truncToInt(double d) {
     return static_cast<int>(d);
 }
 }  // namespace
+
+unsigned char Value::asByte() const {
+    switch (_type) {
+        case Type::BYTE: return _field.byteVal;
+        case Type::INTEGER: return static_cast<unsigned char>(_field.intVal);
+        case Type::FLOAT: return static_cast<unsigned char>(truncToInt(_field.floatVal));
+        case Type::DOUBLE: return static_cast<unsigned char>(truncToInt(_field.doubleVal));
+        case Type::BOOLEAN: return _field.boolVal ? 1 : 0;
+        case Type::STRING: return static_cast<unsigned char>(textToInt(_string));
+        default: return 0;
+    }
+}
 
 int Value::asInt() const {
     switch (_type) {
