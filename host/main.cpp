@@ -14,6 +14,7 @@
 #include "engine/base/GLView.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/TextureCache.h"
 #include "framework/GameApplication.h"
 #include "store/StoreInventory.h"
 
@@ -103,6 +104,9 @@ int main(int argc, char** argv) {
     director->setOpenGLView(view);
     bool ended = false;
     director->setExitHook([&ended] { ended = true; });
+    // Fast frames outrun the image loader thread: without this the splash would wait for its
+    // image for ever in game time.
+    if (options.fast) engine::TextureCache::getInstance()->setAsyncLatencyFramesForTests(1);
 
     trace.printHeader(options.frameWidth, options.frameHeight, options.dpi, options.language);
     store::StoreInventory::getInstance()->addEventHandler(&trace);

@@ -1,5 +1,7 @@
 #include "model/PKBackendSettings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/io/FileUtils.h"
@@ -17,7 +19,31 @@ const Entry kEntries[] = {
     {"rest_key", "VUDI_BACKEND_REST_KEY", &PKBackendSettings::restKey},
     {"configuration_base_url", "VUDI_BACKEND_CONFIGURATION_URL", &PKBackendSettings::configurationBaseUrl},
 };
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool isLoopbackAuthority(const std::string& authority) {
+    // A user part would let "127.0.0.1:1@host" name another host.
+    if (authority.find('@') != std::string::npos) return false;
+    std::string host = authority;
+    if (!host.empty() && host[0] == '[')
+        host = host.substr(0, host.find(']') + 1);
+    else
+        host = host.substr(0, host.find(':'));
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
 }  // namespace
+
+bool PKBackendSettings::keepsKeysPrivate() const {
+    const std::string url = lowered(restBaseUrl);
+    if (url.rfind("https://", 0) == 0) return url.size() > 8;
+    if (url.rfind("http://", 0) != 0) return false;
+    const std::string rest = url.substr(7);
+    return isLoopbackAuthority(rest.substr(0, rest.find_first_of("/?#")));
+}
 
 PKBackendSettings PKBackendSettings::load() {
     PKBackendSettings settings;

@@ -17,6 +17,10 @@ struct PKBackendSettings {
                !configurationBaseUrl.empty();
     }
 
+    // The query carries the keys, so it goes over HTTPS only, or in plain HTTP to this machine
+    // (a local test backend).
+    bool keepsKeysPrivate() const;
+
     static PKBackendSettings load();
     // base with no trailing "/" followed by path (which starts with "/").
     static std::string join(const std::string& base, const std::string& path);

@@ -122,12 +122,19 @@ engine::HttpRequest* makeQuery(const PKBackendSettings& settings) {
     return request;
 }
 
-// False, with one log line, when the settings do not name the whole backend.
+// False, with one log line, when the settings do not name the whole backend or would send
+// the keys in the clear.
 bool loadSettings(PKBackendSettings& settings) {
     settings = PKBackendSettings::load();
-    if (settings.isComplete()) return true;
-    engine::log("Configuration refresh skipped: backend settings are missing");
-    return false;
+    if (!settings.isComplete()) {
+        engine::log("Configuration refresh skipped: backend settings are missing");
+        return false;
+    }
+    if (!settings.keepsKeysPrivate()) {
+        engine::log("Configuration refresh skipped: the backend REST URL must use HTTPS");
+        return false;
+    }
+    return true;
 }
 
 void sendQuery(const PKBackendSettings& settings, const engine::HttpResponseCallback& onAnswer) {

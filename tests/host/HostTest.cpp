@@ -69,3 +69,10 @@ TEST_F(HostTest, BadOptionsAreRefused) {
         EXPECT_NE(run.output.find("usage: vudidizer"), std::string::npos);
     }
 }
+
+TEST_F(HostTest, FastFramesStillDeliverTheSplashImage) {
+    // The splash tries to leave only once its image has arrived and 6 s have passed.
+    HostRun run = runHost(play(7) + " --log");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("log: PKSplashScreen: no main menu to go to"), std::string::npos) << run.output;
+}

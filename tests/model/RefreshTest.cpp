@@ -12,6 +12,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "engine/net/HttpClient.h"
+#include "model/PKBackendSettings.h"
 #include "model/PKModelGameController.h"
 #include "model/RVGFileDownloader.h"
 #include "support/FramePump.h"
@@ -37,13 +38,13 @@ protected:
         log.clear();
     }
 
-    void writeSettings(const std::string& folder) {
+    void writeSettings(const std::string& folder) { writeSettings(folder, server.url() + "/"); }
+    void writeSettings(const std::string& folder, const std::string& restUrl) {
         std::filesystem::create_directories(folder);
-        std::ofstream(folder + "backend_settings.plist")
-            << plist("<key>rest_base_url</key><string>" + server.url() + "/</string>" +
-                     "<key>application_id</key><string>" + kAppId + "</string>" +
-                     "<key>rest_key</key><string>" + kRestKey + "</string>" +
-                     "<key>configuration_base_url</key><string>" + server.url("/files") + "</string>");
+        std::ofstream(folder + "backend_settings.plist") << plist(
+            "<key>rest_base_url</key><string>" + restUrl + "</string>" + "<key>application_id</key><string>" +
+            kAppId + "</string>" + "<key>rest_key</key><string>" + kRestKey + "</string>" +
+            "<key>configuration_base_url</key><string>" + server.url("/files") + "</string>");
     }
 
     void answerQuery(const std::string& body, int status = 200) {
@@ -58,6 +59,14 @@ protected:
         RVGFileDownloader().updateServerVersionIfNecessary();
         ASSERT_TRUE(
             pumpFramesUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; }));
+    }
+
+    // A refresh that sends nothing and logs just this line.
+    void expectSkipped(const std::string& line) {
+        RVGFileDownloader().updateServerVersionIfNecessary();
+        for (int i = 0; i < 5; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        EXPECT_EQ(log.lines(), std::vector<std::string>{line});
+        EXPECT_TRUE(server.requests().empty());
     }
 
     int storedVersion() {
@@ -256,11 +265,41 @@ TEST_F(RefreshTest, AnUnwritableFolderChangesNothing) {
 
 TEST_F(RefreshTest, MissingSettingsSkipTheRefreshWithOneLine) {
     std::filesystem::remove(writablePath() + "backend_settings.plist");
-    RVGFileDownloader().updateServerVersionIfNecessary();
-    for (int i = 0; i < 5; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
-    EXPECT_EQ(log.lines(),
-              std::vector<std::string>{"Configuration refresh skipped: backend settings are missing"});
-    EXPECT_TRUE(server.requests().empty());
+    expectSkipped("Configuration refresh skipped: backend settings are missing");
+}
+
+TEST_F(RefreshTest, KeysAreNotSentInTheClearToAnotherMachine) {
+    // A user part makes the URL name another host, whatever stands before the "@".
+    std::string url = server.url();
+    writeSettings(writablePath(), url.insert(url.find("//") + 2, "user@"));
+    answerQuery(answerWith(record("2")));
+    expectSkipped("Configuration refresh skipped: the backend REST URL must use HTTPS");
+}
+
+TEST(PKBackendSettings, TheKeysGoOverHttpsOrToThisMachineOnly) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://backend.example.com", true},
+        {"HTTPS://backend.example.com/api", true},
+        {"https://", false},
+        {"http://backend.example.com", false},
+        {"http://127.0.0.1:8080/", true},
+        {"http://localhost", true},
+        {"http://[::1]:9/x", true},
+        {"http://127.0.0.1:1@backend.example.com", false},
+        {"http://127.0.0.1.example.com", false},
+        {"http://localhost.example.com:80", false},
+        {"ftp://127.0.0.1", false},
+        {"backend.example.com", false},
+    };
+    for (const Case& c : cases) {
+        PKBackendSettings settings;
+        settings.restBaseUrl = c.url;
+        EXPECT_EQ(settings.keepsKeysPrivate(), c.allowed) << c.url;
+    }
 }
 
 TEST(GetObjectFromJson, ConvertsEveryJsonKind) {
