@@ -83,10 +83,12 @@ TEST_F(ScnNodeGraphTest, BaseProperties) {
             {"type": "Integer", "name": "tag", "value": 7},
             {"type": "Check", "name": "visible", "value": false},
             {"type": "Check", "name": "ignoreAnchorPointForPosition", "value": true},
-            {"type": "Point", "name": "gravity", "value": [1, 1]}]}
+            {"type": "Point", "name": "gravity", "value": [1, 1]}]},
+          {"properties": [{"type": "Degrees", "name": "rotationY", "value": 10},
+                          {"type": "Degrees", "name": "rotationX", "value": 30}]}
         ]}})");
     ASSERT_NE(root, nullptr);
-    ASSERT_EQ(root->getChildrenCount(), 10);
+    ASSERT_EQ(root->getChildrenCount(), 11);
     const engine::Vec2 positions[] = {{10, 460}, {310, 460}, {310, 20}, {0, 0}, {160, -240}, {3, 4}};
     for (size_t i = 0; i < 6; ++i) EXPECT_EQ(child(root, i)->getPosition(), positions[i]) << "child " << i;
     EXPECT_EQ(child(root, 6)->getContentSize(), engine::Size(320, 120));
@@ -105,6 +107,9 @@ TEST_F(ScnNodeGraphTest, BaseProperties) {
     EXPECT_EQ(n->getTag(), 7);
     EXPECT_FALSE(n->isVisible());
     EXPECT_TRUE(n->isIgnoreAnchorPointForPosition());
+    // "rotationX" turns the X angle alone.
+    EXPECT_EQ(child(root, 10)->getRotationSkewX(), 30.0f);
+    EXPECT_EQ(child(root, 10)->getRotationSkewY(), 10.0f);
     EXPECT_FALSE(log.containsSubstring("Unexpected property"));
 }
 
