@@ -257,6 +257,10 @@ TEST_F(FilesTest, WrittenPropertyListsReadBackTheSame) {
         {"f", Value(0.15f)},
         {"d", Value(1e-300)},
         {"s", Value("<a & \"b\">")},
+        // Blank text and line ends survive the XML reader's rules.
+        {"blank", Value("  \t")},
+        {"line ends", Value(" a\r\nb\rc\n")},
+        {" ", Value("")},
         {"key with <markup>", Value(ValueVector{Value(1), Value(ValueMap{}), Value(ValueVector{})})},
         {"numbers", Value(byNumber)},
         {"dropped", Value()}};

@@ -103,13 +103,51 @@ bool parseElement(const XMLElement* e, Value& out, std::string& error) {
     return false;
 }
 
-void writeLeaf(tinyxml2::XMLPrinter& p, const char* element, const std::string& text) {
+// XML readers drop text that is only white space and turn a CR into a LF; those go out as
+// character references so the text reads back as it was.
+std::string escapedText(const std::string& text) {
+    const bool blank = text.find_first_not_of(" \t\r\n") == std::string::npos;
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '\r':
+                out += "&#13;";
+                break;
+            default:
+                if (blank) {
+                    out += "&#" + std::to_string(static_cast<int>(c)) + ";";
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out;
+}
+
+class Printer : public tinyxml2::XMLPrinter {
+public:
+    void pushEscapedText(const std::string& escaped) {
+        PushText("");  // closes the opening tag
+        Write(escaped.data(), escaped.size());
+    }
+};
+
+void writeLeaf(Printer& p, const char* element, const std::string& text) {
     p.OpenElement(element);
-    p.PushText(text.c_str());
+    p.pushEscapedText(escapedText(text));
     p.CloseElement();
 }
 
-void writeElement(tinyxml2::XMLPrinter& p, const Value& v) {
+void writeElement(Printer& p, const Value& v) {
     switch (v.getType()) {
         case Value::Type::BOOLEAN:
             p.OpenElement(v.asBool() ? "true" : "false");
@@ -185,7 +223,7 @@ bool parsePropertyList(const char* data, size_t size, Value& out, std::string& e
 }
 
 std::string writePropertyList(const Value& root) {
-    tinyxml2::XMLPrinter p;
+    Printer p;
     p.PushDeclaration("xml version=\"1.0\" encoding=\"UTF-8\"");
     p.OpenElement("plist");
     p.PushAttribute("version", "1.0");
