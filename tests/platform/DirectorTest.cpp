@@ -83,11 +83,16 @@ TEST_F(DirectorTest, SceneChangeTakesEffectAtNextFrame) {
     frame();
     EXPECT_EQ(director()->getRunningScene(), b);
 
-    director()->pushScene(a);
-    frame();
-    EXPECT_EQ(director()->getRunningScene(), b);
-    EXPECT_EQ(director()->getSceneCount(), 2u);
-    EXPECT_TRUE(log.contains("Director: the scene is already on the stack"));
+    // Again, plain or as the incoming scene of a fade.
+    for (bool fade : {false, true}) {
+        log.clear();
+        director()->pushScene(fade ? TransitionFade::create(0.5f, a) : static_cast<Scene*>(a));
+        frame();
+        EXPECT_EQ(director()->getRunningScene(), b);
+        EXPECT_EQ(director()->getSceneCount(), 2u);
+        EXPECT_FALSE(a->isRunning());
+        EXPECT_TRUE(log.contains("Director: the scene is already on the stack"));
+    }
 }
 
 TEST_F(DirectorTest, StackChangesEnterAndExitInOrder) {

@@ -140,7 +140,9 @@ void Director::popOne() {
 void Director::apply(const Request& r) {
     // A transition keeps the outgoing scene running until it finishes.
     auto* transition = dynamic_cast<TransitionScene*>(r.scene);
-    if (r.scene && _scenes.contains(r.scene)) {
+    // A scene on the stack twice would be popped from the wrong place.
+    Scene* incoming = transition ? transition->getInScene() : r.scene;
+    if ((r.scene && _scenes.contains(r.scene)) || (incoming && _scenes.contains(incoming))) {
         log("Director: the scene is already on the stack");
         return;
     }
