@@ -81,9 +81,8 @@ bool RVGBaseGamePlay::init(int n, engine::Node* host, const engine::Color4B& col
             return _touchInput && isOnBoardSquare(convertTouchToNodeSpace(touch));
         },
         [](engine::Touch*, engine::Event*) {},
-        [this](engine::Touch*, engine::Event*) {
-            if (_touchEmitter) _touchEmitter->stopSystem();
-        });
+        [this](engine::Touch*, engine::Event*) { stopTouchEmitter(); },
+        [this](engine::Touch*, engine::Event*) { stopTouchEmitter(); });
     _touchInput = true;
     return true;
 }
@@ -91,12 +90,14 @@ bool RVGBaseGamePlay::init(int n, engine::Node* host, const engine::Color4B& col
 void RVGBaseGamePlay::registerTouchListener(
     const std::function<bool(engine::Touch*, engine::Event*)>& began,
     const std::function<void(engine::Touch*, engine::Event*)>& moved,
-    const std::function<void(engine::Touch*, engine::Event*)>& ended) {
+    const std::function<void(engine::Touch*, engine::Event*)>& ended,
+    const std::function<void(engine::Touch*, engine::Event*)>& cancelled) {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(false);
     listener->onTouchBegan = began;
     listener->onTouchMoved = moved;
     listener->onTouchEnded = ended;
+    listener->onTouchCancelled = cancelled;
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                   this);
 }
@@ -147,8 +148,12 @@ void RVGBaseGamePlay::resetSteps() {
 }
 
 void RVGBaseGamePlay::resetGamePlay() {
-    if (_touchEmitter) _touchEmitter->stopSystem();
+    stopTouchEmitter();
     resetSteps();
+}
+
+void RVGBaseGamePlay::stopTouchEmitter() {
+    if (_touchEmitter) _touchEmitter->stopSystem();
 }
 
 void RVGBaseGamePlay::setStepsImages(const std::string& normalImage, const std::string& overImage) {
@@ -233,6 +238,22 @@ bool RVGBaseGamePlay::tracedPathMatches(const std::vector<int>& steps) const {
     for (size_t i = 0; i < steps.size(); ++i)
         if (_tracedPath[i]->getStepNumber() != steps[i]) return false;
     return true;
+}
+
+void RVGBaseGamePlay::dropTracedPath(const std::vector<int>& keepLit) {
+    for (RVGStep* step : _tracedPath) {
+        if (std::find(keepLit.begin(), keepLit.end(), step->getStepNumber()) == keepLit.end())
+            step->setActive(false, 0, true);
+        step->setAlpha(1.0f);
+    }
+    _tracedPath.clear();
+    _waypoints.clear();
+}
+
+std::vector<int> RVGBaseGamePlay::shownStepsBefore(int count) const {
+    std::vector<int> steps = _shownPath.getSteps();
+    if (count < static_cast<int>(steps.size())) steps.resize(static_cast<size_t>(std::max(count, 0)));
+    return steps;
 }
 
 void RVGBaseGamePlay::launchAnimatedBonusOverStep(const std::string& image, int stepNumber) {

@@ -55,6 +55,7 @@ protected:
     // The touch point in board coordinates lies on the N x N square of cells, limits included.
     bool isOnBoardSquare(const engine::Vec2& point) const;
     void startTouchEmitter(const engine::Vec2& point);
+    void stopTouchEmitter();
     // Claims a touch on the board square and starts the touch emitter under it.
     bool claimTouchOnBoard(engine::Touch* touch);
     // Takes the last cell off the traced path, dark and at full alpha again.
@@ -68,9 +69,15 @@ protected:
     void trailToStep(RVGStep* step);
     // Same length and the same step numbers in the same order.
     bool tracedPathMatches(const std::vector<int>& steps) const;
+    // Drops a cancelled drag unjudged: its cells go dark at full alpha, but for those in keepLit,
+    // and the trail forgets the cells it had still to visit.
+    void dropTracedPath(const std::vector<int>& keepLit);
+    // The first `count` steps of the shown path: what a running playback has lit so far.
+    std::vector<int> shownStepsBefore(int count) const;
     void registerTouchListener(const std::function<bool(engine::Touch*, engine::Event*)>& began,
                                const std::function<void(engine::Touch*, engine::Event*)>& moved,
-                               const std::function<void(engine::Touch*, engine::Event*)>& ended);
+                               const std::function<void(engine::Touch*, engine::Event*)>& ended,
+                               const std::function<void(engine::Touch*, engine::Event*)>& cancelled);
 
     int _n = 0;
     int _stepSize = 0;

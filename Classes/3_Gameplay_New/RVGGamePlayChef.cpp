@@ -36,7 +36,8 @@ bool RVGGamePlayChef::init(int n, engine::Node* host, const engine::Color4B& col
     if (!RVGBaseGamePlay::init(n, host, color)) return false;
     registerTouchListener([this](engine::Touch* touch, engine::Event*) { return onBoardTouchBegan(touch); },
                           [this](engine::Touch* touch, engine::Event*) { onBoardTouchMoved(touch); },
-                          [this](engine::Touch*, engine::Event*) { onBoardTouchEnded(); });
+                          [this](engine::Touch*, engine::Event*) { onBoardTouchEnded(); },
+                          [this](engine::Touch*, engine::Event*) { onBoardTouchCancelled(); });
     _touchInput = true;
     _dragging = false;
     _complete = false;
@@ -179,6 +180,7 @@ bool RVGGamePlayChef::onBoardTouchBegan(engine::Touch* touch) {
     if ((start && start->getBoundingBox().containsPoint(point)) ||
         (end && end->getBoundingBox().containsPoint(point))) {
         _dragging = true;
+        _bonusLitByDrag = false;
         startTouchEmitter(point);
         RVGStep* step = touchIsOverAnyStep(touch);
         if (step == start) {
@@ -208,6 +210,7 @@ void RVGGamePlayChef::onBoardTouchMoved(engine::Touch* touch) {
     if (!step->getIsActive()) {
         step->setActive(true, static_cast<int>(length) + 1, true);
         engine::log("step: %d", number);
+        if (number == _bonusStep) _bonusLitByDrag = true;
         _complete = false;
         _tracedPath.push_back(step);
         trailToStep(step);
@@ -259,6 +262,17 @@ void RVGGamePlayChef::onBoardTouchEnded() {
     }
     _dragging = false;
     _tracedPath.clear();
+}
+
+void RVGGamePlayChef::onBoardTouchCancelled() {
+    // Back to what the drag found: end cells lit, the bonus cell as earlier drags left it.
+    resetSteps();
+    std::vector<int> keepLit = {_startStep, _endStep};
+    if (!_bonusLitByDrag) keepLit.push_back(_bonusStep);
+    dropTracedPath(keepLit);
+    _bonusLitByDrag = false;
+    _complete = false;
+    _dragging = false;
 }
 
 void RVGGamePlayChef::solveCurrentPattern() {

@@ -54,6 +54,8 @@ private:
     bool onBoardTouchBegan(engine::Touch* touch);
     void onBoardTouchMoved(engine::Touch* touch);
     void onBoardTouchEnded();
+    // The system took the touch away: the drag is dropped, neither judged nor reported.
+    void onBoardTouchCancelled();
     bool isEndStep(int stepNumber) const { return stepNumber == _startStep || stepNumber == _endStep; }
     void removeImage(engine::Sprite*& image);
     engine::Sprite* makeMarker(const std::string& name, int stepNumber);
@@ -75,4 +77,6 @@ private:
     int _bonusesByDrag = 0;
     engine::Sprite* _startMarker = nullptr;
     engine::Sprite* _endMarker = nullptr;
+    // The current drag lit the bonus cell itself, so dropping the drag darkens it again.
+    bool _bonusLitByDrag = false;
 };

@@ -32,7 +32,8 @@ bool RVGGamePlayMemory::init(int n, engine::Node* host, const engine::Color4B& c
     if (memoryPaths.empty()) engine::log("RVGGamePlayMemory: the stage gives no paths to remember");
     registerTouchListener([this](engine::Touch* touch, engine::Event*) { return onBoardTouchBegan(touch); },
                           [this](engine::Touch* touch, engine::Event*) { onBoardTouchMoved(touch); },
-                          [this](engine::Touch*, engine::Event*) { onBoardTouchEnded(); });
+                          [this](engine::Touch*, engine::Event*) { onBoardTouchEnded(); },
+                          [this](engine::Touch*, engine::Event*) { onBoardTouchCancelled(); });
     return true;
 }
 
@@ -102,6 +103,11 @@ void RVGGamePlayMemory::onBoardTouchEnded() {
         _listener.onPatternFailed();
     }
     _tracedPath.clear();
+}
+
+void RVGGamePlayMemory::onBoardTouchCancelled() {
+    // A playback running meanwhile keeps the cells it has lit.
+    dropTracedPath(playbackFinished ? std::vector<int>() : shownStepsBefore(_playbackStep));
 }
 
 void RVGGamePlayMemory::reportCompleted(int lastStep) {

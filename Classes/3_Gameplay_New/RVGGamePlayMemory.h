@@ -45,6 +45,8 @@ private:
     bool onBoardTouchBegan(engine::Touch* touch);
     void onBoardTouchMoved(engine::Touch* touch);
     void onBoardTouchEnded();
+    // The system took the touch away: the drag is dropped, neither judged nor reported.
+    void onBoardTouchCancelled();
     // Reports a path traced or solved; no drag counts until the controller continues or restarts.
     void reportCompleted(int lastStep);
 

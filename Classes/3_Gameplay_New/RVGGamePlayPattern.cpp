@@ -28,7 +28,8 @@ bool RVGGamePlayPattern::init(int n, engine::Node* host, const engine::Color4B& 
     inputEnabled = true;
     registerTouchListener([this](engine::Touch* touch, engine::Event*) { return onBoardTouchBegan(touch); },
                           [this](engine::Touch* touch, engine::Event*) { onBoardTouchMoved(touch); },
-                          [this](engine::Touch*, engine::Event*) { onBoardTouchEnded(); });
+                          [this](engine::Touch*, engine::Event*) { onBoardTouchEnded(); },
+                          [this](engine::Touch*, engine::Event*) { onBoardTouchCancelled(); });
     return true;
 }
 
@@ -99,6 +100,11 @@ void RVGGamePlayPattern::onBoardTouchEnded() {
     else if (_listener.onPatternFailed)
         _listener.onPatternFailed();
     _tracedPath.clear();
+}
+
+void RVGGamePlayPattern::onBoardTouchCancelled() {
+    // A playback running meanwhile keeps the cells it has lit.
+    dropTracedPath(playbackFinished ? std::vector<int>() : shownStepsBefore(playbackStepIndex));
 }
 
 void RVGGamePlayPattern::reportCompleted() {

@@ -35,6 +35,8 @@ private:
     bool onBoardTouchBegan(engine::Touch* touch);
     void onBoardTouchMoved(engine::Touch* touch);
     void onBoardTouchEnded();
+    // The system took the touch away: the drag is dropped, neither judged nor reported.
+    void onBoardTouchCancelled();
     // Reports the shown path as done and holds input until the next playback.
     void reportCompleted();
     float alphaForPlace(int place) const;

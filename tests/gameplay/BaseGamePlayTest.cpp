@@ -185,6 +185,17 @@ TEST_F(BaseGamePlayTest, TrailHopsCellToCellAfterTheFingerIsLifted) {
     EXPECT_EQ(emitter->getPosition(), board->calculatePositionForStepNumber(9));
 }
 
+TEST_F(BaseGamePlayTest, CancelledTouchStopsTheEmitterAndDropsItsTrail) {
+    RVGGamePlayPattern* board = shownPatternBoard();
+    // The first hop is under way when the touch is taken away; the cells after it are dropped.
+    cancelDrag(board, 0, {0, 1, 2, 3});
+    engine::ParticleSystemQuad* emitter = board->getTouchEmitter();
+    ASSERT_NE(emitter, nullptr);
+    EXPECT_FALSE(emitter->isActive());
+    frames(60);
+    EXPECT_EQ(emitter->getPosition(), board->calculatePositionForStepNumber(1));
+}
+
 TEST_F(BaseGamePlayTest, ResetDarkensSilentlyAndRestoresAlpha) {
     RVGBaseGamePlay* board = RVGBaseGamePlay::create(5, host, kClear);
     host->addChild(board);

@@ -130,6 +130,14 @@ void BoardTest::tap(const engine::Vec2& point) {
     frames(1);
 }
 
+void BoardTest::cancelDrag(RVGBaseGamePlay* board, int downOn, const std::vector<int>& moves) {
+    engine::Input::touchBegan(0, cellPoint(board, downOn));
+    for (int step : moves) engine::Input::touchMoved(0, cellPoint(board, step));
+    frames(1);
+    engine::Input::touchCancelled(0);
+    frames(1);
+}
+
 std::vector<int> BoardTest::takeStepSounds() {
     const std::string prefix = "playEffect audio/steps/";
     std::vector<int> numbers;

@@ -46,6 +46,8 @@ protected:
     // One finger down on the first cell, through the others, up on the last; a frame after each.
     void dragCells(RVGBaseGamePlay* board, const std::vector<int>& steps);
     void tap(const engine::Vec2& point);
+    // Finger down on one cell, over the others, then the system takes the touch away.
+    void cancelDrag(RVGBaseGamePlay* board, int downOn, const std::vector<int>& moves);
 
     // Step numbers of the step sounds played since the last call.
     std::vector<int> takeStepSounds();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -301,4 +302,45 @@ TEST_F(ChefTest, MissingObjectImagesAndCallbacksAreSkipped) {
     dragCells(board, routeVia(board->getBonusStep(), {board->getHazardStep()}));
     frames(70, 0.1f);
     EXPECT_EQ(litSteps(board).size(), 2u);
+}
+
+TEST_F(ChefTest, CancelledDragIsDroppedUnjudged) {
+    enum class Drag { TouchOnly, PartWay, ToTheOtherEnd, OffTheEnds };
+    const std::pair<const char*, Drag> cases[] = {
+        {"touch on the start only", Drag::TouchOnly},
+        {"part of the way over the bonus", Drag::PartWay},
+        {"over the bonus to the other end", Drag::ToTheOtherEnd},
+        {"begun off the end cells", Drag::OffTheEnds},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        board->resetGamePlay();
+        events.clear();
+        int start = board->getStartStep(), end = board->getEndStep(), bonus = board->getBonusStep();
+        std::vector<int> path = routeVia(bonus, {board->getHazardStep()});
+        ASSERT_FALSE(path.empty());
+        size_t toBonus = static_cast<size_t>(std::find(path.begin(), path.end(), bonus) - path.begin());
+        std::set<int> taken = {start, end, bonus, board->getHazardStep()};
+        int other = 0;
+        while (taken.count(other)) ++other;
+
+        if (c.second == Drag::TouchOnly) cancelDrag(board, start, {});
+        if (c.second == Drag::PartWay)
+            cancelDrag(board, start, std::vector<int>(path.begin(), path.begin() + toBonus + 1));
+        if (c.second == Drag::ToTheOtherEnd) cancelDrag(board, start, path);
+        if (c.second == Drag::OffTheEnds) cancelDrag(board, other, {other, start});
+        EXPECT_TRUE(events.empty());
+        EXPECT_EQ(board->getStartStep(), start) << "the challenge stays";
+        EXPECT_EQ(litSteps(board), (std::vector<int>{std::min(start, end), std::max(start, end)}));
+        EXPECT_FLOAT_EQ(board->getStartMarker()->getScale(), 1.0f);
+        takeStepSounds();
+
+        std::string expected = completed(true, false);
+        dragCells(board, path);
+        EXPECT_EQ(events, std::vector<std::string>{expected});
+        // Silent first cell, then 2, 3, ... for every cell lit up to the other end.
+        std::vector<int> sounds;
+        for (size_t i = 2; i < path.size(); ++i) sounds.push_back(static_cast<int>(i));
+        EXPECT_EQ(takeStepSounds(), sounds);
+    }
 }

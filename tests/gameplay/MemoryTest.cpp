@@ -269,3 +269,33 @@ TEST_F(MemoryTest, StageWithoutPathsIsLoggedAndOnlyFails) {
     board->continueAfterSinglePatternCompleted();
     EXPECT_EQ(events, std::vector<std::string>{"failed"});
 }
+
+TEST_F(MemoryTest, CancelledDragIsDroppedUnjudged) {
+    enum class Drag { TouchOnly, FirstTwoCells, WholePath, OffThePaths };
+    const std::pair<const char*, Drag> cases[] = {
+        {"touch only", Drag::TouchOnly},
+        {"first two cells", Drag::FirstTwoCells},
+        {"the whole path", Drag::WholePath},
+        {"off the paths", Drag::OffThePaths},  // no pool path passes 23 or 24
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        board->resetGamePlay();
+        events.clear();
+        std::vector<int> p = path(0);
+        std::vector<int> moves;
+        if (c.second == Drag::FirstTwoCells) moves = {p[0], p[1]};
+        if (c.second == Drag::WholePath) moves = p;
+        if (c.second == Drag::OffThePaths) moves = {24, 23};
+        cancelDrag(board, moves.empty() ? p[0] : moves[0], moves);
+        EXPECT_TRUE(events.empty()) << "a cancel costs no life";
+        EXPECT_TRUE(litSteps(board).empty());
+        takeStepSounds();
+
+        dragCells(board, p);
+        EXPECT_EQ(events, std::vector<std::string>{report("completed", 0)});
+        std::vector<int> sounds;
+        for (size_t i = 1; i <= p.size(); ++i) sounds.push_back(static_cast<int>(i));
+        EXPECT_EQ(takeStepSounds(), sounds);
+    }
+}

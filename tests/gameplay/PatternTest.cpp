@@ -146,6 +146,58 @@ TEST_F(PatternTest, SolveInTheMiddleOfADragReportsOnce) {
     EXPECT_TRUE(litSteps(board).empty());
 }
 
+TEST_F(PatternTest, CancelledDragIsDroppedUnjudged) {
+    struct Case {
+        const char* what;
+        int downOn;
+        std::vector<int> moves;
+    };
+    const Case cases[] = {
+        {"touch only", 10, {}},
+        {"part of the path", 10, {10, 11}},
+        {"the whole path", 10, {10, 11, 12, 17}},
+        {"off the path", 18, {18, 19, 14}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        showPath({10, 11, 12, 17});
+        events.clear();
+        cancelDrag(board, c.downOn, c.moves);
+        EXPECT_TRUE(events.empty());
+        EXPECT_TRUE(litSteps(board).empty());
+        for (int step : c.moves) EXPECT_EQ(opacityOf(step), 255) << "cell " << step;
+        takeStepSounds();
+
+        engine::Input::touchBegan(0, cellPoint(board, 10));
+        for (int step : {10, 11, 12, 17}) engine::Input::touchMoved(0, cellPoint(board, step));
+        EXPECT_EQ(opacityOf(12), 63) << "faded by its place in this drag alone";
+        engine::Input::touchEnded(0);
+        frames(1);
+        EXPECT_EQ(events, std::vector<std::string>{"completed 17"});
+        EXPECT_EQ(takeStepSounds(), (std::vector<int>{1, 2, 3, 4}));
+    }
+}
+
+TEST_F(PatternTest, CancelDuringAPlaybackLeavesItsCellsLit) {
+    showPath({2, 7, 12});
+    engine::Input::touchBegan(0, cellPoint(board, 2));
+    for (int step : {2, 3}) engine::Input::touchMoved(0, cellPoint(board, step));
+    board->solveCurrentPattern();
+    board->playbackPattern(makePath({5, 6, 7, 12}));
+    // The finger lights 7 before the playback reaches it.
+    for (int step : {8, 7}) engine::Input::touchMoved(0, cellPoint(board, step));
+    frames(3, 0.1f);
+    engine::Input::touchCancelled(0);
+    frames(1);
+    EXPECT_EQ(litSteps(board), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(opacityOf(7), 255);
+    EXPECT_FALSE(board->playbackPatternFinished());
+    frames(2, 0.1f);
+    EXPECT_TRUE(board->playbackPatternFinished());
+    dragCells(board, {5, 6, 7, 12});
+    EXPECT_EQ(events, (std::vector<std::string>{"completed 12", "completed 12"}));
+}
+
 TEST_F(PatternTest, SolveBeforeAnyPathIsLoggedAndResetDarkens) {
     board->solveCurrentPattern();
     EXPECT_TRUE(events.empty());
