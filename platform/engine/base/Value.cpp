@@ -111,16 +111,26 @@ void Value::copyFrom(const Value& other) {
 bool Value::operator==(const Value& o) const {
     if (_type != o._type) return false;
     switch (_type) {
-        case Type::NONE: return true;
-        case Type::BYTE: return _field.byteVal == o._field.byteVal;
-        case Type::INTEGER: return _field.intVal == o._field.intVal;
-        case Type::FLOAT: return _field.floatVal == o._field.floatVal;
-        case Type::DOUBLE: return _field.doubleVal == o._field.doubleVal;
-        case Type::BOOLEAN: return _field.boolVal == o._field.boolVal;
-        case Type::STRING: return _string == o._string;
-        case Type::VECTOR: return *_vector == *o._vector;
-        case Type::MAP: return *_map == *o._map;
-        case Type::INT_KEY_MAP: return *_intMap == *o._intMap;
+        case Type::NONE:
+            return true;
+        case Type::BYTE:
+            return _field.byteVal == o._field.byteVal;
+        case Type::INTEGER:
+            return _field.intVal == o._field.intVal;
+        case Type::FLOAT:
+            return _field.floatVal == o._field.floatVal;
+        case Type::DOUBLE:
+            return _field.doubleVal == o._field.doubleVal;
+        case Type::BOOLEAN:
+            return _field.boolVal == o._field.boolVal;
+        case Type::STRING:
+            return _string == o._string;
+        case Type::VECTOR:
+            return *_vector == *o._vector;
+        case Type::MAP:
+            return *_map == *o._map;
+        case Type::INT_KEY_MAP:
+            return *_intMap == *o._intMap;
     }
     return false;
 }
@@ -137,25 +147,39 @@ int truncToInt(double d) {
 
 unsigned char Value::asByte() const {
     switch (_type) {
-        case Type::BYTE: return _field.byteVal;
-        case Type::INTEGER: return static_cast<unsigned char>(_field.intVal);
-        case Type::FLOAT: return static_cast<unsigned char>(truncToInt(_field.floatVal));
-        case Type::DOUBLE: return static_cast<unsigned char>(truncToInt(_field.doubleVal));
-        case Type::BOOLEAN: return _field.boolVal ? 1 : 0;
-        case Type::STRING: return static_cast<unsigned char>(textToInt(_string));
-        default: return 0;
+        case Type::BYTE:
+            return _field.byteVal;
+        case Type::INTEGER:
+            return static_cast<unsigned char>(_field.intVal);
+        case Type::FLOAT:
+            return static_cast<unsigned char>(truncToInt(_field.floatVal));
+        case Type::DOUBLE:
+            return static_cast<unsigned char>(truncToInt(_field.doubleVal));
+        case Type::BOOLEAN:
+            return _field.boolVal ? 1 : 0;
+        case Type::STRING:
+            return static_cast<unsigned char>(textToInt(_string));
+        default:
+            return 0;
     }
 }
 
 int Value::asInt() const {
     switch (_type) {
-        case Type::BYTE: return _field.byteVal;
-        case Type::INTEGER: return _field.intVal;
-        case Type::FLOAT: return truncToInt(_field.floatVal);
-        case Type::DOUBLE: return truncToInt(_field.doubleVal);
-        case Type::BOOLEAN: return _field.boolVal ? 1 : 0;
-        case Type::STRING: return textToInt(_string);
-        default: return 0;
+        case Type::BYTE:
+            return _field.byteVal;
+        case Type::INTEGER:
+            return _field.intVal;
+        case Type::FLOAT:
+            return truncToInt(_field.floatVal);
+        case Type::DOUBLE:
+            return truncToInt(_field.doubleVal);
+        case Type::BOOLEAN:
+            return _field.boolVal ? 1 : 0;
+        case Type::STRING:
+            return textToInt(_string);
+        default:
+            return 0;
     }
 }
 
@@ -163,38 +187,61 @@ float Value::asFloat() const { return static_cast<float>(asDouble()); }
 
 double Value::asDouble() const {
     switch (_type) {
-        case Type::BYTE: return _field.byteVal;
-        case Type::INTEGER: return _field.intVal;
-        case Type::FLOAT: return _field.floatVal;
-        case Type::DOUBLE: return _field.doubleVal;
-        case Type::BOOLEAN: return _field.boolVal ? 1.0 : 0.0;
-        case Type::STRING: return std::atof(_string.c_str());
-        default: return 0.0;
+        case Type::BYTE:
+            return _field.byteVal;
+        case Type::INTEGER:
+            return _field.intVal;
+        case Type::FLOAT:
+            return _field.floatVal;
+        case Type::DOUBLE:
+            return _field.doubleVal;
+        case Type::BOOLEAN:
+            return _field.boolVal ? 1.0 : 0.0;
+        case Type::STRING:
+            return std::atof(_string.c_str());
+        default:
+            return 0.0;
     }
 }
 
 bool Value::asBool() const {
     switch (_type) {
-        case Type::BYTE: return _field.byteVal != 0;
-        case Type::INTEGER: return _field.intVal != 0;
-        case Type::FLOAT: return _field.floatVal != 0.0f;
-        case Type::DOUBLE: return _field.doubleVal != 0.0;
-        case Type::BOOLEAN: return _field.boolVal;
-        case Type::STRING: return stringAsBool(_string);
-        default: return false;
+        case Type::BYTE:
+            return _field.byteVal != 0;
+        case Type::INTEGER:
+            return _field.intVal != 0;
+        case Type::FLOAT:
+            return _field.floatVal != 0.0f;
+        case Type::DOUBLE:
+            return _field.doubleVal != 0.0;
+        case Type::BOOLEAN:
+            return _field.boolVal;
+        case Type::STRING:
+            return stringAsBool(_string);
+        default:
+            return false;
     }
 }
 
 std::string Value::asString() const {
     char buf[32];
     switch (_type) {
-        case Type::BYTE: std::snprintf(buf, sizeof buf, "%d", _field.byteVal); return buf;
-        case Type::INTEGER: std::snprintf(buf, sizeof buf, "%d", _field.intVal); return buf;
-        case Type::FLOAT: return shortestText(_field.floatVal);
-        case Type::DOUBLE: return shortestText(_field.doubleVal);
-        case Type::BOOLEAN: return _field.boolVal ? "true" : "false";
-        case Type::STRING: return _string;
-        default: return "";
+        case Type::BYTE:
+            std::snprintf(buf, sizeof buf, "%d", _field.byteVal);
+            return buf;
+        case Type::INTEGER:
+            std::snprintf(buf, sizeof buf, "%d", _field.intVal);
+            return buf;
+        case Type::FLOAT:
+            return shortestText(_field.floatVal);
+        case Type::DOUBLE:
+            return shortestText(_field.doubleVal);
+        case Type::BOOLEAN:
+            return _field.boolVal ? "true" : "false";
+        case Type::STRING:
+            return _string;
+        default:
+            return "";
     }
 }
 
@@ -262,7 +309,8 @@ std::string Value::getDescription() const {
             out << "}";
             break;
         }
-        default: out << asString();
+        default:
+            out << asString();
     }
     return out.str();
 }
