@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -209,9 +210,8 @@ std::vector<PKPath> PKPlistToModelConverter::parsePaths(const std::string& fileN
             engine::log("Path pool %s: path %s has no steps: dropped", fileName.c_str(), id);
             continue;
         }
-        bool onBoard = true;
-        for (int step : steps) onBoard = onBoard && step >= 0 && step < kBoardCells;
-        if (!onBoard) {
+        if (!std::all_of(steps.begin(), steps.end(),
+                         [](int step) { return step >= 0 && step < kBoardCells; })) {
             engine::log("Path pool %s: path %s has a step outside 0..24: dropped", fileName.c_str(), id);
             continue;
         }
