@@ -50,9 +50,9 @@ std::vector<std::string> stringsForKey(const ValueMap& dict, const char* key) {
     return values ? PKPlistToModelConverter::buildStringVector(*values) : std::vector<std::string>();
 }
 
-int readStepNumber(const std::string& piece) {
+int readStepNumber(const std::string& field) {
     // strtol rather than atoi: a long run of digits must not overflow.
-    long value = std::strtol(piece.c_str(), nullptr, 10);
+    long value = std::strtol(field.c_str(), nullptr, 10);
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
