@@ -103,25 +103,25 @@ void NodeLoader::parseProperties(engine::Node* node, engine::Node* parent, ScnRe
         reader->fail("property count " + std::to_string(total) + " with only " +
                      std::to_string(reader->getBytesLeft()) + " bytes left");
     for (long i = 0; i < total; ++i) {
-        bool extra = i >= regularCount;
         int type = reader->readIntWithSign(false);
         std::string name = reader->readCachedString();
         bool apply = true;
-
-        auto* placeholder = dynamic_cast<ScnFile*>(node);
-        if (extra && placeholder && placeholder->getScnFileNode()) {
-            // Only names the nested file declared may be overridden from outside.
-            node = placeholder->getScnFileNode();
-            auto* declared = dynamic_cast<ExtraPropertyNames*>(node->getUserObject());
-            apply = declared && declared->names.count(name) != 0;
-        } else if (extra && node == reader->getAnimationManager()->getRootNode()) {
-            auto* declared = dynamic_cast<ExtraPropertyNames*>(node->getUserObject());
-            if (!declared) {
-                declared = new ExtraPropertyNames();
-                node->setUserObject(declared);
-                declared->release();
+        if (i >= regularCount) {
+            auto* placeholder = dynamic_cast<ScnFile*>(node);
+            if (placeholder && placeholder->getScnFileNode()) {
+                // Only names the nested file declared may be overridden from outside.
+                node = placeholder->getScnFileNode();
+                auto* declared = dynamic_cast<ExtraPropertyNames*>(node->getUserObject());
+                apply = declared && declared->names.count(name) != 0;
+            } else if (node == reader->getAnimationManager()->getRootNode()) {
+                auto* declared = dynamic_cast<ExtraPropertyNames*>(node->getUserObject());
+                if (!declared) {
+                    declared = new ExtraPropertyNames();
+                    node->setUserObject(declared);
+                    declared->release();
+                }
+                declared->names.insert(name);
             }
-            declared->names.insert(name);
         }
         if (type < 0 || type >= kPropertyTypeCount) {
             // The value's length is unknown: nothing after it could be read in step.
@@ -563,11 +563,7 @@ engine::Node* NodeLoader::parsePropTypeScnFile(engine::Node*, engine::Node* pare
         reader->fail("scene files nested deeper than " + std::to_string(ScnReader::kMaxNestingDepth) +
                      " levels ('" + name + "')");
 
-    auto* files = engine::FileUtils::getInstance();
-    std::string path = files->fullPathForFilename(name);
-    auto data = std::make_shared<std::vector<unsigned char>>();
-    if (!path.empty()) *data = files->getDataFromFile(path);
-
+    ScnData data = ScnReader::dataAtPath(engine::FileUtils::getInstance()->fullPathForFilename(name));
     auto* nested = engine::finishCreate(new ScnReader(reader), true);
     // A placeholder that opens its file has no parent; the outer file's own size stands in.
     engine::Size container = parent ? parent->getContentSize() : reader->getAnimationManager()->getRootContainerSize();
@@ -577,9 +573,7 @@ engine::Node* NodeLoader::parsePropTypeScnFile(engine::Node*, engine::Node* pare
     nested->getAnimationManager()->setOwner(nested->_owner);
 
     engine::Node* root = nested->readFileWithCleanUp(false, reader->getAnimationManagers());
-    if (root && nested->getAnimationManager()->getAutoPlaySequenceId() != -1)
-        nested->getAnimationManager()->runAnimationsForSequenceIdTweenDuration(
-            nested->getAnimationManager()->getAutoPlaySequenceId(), 0);
+    if (root) nested->startAutoPlay();
     return root;
 }
 

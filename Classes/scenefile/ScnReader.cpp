@@ -1,8 +1,7 @@
 #include "scenefile/ScnReader.h"
 
-#include <cstring>
-
 #include <cctype>
+#include <cstring>
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -53,9 +52,6 @@ ScnReader::ScnReader(ScnReader* parentReader) {
 ScnReader::~ScnReader() {
     engine::safeRelease(_owner);
     engine::safeRelease(_nodeLoaderLibrary);
-    _ownerOutletNames.clear();
-    _ownerCallbackNames.clear();
-    _stringCache.clear();
     setAnimationManager(nullptr);
 }
 
@@ -129,9 +125,18 @@ engine::Node* ScnReader::readNodeGraphFromFile(const char* fileName, engine::Ref
     if (!endsWith(name, kScnExtension)) name += kScnExtension;
     std::string path = engine::FileUtils::getInstance()->fullPathForFilename(name);
     engine::log("%s", path.c_str());
+    return readNodeGraphFromData(dataAtPath(path), owner, parentSize);
+}
+
+ScnData ScnReader::dataAtPath(const std::string& fullPath) {
     auto data = std::make_shared<std::vector<unsigned char>>();
-    if (!path.empty()) *data = engine::FileUtils::getInstance()->getDataFromFile(path);
-    return readNodeGraphFromData(data, owner, parentSize);
+    if (!fullPath.empty()) *data = engine::FileUtils::getInstance()->getDataFromFile(fullPath);
+    return data;
+}
+
+void ScnReader::startAutoPlay() {
+    int id = _animationManager->getAutoPlaySequenceId();
+    if (id != -1) _animationManager->runAnimationsForSequenceIdTweenDuration(id, 0);
 }
 
 engine::Node* ScnReader::readNodeGraphFromData(ScnData data, engine::Ref* owner, const engine::Size& parentSize) {
@@ -142,9 +147,8 @@ engine::Node* ScnReader::readNodeGraphFromData(ScnData data, engine::Ref* owner,
 
     auto managers = std::make_shared<ScnAnimationManagerMap>();
     engine::Node* root = readFileWithCleanUp(true, managers);
-    if (root && _animationManager->getAutoPlaySequenceId() != -1)
-        _animationManager->runAnimationsForSequenceIdTweenDuration(_animationManager->getAutoPlaySequenceId(), 0);
     if (root) {
+        startAutoPlay();
         for (const auto& entry : *managers) {
             entry.first->setUserObject(entry.second);
             if (_jsControlled) {
@@ -490,7 +494,7 @@ bool ScnReader::readBool() { return readByte() != 0; }
 int ScnReader::readIntWithSign(bool sign) {
     need(1);
     uint32_t value = 0;
-    size_t left = _data->size() - static_cast<size_t>(_currentByte);
+    size_t left = getBytesLeft();
     int used = readVarint32(_bytes + _currentByte, left, value);
     if (used == 0) fail("read past the end of the data");
     if (used < 0) fail("varint longer than 5 bytes");
@@ -559,7 +563,7 @@ std::string ScnReader::readUTF8() {
     unsigned char b0 = readByte();
     unsigned char b1 = readByte();
     size_t length = static_cast<size_t>(b0) * 256 + b1;
-    size_t left = _data->size() - static_cast<size_t>(_currentByte);
+    size_t left = getBytesLeft();
     if (length > left)
         fail("string of " + std::to_string(length) + " bytes longer than the " + std::to_string(left) + " left");
     const char* start = reinterpret_cast<const char*>(_bytes + _currentByte);

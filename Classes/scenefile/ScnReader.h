@@ -163,6 +163,10 @@ public:
     static void setupSceneEditor(const char* resourceFolder, float ptmRatio);
 
 protected:
+    // The bytes of a file the lookup found; none for the empty path of one it did not.
+    static ScnData dataAtPath(const std::string& fullPath);
+    // A document's autoplay timeline starts as soon as the document has been read.
+    void startAutoPlay();
     void need(size_t count) const;
     engine::Node* readFileBody(bool cleanUp, ScnAnimationManagerMapPtr animationManagers);
     void bindMember(engine::Node* node, int memberType, const std::string& memberName);
