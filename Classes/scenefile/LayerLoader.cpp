@@ -3,16 +3,13 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/base/Macros.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Menu.h"
 
 namespace scenefile {
 
-LayerLoader* LayerLoader::loader() {
-    auto* l = new LayerLoader();
-    l->autorelease();
-    return l;
-}
+LayerLoader* LayerLoader::loader() { return engine::finishCreate(new LayerLoader(), true); }
 
 engine::Node* LayerLoader::createNode(engine::Node*, ScnReader*) { return engine::Layer::create(); }
 
@@ -42,11 +39,7 @@ void LayerLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node* parent
     }
 }
 
-LayerColorLoader* LayerColorLoader::loader() {
-    auto* l = new LayerColorLoader();
-    l->autorelease();
-    return l;
-}
+LayerColorLoader* LayerColorLoader::loader() { return engine::finishCreate(new LayerColorLoader(), true); }
 
 engine::Node* LayerColorLoader::createNode(engine::Node*, ScnReader*) { return engine::LayerColor::create(); }
 
@@ -80,9 +73,7 @@ void LayerColorLoader::onHandlePropTypeBlendFunc(engine::Node* node, engine::Nod
 }
 
 LayerGradientLoader* LayerGradientLoader::loader() {
-    auto* l = new LayerGradientLoader();
-    l->autorelease();
-    return l;
+    return engine::finishCreate(new LayerGradientLoader(), true);
 }
 
 engine::Node* LayerGradientLoader::createNode(engine::Node*, ScnReader*) {

@@ -2,17 +2,14 @@
 
 #include <cstring>
 
+#include "engine/base/Macros.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 
 namespace scenefile {
 
-MenuLoader* MenuLoader::loader() {
-    auto* l = new MenuLoader();
-    l->autorelease();
-    return l;
-}
+MenuLoader* MenuLoader::loader() { return engine::finishCreate(new MenuLoader(), true); }
 
 engine::Node* MenuLoader::createNode(engine::Node*, ScnReader*) { return engine::Menu::create(); }
 
@@ -41,9 +38,7 @@ void MenuItemLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node* par
 }
 
 MenuItemImageLoader* MenuItemImageLoader::loader() {
-    auto* l = new MenuItemImageLoader();
-    l->autorelease();
-    return l;
+    return engine::finishCreate(new MenuItemImageLoader(), true);
 }
 
 engine::Node* MenuItemImageLoader::createNode(engine::Node*, ScnReader*) {

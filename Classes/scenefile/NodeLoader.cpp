@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/base/Macros.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "scenefile/ScnFile.h"
@@ -72,11 +73,7 @@ void setRelativeScale(engine::Node* node, float scaleX, float scaleY, int type, 
     node->setScaleY(scaleY);
 }
 
-NodeLoader* NodeLoader::loader() {
-    auto* l = new NodeLoader();
-    l->autorelease();
-    return l;
-}
+NodeLoader* NodeLoader::loader() { return engine::finishCreate(new NodeLoader(), true); }
 
 NodeLoader::~NodeLoader() = default;
 
@@ -570,8 +567,7 @@ engine::Node* NodeLoader::parsePropTypeScnFile(engine::Node*, engine::Node* pare
     auto data = std::make_shared<std::vector<unsigned char>>();
     if (!path.empty()) *data = files->getDataFromFile(path);
 
-    auto* nested = new ScnReader(reader);
-    nested->autorelease();
+    auto* nested = engine::finishCreate(new ScnReader(reader), true);
     // A placeholder that opens its file has no parent; the outer file's own size stands in.
     engine::Size container = parent ? parent->getContentSize() : reader->getAnimationManager()->getRootContainerSize();
     nested->getAnimationManager()->setRootContainerSize(container);

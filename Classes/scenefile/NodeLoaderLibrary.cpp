@@ -1,6 +1,7 @@
 #include "scenefile/NodeLoaderLibrary.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Macros.h"
 #include "engine/base/ResetHooks.h"
 #include "scenefile/LayerLoader.h"
 #include "scenefile/MenuLoader.h"
@@ -14,9 +15,7 @@ NodeLoaderLibrary* g_sharedLibrary = nullptr;
 }
 
 NodeLoaderLibrary* NodeLoaderLibrary::library() {
-    auto* lib = new NodeLoaderLibrary();
-    lib->autorelease();
-    return lib;
+    return engine::finishCreate(new NodeLoaderLibrary(), true);
 }
 
 NodeLoaderLibrary* NodeLoaderLibrary::newDefaultNodeLoaderLibrary() {

@@ -6,6 +6,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/Macros.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -14,9 +15,7 @@
 namespace scenefile {
 
 ScnAnimationManager* ScnAnimationManager::create() {
-    auto* m = new ScnAnimationManager();
-    m->autorelease();
-    return m;
+    return engine::finishCreate(new ScnAnimationManager(), true);
 }
 
 ScnAnimationManager::ScnAnimationManager() { init(); }

@@ -2,23 +2,17 @@
 
 #include <cstring>
 
+#include "engine/base/Macros.h"
+
 namespace scenefile {
 
-ScnFile* ScnFile::create() {
-    auto* file = new ScnFile();
-    file->autorelease();
-    return file;
-}
+ScnFile* ScnFile::create() { return engine::finishCreate(new ScnFile(), true); }
 
 ScnFile::~ScnFile() { engine::safeRelease(_scnFileNode); }
 
 void ScnFile::setScnFileNode(engine::Node* node) { engine::assignRetained(_scnFileNode, node); }
 
-ScnFileLoader* ScnFileLoader::loader() {
-    auto* l = new ScnFileLoader();
-    l->autorelease();
-    return l;
-}
+ScnFileLoader* ScnFileLoader::loader() { return engine::finishCreate(new ScnFileLoader(), true); }
 
 engine::Node* ScnFileLoader::createNode(engine::Node*, ScnReader*) { return ScnFile::create(); }
 

@@ -1,12 +1,10 @@
 #include "scenefile/ScnKeyframe.h"
 
+#include "engine/base/Macros.h"
+
 namespace scenefile {
 
-ScnKeyframe* ScnKeyframe::create() {
-    auto* k = new ScnKeyframe();
-    k->autorelease();
-    return k;
-}
+ScnKeyframe* ScnKeyframe::create() { return engine::finishCreate(new ScnKeyframe(), true); }
 
 ScnKeyframe::~ScnKeyframe() { engine::safeRelease(_object); }
 

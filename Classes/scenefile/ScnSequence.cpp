@@ -1,12 +1,10 @@
 #include "scenefile/ScnSequence.h"
 
+#include "engine/base/Macros.h"
+
 namespace scenefile {
 
-ScnSequence* ScnSequence::create() {
-    auto* s = new ScnSequence();
-    s->autorelease();
-    return s;
-}
+ScnSequence* ScnSequence::create() { return engine::finishCreate(new ScnSequence(), true); }
 
 ScnSequence::~ScnSequence() {
     engine::safeRelease(_callbackChannel);

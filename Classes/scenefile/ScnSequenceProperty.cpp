@@ -1,11 +1,11 @@
 #include "scenefile/ScnSequenceProperty.h"
 
+#include "engine/base/Macros.h"
+
 namespace scenefile {
 
 ScnSequenceProperty* ScnSequenceProperty::create() {
-    auto* p = new ScnSequenceProperty();
-    p->autorelease();
-    return p;
+    return engine::finishCreate(new ScnSequenceProperty(), true);
 }
 
 ScnSequenceProperty::ScnSequenceProperty() { init(); }

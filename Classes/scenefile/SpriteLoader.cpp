@@ -3,15 +3,12 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/base/Macros.h"
 #include "engine/scene/Sprite.h"
 
 namespace scenefile {
 
-SpriteLoader* SpriteLoader::loader() {
-    auto* l = new SpriteLoader();
-    l->autorelease();
-    return l;
-}
+SpriteLoader* SpriteLoader::loader() { return engine::finishCreate(new SpriteLoader(), true); }
 
 engine::Node* SpriteLoader::createNode(engine::Node*, ScnReader*) { return engine::Sprite::create(); }
 
