@@ -11,8 +11,7 @@
 #include "engine/scene/Scene.h"
 
 namespace {
-std::string className(const void* object, const std::type_info& type) {
-    if (!object) return "none";
+std::string className(const std::type_info& type) {
     int status = 0;
     char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     std::string result = status == 0 && name ? name : type.name();
@@ -32,9 +31,9 @@ std::string HostTrace::screenName(engine::Scene* scene) {
     if (!scene) return "none";
     if (typeid(*scene) == typeid(engine::Scene) && scene->getChildrenCount() > 0) {
         engine::Node* child = scene->getChildren().front();
-        return className(child, typeid(*child));
+        return className(typeid(*child));
     }
-    return className(scene, typeid(*scene));
+    return className(typeid(*scene));
 }
 
 void HostTrace::afterFrame() {

@@ -32,11 +32,7 @@ const float kTallWindowHeight = 1136.0f;
 }  // namespace
 
 RVGBaseGamePlay* RVGBaseGamePlay::create(int n, engine::Node* host, const engine::Color4B& color) {
-    RVGBaseGamePlay* board = new RVGBaseGamePlay();
-    // Handed to the pool first so nothing leaks should reading the stage throw.
-    board->autorelease();
-    board->init(n, host, color);
-    return board;
+    return makeBoard<RVGBaseGamePlay>(n, host, color);
 }
 
 RVGBaseGamePlay* RVGBaseGamePlay::create(int, engine::Node* host) {

@@ -50,6 +50,16 @@ public:
     engine::ParticleSystemQuad* getTouchEmitter() const { return _touchEmitter; }
 
 protected:
+    // Every board's creator; the board is returned whatever init answered.
+    template <typename Board>
+    static Board* makeBoard(int n, engine::Node* host, const engine::Color4B& color) {
+        Board* board = new Board();
+        // Handed to the pool first so nothing leaks should reading the stage throw.
+        board->autorelease();
+        board->init(n, host, color);
+        return board;
+    }
+
     // The cell with that step number, or null (with a log line) when the board has no such cell.
     RVGStep* stepAt(int stepNumber) const;
     // The touch point in board coordinates lies on the N x N square of cells, limits included.

@@ -23,10 +23,7 @@ RVGGamePlayChef* RVGGamePlayChef::create(engine::Node* host, const engine::Color
 }
 
 RVGGamePlayChef* RVGGamePlayChef::create(int n, engine::Node* host, const engine::Color4B& color) {
-    RVGGamePlayChef* board = new RVGGamePlayChef();
-    board->autorelease();
-    board->init(n, host, color);
-    return board;
+    return makeBoard<RVGGamePlayChef>(n, host, color);
 }
 
 RVGGamePlayChef::~RVGGamePlayChef() = default;

@@ -15,10 +15,7 @@ RVGGamePlayMemory* RVGGamePlayMemory::create(engine::Node* host, const engine::C
 }
 
 RVGGamePlayMemory* RVGGamePlayMemory::create(int n, engine::Node* host, const engine::Color4B& color) {
-    RVGGamePlayMemory* board = new RVGGamePlayMemory();
-    board->autorelease();
-    board->init(n, host, color);
-    return board;
+    return makeBoard<RVGGamePlayMemory>(n, host, color);
 }
 
 RVGGamePlayMemory::~RVGGamePlayMemory() = default;
@@ -28,13 +25,17 @@ bool RVGGamePlayMemory::init(int n, engine::Node* host, const engine::Color4B& c
     if (!RVGBaseGamePlay::init(n, host, color)) return false;
     playbackFinished = true;
     inputEnabled = true;
-    memoryPaths = PKModelGameController::getInstance()->getSelectedPhase().getRandomPathsForMemory();
-    if (memoryPaths.empty()) engine::log("RVGGamePlayMemory: the stage gives no paths to remember");
+    drawSequence();
     registerTouchListener([this](engine::Touch* touch, engine::Event*) { return onBoardTouchBegan(touch); },
                           [this](engine::Touch* touch, engine::Event*) { onBoardTouchMoved(touch); },
                           [this](engine::Touch*, engine::Event*) { onBoardTouchEnded(); },
                           [this](engine::Touch*, engine::Event*) { onBoardTouchCancelled(); });
     return true;
+}
+
+void RVGGamePlayMemory::drawSequence() {
+    memoryPaths = PKModelGameController::getInstance()->getSelectedPhase().getRandomPathsForMemory();
+    if (memoryPaths.empty()) engine::log("RVGGamePlayMemory: the stage gives no paths to remember");
 }
 
 void RVGGamePlayMemory::setListener(RVGGamePlayMemoryListener listener) { _listener = listener; }
@@ -147,8 +148,7 @@ void RVGGamePlayMemory::solveCurrentRound() {
 }
 
 void RVGGamePlayMemory::resetGamePlay() {
-    memoryPaths = PKModelGameController::getInstance()->getSelectedPhase().getRandomPathsForMemory();
-    if (memoryPaths.empty()) engine::log("RVGGamePlayMemory: the stage gives no paths to remember");
+    drawSequence();
     resetSteps();
     currentRound = 0;
     expectedPathIndex = 0;

@@ -47,6 +47,8 @@ private:
     void onBoardTouchEnded();
     // The system took the touch away: the drag is dropped, neither judged nor reported.
     void onBoardTouchCancelled();
+    // A new sequence for the selected stage.
+    void drawSequence();
     // Reports a path traced or solved; no drag counts until the controller continues or restarts.
     void reportCompleted(int lastStep);
 

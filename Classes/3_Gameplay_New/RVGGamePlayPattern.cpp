@@ -13,10 +13,7 @@ RVGGamePlayPattern* RVGGamePlayPattern::create(engine::Node* host, const engine:
 }
 
 RVGGamePlayPattern* RVGGamePlayPattern::create(int n, engine::Node* host, const engine::Color4B& color) {
-    RVGGamePlayPattern* board = new RVGGamePlayPattern();
-    board->autorelease();
-    board->init(n, host, color);
-    return board;
+    return makeBoard<RVGGamePlayPattern>(n, host, color);
 }
 
 RVGGamePlayPattern::~RVGGamePlayPattern() = default;

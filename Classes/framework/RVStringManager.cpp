@@ -23,17 +23,18 @@ RVStringManager* RVStringManager::getInstance() {
 
 RVStringManager::RVStringManager() : language(int(engine::Application::getCurrentLanguage())) {}
 
-std::string RVStringManager::convertIntToChar(int value) const {
+namespace {
+template <typename Number>
+std::string streamed(Number value) {
     std::ostringstream out;
     out << value;
     return out.str();
 }
+}  // namespace
 
-std::string RVStringManager::convertFloatToChar(float value) const {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
+std::string RVStringManager::convertIntToChar(int value) const { return streamed(value); }
+
+std::string RVStringManager::convertFloatToChar(float value) const { return streamed(value); }
 
 std::string RVStringManager::getLocalizedString(const std::string& text) const { return text; }
 

@@ -12,7 +12,14 @@ const char* const UTSoundManager::kMusicKey = "preference_enabled_music";
 
 namespace {
 UTSoundManager* s_soundManager = nullptr;
+
+// The switches are flushed at once: a choice the player made must survive the process being
+// killed.
+void storeSwitch(const char* key, bool enabled) {
+    UserDefault::getInstance()->setBoolForKey(key, enabled);
+    UserDefault::getInstance()->flush();
 }
+}  // namespace
 
 UTSoundManager* UTSoundManager::Instance() {
     return engine::sharedInstance(s_soundManager, "UTSoundManager", [] { return new UTSoundManager(); });
@@ -22,18 +29,14 @@ UTSoundManager::UTSoundManager()
     : soundEnabled(UserDefault::getInstance()->getBoolForKey(kSoundKey, true)),
       musicEnabled(UserDefault::getInstance()->getBoolForKey(kMusicKey, true)) {}
 
-// The switches are flushed at once: a choice the player made must survive the process being
-// killed.
 void UTSoundManager::setSoundEnabled(bool enabled) {
     soundEnabled = enabled;
-    UserDefault::getInstance()->setBoolForKey(kSoundKey, enabled);
-    UserDefault::getInstance()->flush();
+    storeSwitch(kSoundKey, enabled);
 }
 
 void UTSoundManager::setMusicEnabled(bool enabled) {
     musicEnabled = enabled;
-    UserDefault::getInstance()->setBoolForKey(kMusicKey, enabled);
-    UserDefault::getInstance()->flush();
+    storeSwitch(kMusicKey, enabled);
     if (musicEnabled)
         AudioEngine::getInstance()->resumeBackgroundMusic();
     else

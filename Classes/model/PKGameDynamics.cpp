@@ -23,19 +23,20 @@ PKGameDynamics* PKGameDynamics::getInstance() {
 }
 
 engine::ValueMap PKGameDynamics::loadDynamics() {
-    if (!fileExistsInInternalStorage(buildDefaultInnerConfigurationPath())) {
+    const std::string path = buildDefaultInnerConfigurationPath();
+    if (!fileExistsInInternalStorage(path)) {
         engine::log("-- Writing internal storage file from 'Resources' folder --");
         writeDynamicsFileToInternalStorage(kConfigurationFile);
         engine::log("-- done --");
-        return loadDynamicsFile(buildDefaultInnerConfigurationPath());
+        return loadDynamicsFile(path);
     }
-    engine::ValueMap root = loadDynamicsFile(buildDefaultInnerConfigurationPath());
+    engine::ValueMap root = loadDynamicsFile(path);
     if (hasLevels(root)) return root;
 
     // A broken stored copy would leave the game without levels until the next download.
     engine::log("Stored configuration has no 'levels' array: restoring the packaged one");
     if (!writeDynamicsFileToInternalStorage(kConfigurationFile)) return root;
-    return loadDynamicsFile(buildDefaultInnerConfigurationPath());
+    return loadDynamicsFile(path);
 }
 
 bool PKGameDynamics::fileExistsInInternalStorage(const std::string& path) {

@@ -19,6 +19,15 @@ void assertInRange(const char* what, int number, size_t count) {
 
 bool inRange(int number, size_t count) { return number >= 1 && static_cast<size_t>(number) <= count; }
 
+// The array under key, or null with a log line when the file holds none there.
+const engine::ValueVector* arrayIn(const engine::ValueMap& root, const char* key) {
+    auto it = root.find(key);
+    if (it != root.end() && it->second.getType() == engine::Value::Type::VECTOR)
+        return &it->second.asValueVector();
+    engine::log("File MAP does not find '%s'", key);
+    return nullptr;
+}
+
 }  // namespace
 
 PKModelGameController* PKModelGameController::getInstance() {
@@ -43,18 +52,10 @@ void PKModelGameController::initialize() {
     engine::log("Initializing dynamics...");
     engine::ValueMap root = PKGameDynamics::getInstance()->loadDynamics();
 
-    auto levels = root.find("levels");
-    if (levels != root.end() && levels->second.getType() == engine::Value::Type::VECTOR) {
-        _levels = PKPlistToModelConverter::parseLevels(levels->second.asValueVector());
-    } else {
-        engine::log("File MAP does not find 'levels'");
-    }
-    auto accelerators = root.find("accelerators");
-    if (accelerators != root.end() && accelerators->second.getType() == engine::Value::Type::VECTOR) {
-        _accelerators = PKPlistToModelConverter::parseAccelerators(accelerators->second.asValueVector());
-    } else {
-        engine::log("File MAP does not find 'accelerators'");
-    }
+    if (const engine::ValueVector* levels = arrayIn(root, "levels"))
+        _levels = PKPlistToModelConverter::parseLevels(*levels);
+    if (const engine::ValueVector* accelerators = arrayIn(root, "accelerators"))
+        _accelerators = PKPlistToModelConverter::parseAccelerators(*accelerators);
 }
 
 int PKModelGameController::getNumLevels() const { return static_cast<int>(_levels.size()); }

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -49,9 +50,9 @@ std::vector<std::string> stringsForKey(const ValueMap& dict, const char* key) {
     return values ? PKPlistToModelConverter::buildStringVector(*values) : std::vector<std::string>();
 }
 
-int readStepNumber(const std::string& piece) {
+int readStepNumber(const std::string& field) {
     // strtol rather than atoi: a long run of digits must not overflow.
-    long value = std::strtol(piece.c_str(), nullptr, 10);
+    long value = std::strtol(field.c_str(), nullptr, 10);
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
@@ -209,9 +210,8 @@ std::vector<PKPath> PKPlistToModelConverter::parsePaths(const std::string& fileN
             engine::log("Path pool %s: path %s has no steps: dropped", fileName.c_str(), id);
             continue;
         }
-        bool onBoard = true;
-        for (int step : steps) onBoard = onBoard && step >= 0 && step < kBoardCells;
-        if (!onBoard) {
+        if (!std::all_of(steps.begin(), steps.end(),
+                         [](int step) { return step >= 0 && step < kBoardCells; })) {
             engine::log("Path pool %s: path %s has a step outside 0..24: dropped", fileName.c_str(), id);
             continue;
         }

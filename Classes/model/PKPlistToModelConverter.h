@@ -27,6 +27,6 @@ public:
 
     // The pool in document order; paths with a step off the board or without steps are dropped.
     static std::vector<PKPath> parsePaths(const std::string& fileName);
-    // Comma-separated step numbers; a piece without digits reads as 0, a trailing comma adds nothing.
+    // Comma-separated step numbers; a field without digits reads as 0, a trailing comma adds nothing.
     static std::vector<int> splitSteps(const std::string& text);
 };

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
+#include <functional>
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -137,9 +138,18 @@ bool loadSettings(PKBackendSettings& settings) {
     return true;
 }
 
-void sendQuery(const PKBackendSettings& settings, const engine::HttpResponseCallback& onAnswer) {
+// onRecord gets the last record of a successful answer; a missing answer is logged, a failed
+// one dropped.
+void sendQuery(const PKBackendSettings& settings, std::function<void(const engine::ValueMap&)> onRecord) {
     engine::HttpRequest* request = makeQuery(settings);
-    request->setResponseCallback(onAnswer);
+    request->setResponseCallback([onRecord](engine::HttpClient*, engine::HttpResponse* response) {
+        if (!response) {
+            engine::log("ERROR");
+            return;
+        }
+        if (!response->isSucceed()) return;
+        onRecord(lastRecord(response->getResponseData()));
+    });
     engine::HttpClient::getInstance()->send(request);
     request->release();
 }
@@ -151,14 +161,7 @@ std::string convert(const std::vector<char>& data) { return std::string(data.beg
 void RVGFileDownloader::updateServerVersionIfNecessary() {
     PKBackendSettings settings;
     if (!loadSettings(settings)) return;
-    std::string fileBase = settings.configurationBaseUrl;
-    sendQuery(settings, [fileBase](engine::HttpClient*, engine::HttpResponse* response) {
-        if (!response) {
-            engine::log("ERROR");
-            return;
-        }
-        if (!response->isSucceed()) return;
-        engine::ValueMap record = lastRecord(response->getResponseData());
+    sendQuery(settings, [fileBase = settings.configurationBaseUrl](const engine::ValueMap& record) {
         int version = 0;
         const engine::Value& fileName = engine::valueAt(record, "fileName");
         if (fileName.getType() != engine::Value::Type::STRING ||
@@ -179,13 +182,7 @@ void RVGFileDownloader::updateServerVersionIfNecessary() {
 void RVGFileDownloader::checkServerVersion() {
     PKBackendSettings settings;
     if (!loadSettings(settings)) return;
-    sendQuery(settings, [](engine::HttpClient*, engine::HttpResponse* response) {
-        if (!response) {
-            engine::log("ERROR");
-            return;
-        }
-        if (!response->isSucceed()) return;
-        engine::ValueMap record = lastRecord(response->getResponseData());
+    sendQuery(settings, [](const engine::ValueMap& record) {
         std::fputs(engine::valueAt(record, "fileName").asString().c_str(), stdout);
     });
 }

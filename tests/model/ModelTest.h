@@ -7,6 +7,10 @@
 
 // A fresh package folder as resource root, with helpers to write small files into it.
 class ModelTest : public EngineTest {
+public:
+    // A property list whose root dictionary holds the given XML.
+    static std::string plist(const std::string& rootBody);
+
 protected:
     void SetUp() override;
 
@@ -14,11 +18,6 @@ protected:
     void writePackageFile(const std::string& name, const std::string& text);
     // A pool file of the given path size holding the given PATTERNS body.
     void writePool(int pathSize, const std::string& patternsBody);
-    // A property list whose root dictionary holds the given XML.
-public:
-    static std::string plist(const std::string& rootBody);
-
-protected:
     static std::string readFile(const std::string& path);
 
     std::string packageDir() const { return writablePath() + "package/"; }
