@@ -47,7 +47,7 @@ void LayerColorLoader::onHandlePropTypeColor4(engine::Node* node, engine::Node* 
                                               const char* propertyName, engine::Color4F color,
                                               ScnReader* reader) {
     if (std::strcmp(propertyName, "color") == 0) {
-        node->setColor(engine::Color3B(colorByte(color.r), colorByte(color.g), colorByte(color.b)));
+        node->setColor(rgbBytes(color));
         node->setOpacity(colorByte(color.a));
     } else {
         LayerLoader::onHandlePropTypeColor4(node, parent, propertyName, color, reader);
@@ -84,7 +84,7 @@ void LayerGradientLoader::onHandlePropTypeColor4(engine::Node* node, engine::Nod
                                                  const char* propertyName, engine::Color4F color,
                                                  ScnReader* reader) {
     auto* gradient = dynamic_cast<engine::LayerGradient*>(node);
-    engine::Color3B rgb(colorByte(color.r), colorByte(color.g), colorByte(color.b));
+    engine::Color3B rgb = rgbBytes(color);
     // Crossed on purpose: the game's scene files were laid out against this behaviour.
     if (gradient && std::strcmp(propertyName, "startColor") == 0) {
         gradient->setEndColor(rgb);

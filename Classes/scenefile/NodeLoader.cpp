@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <type_traits>
 
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
@@ -35,6 +36,10 @@ unsigned char colorByte(float channel) {
     float v = std::trunc(channel * 255.0f);
     if (!(v > 0.0f)) return 0;  // also NaN
     return v >= 255.0f ? 255 : static_cast<unsigned char>(v);
+}
+
+engine::Color3B rgbBytes(const engine::Color4F& color) {
+    return {colorByte(color.r), colorByte(color.g), colorByte(color.b)};
 }
 
 engine::Vec2 getAbsolutePosition(const engine::Vec2& pt, int type, int xUnit, int yUnit,
@@ -506,7 +511,7 @@ std::string NodeLoader::parsePropTypeFontTTF(engine::Node*, engine::Node*, ScnRe
 }
 
 template <class Data>
-Data* NodeLoader::resolveBlock(ScnReader* reader, bool control) {
+Data* NodeLoader::resolveBlock(ScnReader* reader) {
     std::string selector = reader->readCachedString();
     int targetType = reader->readIntWithSign(false);
     if (targetType == 0) return nullptr;
@@ -523,13 +528,13 @@ Data* NodeLoader::resolveBlock(ScnReader* reader, bool control) {
         engine::log("Unexpected empty selector.");
         return nullptr;
     }
-    auto* data = new Data();
+    auto data = std::make_unique<Data>();
     data->target = target;
-    bool found = false;
-    auto* own = dynamic_cast<ScnSelectorResolver*>(target);
-    ScnSelectorResolver* resolvers[] = {own, reader->getScnSelectorResolver()};
+    ScnSelectorResolver* resolvers[] = {dynamic_cast<ScnSelectorResolver*>(target),
+                                        reader->getScnSelectorResolver()};
     for (ScnSelectorResolver* resolver : resolvers) {
-        if (!resolver || found) continue;
+        if (!resolver) continue;
+        bool found;
         if constexpr (std::is_same<Data, BlockControlData>::value) {
             data->selControlHandler = resolver->onResolveScnControlSelector(target, selector.c_str());
             found = data->selControlHandler != nullptr;
@@ -537,22 +542,18 @@ Data* NodeLoader::resolveBlock(ScnReader* reader, bool control) {
             data->selMenuHandler = resolver->onResolveScnMenuItemSelector(target, selector.c_str());
             found = data->selMenuHandler != nullptr;
         }
+        if (found) return data.release();
     }
-    (void)control;
-    if (!found) {
-        engine::log("Skipping selector '%s' since no ScnSelectorResolver is present.", selector.c_str());
-        delete data;
-        return nullptr;
-    }
-    return data;
+    engine::log("Skipping selector '%s' since no ScnSelectorResolver is present.", selector.c_str());
+    return nullptr;
 }
 
 BlockData* NodeLoader::parsePropTypeBlock(engine::Node*, engine::Node*, ScnReader* reader) {
-    return resolveBlock<BlockData>(reader, false);
+    return resolveBlock<BlockData>(reader);
 }
 
 BlockControlData* NodeLoader::parsePropTypeBlockControl(engine::Node*, engine::Node*, ScnReader* reader) {
-    return resolveBlock<BlockControlData>(reader, true);
+    return resolveBlock<BlockControlData>(reader);
 }
 
 engine::Node* NodeLoader::parsePropTypeScnFile(engine::Node*, engine::Node* parent, ScnReader* reader) {

@@ -156,11 +156,12 @@ private:
     void parseProperty(int type, engine::Node* node, engine::Node* parent, ScnReader* reader,
                        const std::string& name, bool apply);
     template <class Data>
-    Data* resolveBlock(ScnReader* reader, bool control);
+    Data* resolveBlock(ScnReader* reader);
 };
 
 // Channel of a colour float as a byte: truncated toward zero, kept within 0..255.
 unsigned char colorByte(float channel);
+engine::Color3B rgbBytes(const engine::Color4F& color);
 
 // Stored position to points.
 engine::Vec2 getAbsolutePosition(const engine::Vec2& pt, int type, int xUnit, int yUnit,

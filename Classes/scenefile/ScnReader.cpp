@@ -698,7 +698,7 @@ ScnKeyframe* ScnReader::readKeyframe(PropertyType type) {
         }
         case PropertyType::SpriteFrame: {
             std::string path = _scnRootPath + readCachedString();
-            engine::Ref* frame = wholeImageFrameAsRef(path);
+            engine::Ref* frame = asRef(wholeImageFrame(path));
             if (!frame) engine::log("Cannot load image '%s' for a sprite-frame keyframe", path.c_str());
             keyframe->setObject(frame);
             break;

@@ -11,15 +11,11 @@
 namespace scenefile {
 
 engine::SpriteFrame* wholeImageFrame(const std::string& path) {
-    // Most names are atlas frames, not files: asking the texture cache for them would only log.
-    if (engine::FileUtils::getInstance()->fullPathForFilename(path).empty()) return nullptr;
-    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path);
+    engine::Texture2D* texture = textureForFile(path);
     if (!texture) return nullptr;
     engine::Size size = texture->getContentSize();
     return engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, size.width, size.height));
 }
-
-engine::Ref* wholeImageFrameAsRef(const std::string& path) { return asRef(wholeImageFrame(path)); }
 
 engine::Ref* asRef(engine::SpriteFrame* frame) { return frame; }
 
@@ -28,6 +24,7 @@ engine::SpriteFrame* cachedSpriteFrame(const std::string& name) {
 }
 
 engine::Texture2D* textureForFile(const std::string& path) {
+    // Most names are atlas frames, not files: asking the texture cache for them would only log.
     if (engine::FileUtils::getInstance()->fullPathForFilename(path).empty()) return nullptr;
     return engine::TextureCache::getInstance()->addImage(path);
 }

@@ -16,7 +16,7 @@ namespace scenefile {
 
 // A sprite frame covering the whole image loaded from `path` through the texture cache, or null.
 engine::SpriteFrame* wholeImageFrame(const std::string& path);
-engine::Ref* wholeImageFrameAsRef(const std::string& path);
+// For files that see the sprite frame only declared, where the conversion cannot be made.
 engine::Ref* asRef(engine::SpriteFrame* frame);
 // The sprite-frame cache's frame of that name, or null.
 engine::SpriteFrame* cachedSpriteFrame(const std::string& name);

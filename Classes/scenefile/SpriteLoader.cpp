@@ -41,7 +41,7 @@ void SpriteLoader::onHandlePropTypeColor4(engine::Node* node, engine::Node* pare
                                           engine::Color4F color, ScnReader* reader) {
     // Alpha stays out: only "opacity" changes a sprite's opacity.
     if (std::strcmp(propertyName, "color") == 0)
-        node->setColor(engine::Color3B(colorByte(color.r), colorByte(color.g), colorByte(color.b)));
+        node->setColor(rgbBytes(color));
     else
         NodeLoader::onHandlePropTypeColor4(node, parent, propertyName, color, reader);
 }
