@@ -1,6 +1,5 @@
 #include "engine/actions/PropertyActions.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Node.h"
@@ -22,6 +21,24 @@ uint8_t byteLerp(uint8_t from, uint8_t to, float t) {
 
 // The signed turn of at most 180 degrees from `from` to `to`.
 float shortTurn(float from, float to) { return std::remainder(to - from, 360.0f); }
+
+// The one-angle rotations drive the rotation; the two-angle ones the X and Y rotation skews.
+Vec2 rotationOf(const Node* node, bool single) {
+    if (single) {
+        const float r = node->getRotation();
+        return Vec2(r, r);
+    }
+    return Vec2(node->getRotationSkewX(), node->getRotationSkewY());
+}
+
+void setRotationOf(Node* node, bool single, float x, float y) {
+    if (single) {
+        node->setRotation(x);
+        return;
+    }
+    node->setRotationSkewX(x);
+    node->setRotationSkewY(y);
+}
 }  // namespace
 
 // MoveBy / MoveTo
@@ -67,7 +84,6 @@ MoveTo* MoveTo::reverse() const { return reverseUnsupported("MoveTo"); }
 
 void MoveTo::startWithTarget(Node* target) {
     MoveBy::startWithTarget(target);
-    _delta = _end - _start;
     _finish = _end;
 }
 
@@ -120,10 +136,7 @@ ScaleBy* ScaleBy::reverse() const {
 }
 
 void ScaleBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    if (!target) return;
-    _startX = target->getScaleX();
-    _startY = target->getScaleY();
+    ScaleTo::startWithTarget(target);
     _finishX = _startX * _endX;
     _finishY = _startY * _endY;
 }
@@ -156,21 +169,14 @@ RotateTo* RotateTo::reverse() const { return reverseUnsupported("RotateTo"); }
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     if (!target) return;
-    float fromX = _single ? target->getRotation() : target->getRotationSkewX();
-    float fromY = _single ? fromX : target->getRotationSkewY();
+    const Vec2 from = rotationOf(target, _single);
     // Start from the turn of the circle that makes t = 1 land on the angle itself.
-    _startX = _endX - shortTurn(fromX, _endX);
-    _startY = _endY - shortTurn(fromY, _endY);
+    _startX = _endX - shortTurn(from.x, _endX);
+    _startY = _endY - shortTurn(from.y, _endY);
 }
 
 void RotateTo::update(float t) {
-    if (!_target) return;
-    if (_single) {
-        _target->setRotation(lerp(_startX, _endX, t));
-        return;
-    }
-    _target->setRotationSkewX(lerp(_startX, _endX, t));
-    _target->setRotationSkewY(lerp(_startY, _endY, t));
+    if (_target) setRotationOf(_target, _single, lerp(_startX, _endX, t), lerp(_startY, _endY, t));
 }
 
 RotateBy* RotateBy::create(float duration, float angle) {
@@ -201,18 +207,14 @@ RotateBy* RotateBy::reverse() const {
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     if (!target) return;
-    _startX = _single ? target->getRotation() : target->getRotationSkewX();
-    _startY = _single ? _startX : target->getRotationSkewY();
+    const Vec2 from = rotationOf(target, _single);
+    _startX = from.x;
+    _startY = from.y;
 }
 
 void RotateBy::update(float t) {
-    if (!_target) return;
-    if (_single) {
-        _target->setRotation(lerp(_startX, _startX + _deltaX, t));
-        return;
-    }
-    _target->setRotationSkewX(lerp(_startX, _startX + _deltaX, t));
-    _target->setRotationSkewY(lerp(_startY, _startY + _deltaY, t));
+    if (_target)
+        setRotationOf(_target, _single, lerp(_startX, _startX + _deltaX, t), lerp(_startY, _startY + _deltaY, t));
 }
 
 // SkewTo

@@ -69,28 +69,18 @@ void Director::request(Op op, Scene* scene, int level) {
     _requests.push_back({op, scene, level});
 }
 
-void Director::runWithScene(Scene* scene) {
-    if (!scene) {
-        log("Director::runWithScene: no scene");
-        return;
-    }
-    request(Op::RUN, scene, 0);
-}
+void Director::runWithScene(Scene* scene) { requestScene(Op::RUN, scene, "runWithScene"); }
 
-void Director::pushScene(Scene* scene) {
-    if (!scene) {
-        log("Director::pushScene: no scene");
-        return;
-    }
-    request(Op::PUSH, scene, 0);
-}
+void Director::pushScene(Scene* scene) { requestScene(Op::PUSH, scene, "pushScene"); }
 
-void Director::replaceScene(Scene* scene) {
+void Director::replaceScene(Scene* scene) { requestScene(Op::REPLACE, scene, "replaceScene"); }
+
+void Director::requestScene(Op op, Scene* scene, const char* caller) {
     if (!scene) {
-        log("Director::replaceScene: no scene");
+        log("Director::%s: no scene", caller);
         return;
     }
-    request(Op::REPLACE, scene, 0);
+    request(op, scene, 0);
 }
 
 void Director::popScene() { request(Op::POP, nullptr, 0); }
@@ -229,9 +219,13 @@ void Director::finishTransition(TransitionScene* transition) {
     enterTop();
 }
 
-void Director::purge() {
+void Director::removeAllScenes() {
     exitTop();
     while (!_scenes.empty()) removeScene(_scenes.back());
+}
+
+void Director::purge() {
+    removeAllScenes();
     _ended = true;
     if (_exitHook) _exitHook();
 }
@@ -254,8 +248,7 @@ void Director::reset() {
     for (auto& r : _requests)
         if (r.scene) r.scene->release();
     _requests.clear();
-    exitTop();
-    while (!_scenes.empty()) removeScene(_scenes.back());
+    removeAllScenes();
     _actionManager->removeAllActions();
     _scheduler->reset();
     _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);

@@ -81,6 +81,7 @@ private:
     Director();
     ~Director();
     void request(Op op, Scene* scene, int level);
+    void requestScene(Op op, Scene* scene, const char* caller);
     void applyRequests();
     void apply(const Request& r);
     void enterTop();
@@ -88,6 +89,7 @@ private:
     void popOne();
     void purge();
     void removeScene(Scene* scene);
+    void removeAllScenes();
 
     Scheduler* _scheduler;
     ActionManager* _actionManager;

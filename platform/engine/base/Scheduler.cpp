@@ -9,6 +9,11 @@ namespace engine {
 namespace {
 // Fixed steps such as 1/60 s must add up to an interval exactly as a person would count them.
 constexpr double kTimeSlack = 1e-5;
+
+template <class Entry>
+void dropRemoved(std::vector<std::shared_ptr<Entry>>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](auto& e) { return e->removed; }), list.end());
+}
 }  // namespace
 
 struct Scheduler::Timer {
@@ -91,9 +96,7 @@ void Scheduler::unscheduleUpdate(void* target) {
     if (!e || !e->update) return;
     e->update->removed = true;
     e->update.reset();
-    if (!_ticking)
-        _updates.erase(std::remove_if(_updates.begin(), _updates.end(), [](auto& u) { return u->removed; }),
-                       _updates.end());
+    if (!_ticking) dropRemoved(_updates);
     purgeIfEmpty(target);
 }
 
@@ -203,8 +206,7 @@ void Scheduler::runUpdates(float dt) {
         RefGuard guard(e->ref);
         u->fn(dt);
     }
-    _updates.erase(std::remove_if(_updates.begin(), _updates.end(), [](auto& u) { return u->removed; }),
-                   _updates.end());
+    dropRemoved(_updates);
 }
 
 void Scheduler::runTimers(float dt) {
@@ -228,8 +230,7 @@ void Scheduler::runTimers(float dt) {
         // The callback may have unscheduled or re-armed this key; only a timer still in its slot ends.
         if (finished && !t->removed) unschedule(t->key, t->target);
     }
-    _timers.erase(std::remove_if(_timers.begin(), _timers.end(), [](auto& t) { return t->removed; }),
-                  _timers.end());
+    dropRemoved(_timers);
 }
 
 void Scheduler::update(float dt) {

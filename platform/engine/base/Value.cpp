@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 
 namespace engine {
@@ -145,24 +144,7 @@ int truncToInt(double d) {
 }
 }  // namespace
 
-unsigned char Value::asByte() const {
-    switch (_type) {
-        case Type::BYTE:
-            return _field.byteVal;
-        case Type::INTEGER:
-            return static_cast<unsigned char>(_field.intVal);
-        case Type::FLOAT:
-            return static_cast<unsigned char>(truncToInt(_field.floatVal));
-        case Type::DOUBLE:
-            return static_cast<unsigned char>(truncToInt(_field.doubleVal));
-        case Type::BOOLEAN:
-            return _field.boolVal ? 1 : 0;
-        case Type::STRING:
-            return static_cast<unsigned char>(textToInt(_string));
-        default:
-            return 0;
-    }
-}
+unsigned char Value::asByte() const { return static_cast<unsigned char>(asInt()); }
 
 int Value::asInt() const {
     switch (_type) {
@@ -276,6 +258,19 @@ ValueMapIntKey& Value::asIntKeyMap() {
     return *_intMap;
 }
 
+namespace {
+template <class Map>
+void describeMap(std::ostringstream& out, const Map& map) {
+    out << "{";
+    const char* sep = "";
+    for (const auto& kv : map) {
+        out << sep << kv.first << ": " << kv.second.getDescription();
+        sep = ", ";
+    }
+    out << "}";
+}
+}  // namespace
+
 std::string Value::getDescription() const {
     std::ostringstream out;
     switch (_type) {
@@ -289,26 +284,12 @@ std::string Value::getDescription() const {
             out << "]";
             break;
         }
-        case Type::MAP: {
-            out << "{";
-            const char* sep = "";
-            for (const auto& kv : *_map) {
-                out << sep << kv.first << ": " << kv.second.getDescription();
-                sep = ", ";
-            }
-            out << "}";
+        case Type::MAP:
+            describeMap(out, *_map);
             break;
-        }
-        case Type::INT_KEY_MAP: {
-            out << "{";
-            const char* sep = "";
-            for (const auto& kv : *_intMap) {
-                out << sep << kv.first << ": " << kv.second.getDescription();
-                sep = ", ";
-            }
-            out << "}";
+        case Type::INT_KEY_MAP:
+            describeMap(out, *_intMap);
             break;
-        }
         default:
             out << asString();
     }

@@ -26,6 +26,10 @@ std::string withSlash(const std::string& path) {
     return path + "/";
 }
 
+bool contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
 bool hasParentComponent(const std::string& name) {
     size_t start = 0;
     while (start <= name.size()) {
@@ -114,8 +118,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     std::lock_guard<std::mutex> lock(_mutex);
     _searchPaths.clear();
     for (const auto& p : paths)
-        if (std::find(_searchPaths.begin(), _searchPaths.end(), p) == _searchPaths.end())
-            _searchPaths.push_back(p);
+        if (!contains(_searchPaths, p)) _searchPaths.push_back(p);
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {
@@ -125,7 +128,7 @@ std::vector<std::string> FileUtils::getSearchPaths() const {
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::lock_guard<std::mutex> lock(_mutex);
-    if (std::find(_searchPaths.begin(), _searchPaths.end(), path) != _searchPaths.end()) return;
+    if (contains(_searchPaths, path)) return;
     _searchPaths.insert(front ? _searchPaths.begin() : _searchPaths.end(), path);
 }
 
@@ -134,11 +137,9 @@ void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& order)
     _resolutions.clear();
     for (const auto& r : order) {
         std::string dir = withSlash(r);
-        if (std::find(_resolutions.begin(), _resolutions.end(), dir) == _resolutions.end())
-            _resolutions.push_back(dir);
+        if (!contains(_resolutions, dir)) _resolutions.push_back(dir);
     }
-    if (std::find(_resolutions.begin(), _resolutions.end(), "") == _resolutions.end())
-        _resolutions.push_back("");
+    if (!contains(_resolutions, "")) _resolutions.push_back("");
 }
 
 std::vector<std::string> FileUtils::getSearchResolutionsOrder() const {
@@ -149,7 +150,7 @@ std::vector<std::string> FileUtils::getSearchResolutionsOrder() const {
 void FileUtils::addSearchResolutionsOrder(const std::string& order, bool front) {
     std::lock_guard<std::mutex> lock(_mutex);
     std::string dir = withSlash(order);
-    if (std::find(_resolutions.begin(), _resolutions.end(), dir) != _resolutions.end()) return;
+    if (contains(_resolutions, dir)) return;
     _resolutions.insert(front ? _resolutions.begin() : _resolutions.end(), dir);
 }
 
@@ -191,7 +192,7 @@ std::string FileUtils::resolve(const std::string& requested) const {
     }
     std::vector<std::string> bases;
     for (const auto& p : searchPaths) bases.push_back(isAbsolutePath(p) ? withSlash(p) : root + withSlash(p));
-    if (std::find(bases.begin(), bases.end(), root) == bases.end()) bases.push_back(root);
+    if (!contains(bases, root)) bases.push_back(root);
 
     // A resolution folder goes between the name's own folders and its file name.
     size_t slash = filename.rfind('/');
@@ -224,18 +225,17 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
     return std::string(data.begin(), data.end());
 }
 
-ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
+Value FileUtils::readPropertyListFile(const std::string& filename, Value::Type type) const {
     auto data = getDataFromFile(filename);
-    Value v = readPropertyList(reinterpret_cast<const char*>(data.data()), data.size(), "'" + filename + "'",
-                               Value::Type::MAP);
-    return std::move(v.asValueMap());
+    return readPropertyList(reinterpret_cast<const char*>(data.data()), data.size(), "'" + filename + "'", type);
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
+    return std::move(readPropertyListFile(filename, Value::Type::MAP).asValueMap());
 }
 
 ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const {
-    auto data = getDataFromFile(filename);
-    Value v = readPropertyList(reinterpret_cast<const char*>(data.data()), data.size(), "'" + filename + "'",
-                               Value::Type::VECTOR);
-    return std::move(v.asValueVector());
+    return std::move(readPropertyListFile(filename, Value::Type::VECTOR).asValueVector());
 }
 
 ValueMap FileUtils::getValueMapFromData(const char* data, size_t size) const {

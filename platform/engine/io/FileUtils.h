@@ -69,6 +69,8 @@ private:
     FileUtils();
     void reset();
     std::string resolve(const std::string& filename) const;
+    // A property list file whose top value has the given type; empty when it has not.
+    Value readPropertyListFile(const std::string& filename, Value::Type type) const;
 
     mutable std::mutex _mutex;  // the texture loader resolves names on its worker thread
     std::string _resourceRoot;

@@ -174,7 +174,6 @@ Node* Node::getChildByName(const std::string& name) const {
 
 void Node::sortAllChildren() {
     _children.stableSort(drawsBefore);
-    _reorderChildDirty = false;
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {

@@ -169,7 +169,6 @@ public:
     virtual std::string getDescription() const;
 
 protected:
-    void childrenAltered() { _reorderChildDirty = true; }
     virtual void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
     void addChildHelper(Node* child, int localZOrder);
@@ -181,7 +180,6 @@ protected:
     Node* _parent = nullptr;
     int _localZOrder = 0;
     unsigned int _orderOfArrival = 0;
-    bool _reorderChildDirty = false;
 
     Vec2 _position;
     Vec2 _anchorPoint;
