@@ -61,7 +61,6 @@ void EventDispatcher::registerListener(EventListener* listener, Node* node, int 
     listener->_registered = true;
     listener->_node = node;
     listener->_fixedPriority = fixedPriority;
-    listener->_arrival = ++_arrivals;
     _listeners.push_back(listener);
 }
 
@@ -95,15 +94,17 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
-    for (auto* l : getListenersForTarget(node)) l->_paused = true;
-    if (recursive)
-        for (Node* child : node->getChildren()) pauseEventListenersForTarget(child, true);
+    setPausedForTarget(node, recursive, true);
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
-    for (auto* l : getListenersForTarget(node)) l->_paused = false;
+    setPausedForTarget(node, recursive, false);
+}
+
+void EventDispatcher::setPausedForTarget(Node* node, bool recursive, bool paused) {
+    for (auto* l : getListenersForTarget(node)) l->_paused = paused;
     if (recursive)
-        for (Node* child : node->getChildren()) resumeEventListenersForTarget(child, true);
+        for (Node* child : node->getChildren()) setPausedForTarget(child, true, paused);
 }
 
 std::vector<EventListener*> EventDispatcher::getListenersForTarget(const Node* node) const {
@@ -161,11 +162,9 @@ void EventDispatcher::dispatchEvent(Event* event) {
 }
 
 void EventDispatcher::forgetClaims(const Touch* touch) {
-    for (auto* l : _listeners) {
-        if (l->getType() != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
-        auto& claimed = static_cast<EventListenerTouchOneByOne*>(l)->_claimed;
-        claimed.erase(std::remove(claimed.begin(), claimed.end(), touch), claimed.end());
-    }
+    for (auto* l : _listeners)
+        if (l->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
+            static_cast<EventListenerTouchOneByOne*>(l)->unclaim(touch);
 }
 
 void EventDispatcher::dispatchTouch(EventTouch* event) {
@@ -196,7 +195,7 @@ void EventDispatcher::dispatchTouch(EventTouch* event) {
             if (moved) moved(touch, event);
             continue;
         }
-        l->_claimed.erase(std::remove(l->_claimed.begin(), l->_claimed.end(), touch), l->_claimed.end());
+        l->unclaim(touch);
         auto finish = code == EventTouch::EventCode::ENDED ? l->onTouchEnded : l->onTouchCancelled;
         if (finish) finish(touch, event);
     }

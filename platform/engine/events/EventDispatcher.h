@@ -44,9 +44,9 @@ private:
     std::vector<EventListener*> sortedListeners(EventListener::Type type) const;
     static bool isAvailable(const EventListener* listener);
     void forgetClaims(const Touch* touch);
+    void setPausedForTarget(Node* node, bool recursive, bool paused);
 
     std::vector<EventListener*> _listeners;  // retained, in order of arrival
-    unsigned long _arrivals = 0;
     bool _enabled = true;
 };
 

@@ -37,7 +37,6 @@ private:
     bool _registered = false;
     Node* _node = nullptr;
     int _fixedPriority = 0;
-    unsigned long _arrival = 0;
 };
 
 class EventListenerTouchOneByOne : public EventListener {
@@ -57,6 +56,7 @@ public:
 private:
     friend class EventDispatcher;
     EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
+    void unclaim(const Touch* touch);
 
     bool _swallowTouches = false;
     std::vector<const Touch*> _claimed;

@@ -32,9 +32,16 @@ Touch* findTouch(int id) {
     return nullptr;
 }
 
+void dispatch(Event* event) { Director::getInstance()->getEventDispatcher()->dispatchEvent(event); }
+
 void send(EventTouch::EventCode code, Touch* touch) {
     EventTouch event(code, touch);
-    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+    dispatch(&event);
+}
+
+void sendKey(EventKeyboard::KeyCode code, bool pressed) {
+    EventKeyboard event(code, pressed);
+    dispatch(&event);
 }
 
 // Ends a finger: it leaves the active set before the handlers run, so they may start a new one.
@@ -93,14 +100,8 @@ void Input::drag(const std::vector<Vec2>& points, int id, float frameStep) {
 
 bool Input::isTouchActive(int id) { return activeTouches().count(id) > 0; }
 
-void Input::keyPressed(EventKeyboard::KeyCode code) {
-    EventKeyboard event(code, true);
-    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
-}
+void Input::keyPressed(EventKeyboard::KeyCode code) { sendKey(code, true); }
 
-void Input::keyReleased(EventKeyboard::KeyCode code) {
-    EventKeyboard event(code, false);
-    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
-}
+void Input::keyReleased(EventKeyboard::KeyCode code) { sendKey(code, false); }
 
 }  // namespace engine

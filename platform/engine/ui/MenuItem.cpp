@@ -1,6 +1,5 @@
 #include "engine/ui/MenuItem.h"
 
-#include <climits>
 #include <cstdarg>
 
 #include "engine/base/Macros.h"
@@ -253,10 +252,7 @@ bool MenuItemToggle::initWithCallback(const MenuCallback& callback, const Vector
 
 void MenuItemToggle::addSubItem(MenuItem* item) {
     _subItems.pushBack(item);
-    if (_subItems.size() == 1) {
-        _selectedIndex = UINT_MAX;
-        setSelectedIndex(0);
-    }
+    if (_subItems.size() == 1) setSelectedIndex(0);
 }
 
 MenuItem* MenuItemToggle::getSelectedItem() const {
@@ -265,7 +261,7 @@ MenuItem* MenuItemToggle::getSelectedItem() const {
 
 void MenuItemToggle::setSelectedIndex(unsigned int index) {
     if (index >= _subItems.size()) return;
-    if (index == _selectedIndex && _shown) return;
+    if (index == _selectedIndex) return;
     if (MenuItem* current = getSelectedItem())
         if (current->getParent() == this) removeChild(current, false);
     _selectedIndex = index;
@@ -274,7 +270,6 @@ void MenuItemToggle::setSelectedIndex(unsigned int index) {
     const Size& size = item->getContentSize();
     setContentSize(size);
     item->setPosition(size.width / 2, size.height / 2);
-    _shown = true;
 }
 
 void MenuItemToggle::activate() {

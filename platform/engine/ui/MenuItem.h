@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -135,8 +136,7 @@ public:
 
 private:
     Vector<MenuItem*> _subItems;
-    unsigned int _selectedIndex = 0;
-    bool _shown = false;
+    unsigned int _selectedIndex = UINT_MAX;  // none shown yet
 };
 
 }  // namespace engine
