@@ -57,6 +57,11 @@ std::string describe(const Message& m) {
     return out + "}";
 }
 
+void send(Message m) {
+    engine::log("bridge: %s", describe(m).c_str());
+    state().outbox.push_back(std::move(m));
+}
+
 void dispatch(const std::string& name, const std::shared_ptr<engine::ValueMap>& params) {
     // Copies, so that a handler may remove its own group.
     std::vector<Selector> matching;
@@ -92,8 +97,7 @@ std::string Message::param(const std::string& key) const {
 void sendMessage(const std::string& name) {
     Message m;
     m.name = name;
-    engine::log("bridge: %s", describe(m).c_str());
-    state().outbox.push_back(std::move(m));
+    send(std::move(m));
 }
 
 void sendMessage(const std::string& name, const Params& params) {
@@ -101,8 +105,7 @@ void sendMessage(const std::string& name, const Params& params) {
     m.name = name;
     m.hasParams = true;
     m.params = params;
-    engine::log("bridge: %s", describe(m).c_str());
-    state().outbox.push_back(std::move(m));
+    send(std::move(m));
 }
 
 const std::vector<Message>& outbox() { return state().outbox; }

@@ -68,11 +68,11 @@ VirtualItem* StoreInventory::findItem(const std::string& itemId, StoreError* err
 std::string StoreInventory::balanceKey(const std::string& itemId) { return "store_balance_" + itemId; }
 
 int StoreInventory::readBalance(const VirtualItem* item) const {
-    return engine::UserDefault::getInstance()->getIntegerForKey(balanceKey(item->getItemId()).c_str(), 0);
+    return engine::UserDefault::getInstance()->getIntegerForKey(balanceKey(item->getItemId()), 0);
 }
 
 void StoreInventory::writeBalance(const VirtualItem* item, int balance) {
-    engine::UserDefault::getInstance()->setIntegerForKey(balanceKey(item->getItemId()).c_str(), balance);
+    engine::UserDefault::getInstance()->setIntegerForKey(balanceKey(item->getItemId()), balance);
 }
 
 int StoreInventory::getItemBalance(const std::string& itemId, StoreError* error) const {

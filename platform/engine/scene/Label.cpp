@@ -225,23 +225,12 @@ void Label::disableEffect() {
 }
 
 float Label::getLineHeight() const {
-    switch (_type) {
-        case LabelType::BMFONT:
-            return _bmFont.lineHeight;
-        case LabelType::TTF:
-            return _ttfConfig.fontSize * LINE_HEIGHT_PER_SIZE;
-        case LabelType::SYSTEM:
-            break;
-    }
-    return _systemFontSize * LINE_HEIGHT_PER_SIZE;
+    return _type == LabelType::BMFONT ? _bmFont.lineHeight : fontSize() * LINE_HEIGHT_PER_SIZE;
 }
 
 float Label::lineWidth(const std::string& line) const {
     std::vector<int> cps = codePoints(line);
-    if (_type != LabelType::BMFONT) {
-        float size = _type == LabelType::TTF ? _ttfConfig.fontSize : _systemFontSize;
-        return float(cps.size()) * ADVANCE_PER_SIZE * size;
-    }
+    if (_type != LabelType::BMFONT) return float(cps.size()) * ADVANCE_PER_SIZE * fontSize();
     float width = 0;
     for (size_t i = 0; i < cps.size(); ++i) {
         auto adv = _bmFont.advances.find(cps[i]);

@@ -110,6 +110,8 @@ public:
 protected:
     void updateContent();
     float lineWidth(const std::string& line) const;
+    // The size the placeholder metrics scale with (TTF and system fonts).
+    float fontSize() const { return _type == LabelType::TTF ? _ttfConfig.fontSize : _systemFontSize; }
 
     LabelType _type = LabelType::SYSTEM;
     std::string _text;

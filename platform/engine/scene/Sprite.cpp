@@ -12,6 +12,12 @@ Sprite* makeSprite(Init init) {
     auto* sprite = new Sprite();
     return finishCreate(sprite, init(sprite));
 }
+
+SpriteFrame* namedFrame(const std::string& name) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    if (!frame) log("Sprite: sprite frame not found: %s", name.c_str());
+    return frame;
+}
 }  // namespace
 
 Sprite* Sprite::create(const std::string& filename) {
@@ -43,10 +49,7 @@ Sprite::~Sprite() {
 bool Sprite::init() { return initWithTexture(nullptr, Rect::ZERO, false); }
 
 bool Sprite::initWithFile(const std::string& filename) {
-    Texture2D* texture = TextureCache::getInstance()->addImage(filename);
-    if (!texture) return false;
-    Size size = texture->getContentSize();
-    return initWithTexture(texture, Rect(0, 0, size.width, size.height), false);
+    return initWithTexture(TextureCache::getInstance()->addImage(filename));
 }
 
 bool Sprite::initWithFile(const std::string& filename, const Rect& rect) {
@@ -75,14 +78,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
     return true;
 }
 
-bool Sprite::initWithSpriteFrameName(const std::string& name) {
-    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-    if (!frame) {
-        log("Sprite: sprite frame not found: %s", name.c_str());
-        return false;
-    }
-    return initWithSpriteFrame(frame);
-}
+bool Sprite::initWithSpriteFrameName(const std::string& name) { return initWithSpriteFrame(namedFrame(name)); }
 
 void Sprite::setTexture(Texture2D* texture) {
     assignRetained(_texture, texture);
@@ -113,14 +109,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
 }
 
-void Sprite::setSpriteFrame(const std::string& name) {
-    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-    if (!frame) {
-        log("Sprite: sprite frame not found: %s", name.c_str());
-        return;
-    }
-    setSpriteFrame(frame);
-}
+void Sprite::setSpriteFrame(const std::string& name) { setSpriteFrame(namedFrame(name)); }
 
 SpriteFrame* Sprite::getSpriteFrame() const {
     if (_spriteFrame) return _spriteFrame;

@@ -31,11 +31,6 @@ std::vector<float> numbersIn(const std::string& text) {
     return out;
 }
 
-const Value& entry(const ValueMap& map, const char* key) {
-    auto it = map.find(key);
-    return it == map.end() ? Value::Null : it->second;
-}
-
 std::string directoryOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -85,9 +80,9 @@ void SpriteFrameCache::addWithFile(const std::string& plist, const std::string* 
     if (textureFile) {
         texturePath = *textureFile;
     } else {
-        const ValueMap& metadata = entry(dict, "metadata").asValueMap();
-        std::string name = entry(metadata, "textureFileName").asString();
-        if (name.empty()) name = entry(metadata, "realTextureFileName").asString();
+        const ValueMap& metadata = valueAt(dict, "metadata").asValueMap();
+        std::string name = valueAt(metadata, "textureFileName").asString();
+        if (name.empty()) name = valueAt(metadata, "realTextureFileName").asString();
         if (!name.empty()) {
             // named relative to the list itself
             texturePath = directoryOf(fullPath) + name;
@@ -106,8 +101,8 @@ void SpriteFrameCache::addWithFile(const std::string& plist, const std::string* 
 }
 
 void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary, Texture2D* texture) {
-    const ValueMap& frames = entry(dictionary, "frames").asValueMap();
-    int format = entry(entry(dictionary, "metadata").asValueMap(), "format").asInt();
+    const ValueMap& frames = valueAt(dictionary, "frames").asValueMap();
+    int format = valueAt(valueAt(dictionary, "metadata").asValueMap(), "format").asInt();
     for (const auto& kv : frames) {
         const ValueMap& f = kv.second.asValueMap();
         Rect rect;
@@ -115,24 +110,24 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary,
         Vec2 offset;
         Size source;
         if (format == 0) {
-            rect = Rect(entry(f, "x").asFloat(), entry(f, "y").asFloat(), entry(f, "width").asFloat(),
-                        entry(f, "height").asFloat());
-            offset = Vec2(entry(f, "offsetX").asFloat(), entry(f, "offsetY").asFloat());
-            source = Size(std::abs(entry(f, "originalWidth").asFloat()),
-                          std::abs(entry(f, "originalHeight").asFloat()));
+            rect = Rect(valueAt(f, "x").asFloat(), valueAt(f, "y").asFloat(), valueAt(f, "width").asFloat(),
+                        valueAt(f, "height").asFloat());
+            offset = Vec2(valueAt(f, "offsetX").asFloat(), valueAt(f, "offsetY").asFloat());
+            source = Size(std::abs(valueAt(f, "originalWidth").asFloat()),
+                          std::abs(valueAt(f, "originalHeight").asFloat()));
         } else if (format == 1 || format == 2) {
-            rect = parseRect(entry(f, "frame").asString());
-            rotated = format == 2 && entry(f, "rotated").asBool();
-            offset = parseVec2(entry(f, "offset").asString());
-            source = parseSize(entry(f, "sourceSize").asString());
+            rect = parseRect(valueAt(f, "frame").asString());
+            rotated = format == 2 && valueAt(f, "rotated").asBool();
+            offset = parseVec2(valueAt(f, "offset").asString());
+            source = parseSize(valueAt(f, "sourceSize").asString());
         } else if (format == 3) {
-            Size spriteSize = parseSize(entry(f, "spriteSize").asString());
-            Rect textureRect = parseRect(entry(f, "textureRect").asString());
+            Size spriteSize = parseSize(valueAt(f, "spriteSize").asString());
+            Rect textureRect = parseRect(valueAt(f, "textureRect").asString());
             rect = Rect(textureRect.origin, spriteSize.width > 0 ? spriteSize : textureRect.size);
-            rotated = entry(f, "textureRotated").asBool();
-            offset = parseVec2(entry(f, "spriteOffset").asString());
-            source = parseSize(entry(f, "spriteSourceSize").asString());
-            for (const Value& alias : entry(f, "aliases").asValueVector())
+            rotated = valueAt(f, "textureRotated").asBool();
+            offset = parseVec2(valueAt(f, "spriteOffset").asString());
+            source = parseSize(valueAt(f, "spriteSourceSize").asString());
+            for (const Value& alias : valueAt(f, "aliases").asValueVector())
                 if (SpriteFrame* frame =
                         SpriteFrame::createWithTexture(texture, rect, rotated, offset, source))
                     _frames.insert(alias.asString(), frame);
