@@ -270,14 +270,12 @@ void NodeLoader::parseProperty(int type, engine::Node* node, engine::Node* paren
             break;
         }
         case PropertyType::Block:
-            if (isControlLoader()) {
-                std::unique_ptr<BlockControlData> v(parsePropTypeBlockControl(node, parent, reader));
-                if (apply && v) onHandlePropTypeBlockControl(node, parent, name, v.get(), reader);
-            } else {
+            if (!isControlLoader()) {
                 std::unique_ptr<BlockData> v(parsePropTypeBlock(node, parent, reader));
                 if (apply) onHandlePropTypeBlock(node, parent, name, v.get(), reader);
+                break;
             }
-            break;
+            [[fallthrough]];  // a control's block is its control callback
         case PropertyType::BlockControl: {
             std::unique_ptr<BlockControlData> v(parsePropTypeBlockControl(node, parent, reader));
             if (apply && v) onHandlePropTypeBlockControl(node, parent, name, v.get(), reader);

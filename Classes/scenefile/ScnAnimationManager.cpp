@@ -81,28 +81,17 @@ engine::Ref* ScnAnimationManager::getObject(engine::Node* node, const std::strin
     return _objects[node].at(propertyName);
 }
 
-void ScnAnimationManager::moveAnimationsFromNode(engine::Node* fromNode, engine::Node* toNode) {
-    auto values = _baseValues.find(fromNode);
-    if (values != _baseValues.end()) {
-        auto moved = std::move(values->second);
-        _baseValues.erase(values);
-        _baseValues[toNode] = std::move(moved);
-    }
-    auto objects = _objects.find(fromNode);
-    if (objects != _objects.end()) {
-        auto moved = objects->second;  // the copy takes references that the erase gives back
-        _objects.erase(objects);
-        _objects[toNode] = moved;
-    }
-    auto tracks = _nodeSequences.find(fromNode);
-    if (tracks != _nodeSequences.end()) {
-        auto moved = std::move(tracks->second);
-        _nodeSequences.erase(tracks);
-        _nodeSequences[toNode] = std::move(moved);
-    }
-}
-
 namespace {
+
+// Taken out before the erase, so that moving an entry onto its own node keeps it.
+template <class PerNode>
+void moveEntry(PerNode& perNode, engine::Node* from, engine::Node* to) {
+    auto it = perNode.find(from);
+    if (it == perNode.end()) return;
+    auto moved = std::move(it->second);
+    perNode.erase(it);
+    perNode[to] = std::move(moved);
+}
 
 const engine::Value& entry(const engine::ValueVector& list, size_t index) {
     static const engine::Value none;
@@ -124,6 +113,13 @@ unsigned char channelByte(const engine::Value& v) {
 }
 
 }  // namespace
+
+void ScnAnimationManager::moveAnimationsFromNode(engine::Node* fromNode, engine::Node* toNode) {
+    moveEntry(_baseValues, fromNode, toNode);
+    // An engine map moves as a copy: the erase gives back the references the copy took.
+    moveEntry(_objects, fromNode, toNode);
+    moveEntry(_nodeSequences, fromNode, toNode);
+}
 
 bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::Node* node, const engine::Value& v,
                                              engine::Ref* object) {

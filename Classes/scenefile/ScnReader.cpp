@@ -623,42 +623,45 @@ bool ScnReader::readSequences() {
     return true;
 }
 
-bool ScnReader::readCallbackKeyframesForSeq(ScnSequence* seq) {
-    int count = readCount("callback keyframe");
-    if (count <= 0) return true;
+namespace {
+
+// A timeline's channel: keyframes of a time and the value `readValue` reads; null when empty.
+template <class ReadValue>
+ScnSequenceProperty* readChannel(ScnReader& reader, const char* what, ReadValue readValue) {
+    int count = reader.readCount(what);
+    if (count <= 0) return nullptr;
     auto* channel = ScnSequenceProperty::create();
     for (int i = 0; i < count; ++i) {
-        float time = readFloat();
-        std::string name = readCachedString();
-        int targetType = readIntWithSign(false);
         auto* keyframe = ScnKeyframe::create();
-        keyframe->setTime(time);
-        keyframe->setValue(engine::Value(engine::ValueVector{engine::Value(name), engine::Value(targetType)}));
-        if (_jsControlled)
-            _animationManager->getKeyframeCallbacks().emplace_back(std::to_string(targetType) + ":" + name);
+        keyframe->setTime(reader.readFloat());
+        keyframe->setValue(readValue());
         channel->getKeyframes().pushBack(keyframe);
     }
-    seq->setCallbackChannel(channel);
+    return channel;
+}
+
+}  // namespace
+
+bool ScnReader::readCallbackKeyframesForSeq(ScnSequence* seq) {
+    seq->setCallbackChannel(readChannel(*this, "callback keyframe", [this] {
+        std::string name = readCachedString();
+        int targetType = readIntWithSign(false);
+        if (_jsControlled)
+            _animationManager->getKeyframeCallbacks().emplace_back(std::to_string(targetType) + ":" + name);
+        return engine::Value(engine::ValueVector{engine::Value(name), engine::Value(targetType)});
+    }));
     return true;
 }
 
 bool ScnReader::readSoundKeyframesForSeq(ScnSequence* seq) {
-    int count = readCount("sound keyframe");
-    if (count <= 0) return true;
-    auto* channel = ScnSequenceProperty::create();
-    for (int i = 0; i < count; ++i) {
-        float time = readFloat();
+    seq->setSoundChannel(readChannel(*this, "sound keyframe", [this] {
         std::string file = readCachedString();
         float pitch = readFloat();
         float pan = readFloat();
         float gain = readFloat();
-        auto* keyframe = ScnKeyframe::create();
-        keyframe->setTime(time);
-        keyframe->setValue(engine::Value(engine::ValueVector{engine::Value(file), engine::Value(pitch),
-                                                             engine::Value(pan), engine::Value(gain)}));
-        channel->getKeyframes().pushBack(keyframe);
-    }
-    seq->setSoundChannel(channel);
+        return engine::Value(engine::ValueVector{engine::Value(file), engine::Value(pitch),
+                                                 engine::Value(pan), engine::Value(gain)});
+    }));
     return true;
 }
 
