@@ -195,9 +195,8 @@ std::string FileUtils::resolve(const std::string& requested) const {
     if (!contains(bases, root)) bases.push_back(root);
 
     // A resolution folder goes between the name's own folders and its file name.
-    size_t slash = filename.rfind('/');
-    std::string dir = slash == std::string::npos ? "" : filename.substr(0, slash + 1);
-    std::string file = slash == std::string::npos ? filename : filename.substr(slash + 1);
+    std::string dir = directoryOf(filename);
+    std::string file = filename.substr(dir.size());
     for (const auto& base : bases)
         for (const auto& res : resolutions) {
             std::string candidate = base + dir + res + file;
@@ -275,6 +274,11 @@ bool FileUtils::createDirectory(const std::string& fullPath) const {
     if (fs::is_directory(fullPath, ec)) return true;
     log("FileUtils: could not create folder %s", fullPath.c_str());
     return false;
+}
+
+std::string directoryOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath) {

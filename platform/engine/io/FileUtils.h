@@ -80,6 +80,9 @@ private:
     std::string _writablePath;
 };
 
+// The folder part of a path, ending with "/"; empty for a bare file name.
+std::string directoryOf(const std::string& path);
+
 // The shared atomic write, also used by the settings store.
 bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath);
 

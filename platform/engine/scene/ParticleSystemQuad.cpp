@@ -19,11 +19,6 @@ Color4F colorAt(const ValueMap& dict, const std::string& prefix) {
                    floatAt(dict, (prefix + "Blue").c_str()), floatAt(dict, (prefix + "Alpha").c_str()));
 }
 
-std::string directoryOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 }  // namespace
 
 ParticleSystemQuad* ParticleSystemQuad::create() {
