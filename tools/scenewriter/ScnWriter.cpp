@@ -28,9 +28,8 @@ class Writer {
 public:
     void intern(const std::string& s) { index(s); }
 
-    Bytes finish(json_t* doc) {
-        Bytes body;
-        std::swap(body, _body);
+    // The whole file: the string cache comes first but is complete only once the body is written.
+    Bytes finish(json_t* doc) const {
         Bytes out;
         json_t* magic = json_object_get(doc, "magic");
         if (magic) {
@@ -43,7 +42,7 @@ public:
         scenefile::writeVarint32(out, static_cast<uint32_t>(_strings.size()));
         for (const auto& s : _strings)
             if (!scenefile::writeUTF8(out, s)) bad("string longer than 65535 bytes");
-        out.insert(out.end(), body.begin(), body.end());
+        out.insert(out.end(), _body.begin(), _body.end());
         return out;
     }
 
