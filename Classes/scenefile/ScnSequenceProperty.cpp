@@ -10,6 +10,4 @@ ScnSequenceProperty* ScnSequenceProperty::create() {
 
 ScnSequenceProperty::ScnSequenceProperty() { init(); }
 
-ScnSequenceProperty::~ScnSequenceProperty() { _keyframes.clear(); }
-
 }  // namespace scenefile

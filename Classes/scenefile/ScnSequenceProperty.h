@@ -14,7 +14,6 @@ class ScnSequenceProperty : public engine::Ref {
 public:
     static ScnSequenceProperty* create();
     ScnSequenceProperty();
-    ~ScnSequenceProperty() override;
     virtual bool init() { return true; }
 
     const char* getName() const { return _name.c_str(); }

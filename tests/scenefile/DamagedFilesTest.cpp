@@ -38,11 +38,6 @@ protected:
         "joints": [{"class": "SEPhysicsPinJoint", "properties": [
             {"type": 29, "name": "bodyA", "value": 1}, {"type": 30, "name": "breakingForce", "value": [5, true]}]}]})";
 
-    engine::Node* read(scenefile::ScnData data, CountingOwner* owner) {
-        engine::safeRelease(reader);
-        reader = new scenefile::ScnReader(library);
-        return reader->readNodeGraphFromData(std::move(data), owner, engine::Size(320, 480));
-    }
     static int failureLines(const std::vector<std::string>& lines) {
         int n = 0;
         for (const auto& l : lines)
@@ -54,13 +49,14 @@ protected:
 TEST_F(ScnDamagedFilesTest, EveryTruncationYieldsNoGraphAndOneLine) {
     auto full = scnFromJson(kFile);
     auto* owner = new CountingOwner();
-    ASSERT_NE(read(full, owner), nullptr);
+    ASSERT_NE(readData(full, owner), nullptr);
     EXPECT_EQ(owner->members, 2);
     EXPECT_TRUE(log.contains("Node and joints read"));
 
     for (size_t n = 0; n < full->size(); ++n) {
         log.clear();
-        ASSERT_EQ(read(scnBytes(std::vector<unsigned char>(full->begin(), full->begin() + n)), owner), nullptr)
+        ASSERT_EQ(readData(scnBytes(std::vector<unsigned char>(full->begin(), full->begin() + n)), owner),
+                  nullptr)
             << "prefix " << n;
         // No data at all is silent, like a missing file; any other prefix says once what was wrong.
         EXPECT_EQ(failureLines(log.lines()), n == 0 ? 0 : 1) << "prefix " << n;
@@ -81,7 +77,7 @@ TEST_F(ScnDamagedFilesTest, ATruncatedNestedFileEndsTheOuterRead) {
         std::ofstream(writablePath() + "inner.scnb", std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(inner->data()), static_cast<std::streamsize>(n));
         log.clear();
-        engine::Node* root = read(scnFromJson(outer), owner);
+        engine::Node* root = readData(scnFromJson(outer), owner);
         // An empty file is a missing one: its placeholder stays. The whole file reads in full.
         if (n == 0 || n == inner->size()) {
             ASSERT_NE(root, nullptr) << "prefix " << n;
@@ -105,7 +101,7 @@ TEST_F(ScnDamagedFilesTest, CorruptedBytesNeverCrashNorLeak) {
             auto bytes = *full;
             bytes[at] = v;
             log.clear();
-            engine::Node* root = read(scnBytes(bytes), owner);
+            engine::Node* root = readData(scnBytes(bytes), owner);
             if (!root) {
                 EXPECT_FALSE(log.contains("Node and joints read")) << "byte " << at << " = " << int(v);
             }

@@ -24,12 +24,17 @@ protected:
         EngineTest::TearDown();
     }
 
-    // The root node of a file made of `fileJson` (a whole description) read with a new reader.
-    engine::Node* readFile(const std::string& fileJson, engine::Ref* owner = nullptr,
+    // The root node of the file's bytes read with a new reader.
+    engine::Node* readData(scenefile::ScnData data, engine::Ref* owner = nullptr,
                            const engine::Size& parentSize = engine::Size(320, 480)) {
         engine::safeRelease(reader);
         reader = new scenefile::ScnReader(library);
-        return reader->readNodeGraphFromData(scnFromJson(fileJson), owner, parentSize);
+        return reader->readNodeGraphFromData(std::move(data), owner, parentSize);
+    }
+    // The same for a file made of `fileJson` (a whole description).
+    engine::Node* readFile(const std::string& fileJson, engine::Ref* owner = nullptr,
+                           const engine::Size& parentSize = engine::Size(320, 480)) {
+        return readData(scnFromJson(fileJson), owner, parentSize);
     }
     engine::Node* readRoot(const std::string& nodeJson, engine::Ref* owner = nullptr,
                            const engine::Size& parentSize = engine::Size(320, 480)) {
