@@ -1,6 +1,8 @@
 #include "scenefile/ScnAnimationManager.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -123,9 +125,13 @@ void ScnAnimationManager::moveAnimationsFromNode(engine::Node* fromNode, engine:
 
 bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::Node* node, const engine::Value& v,
                                              engine::Ref* object) {
+    static const char* const vocabulary[] = {"position",  "scale",   "skew",         "rotation", "rotationX",
+                                             "rotationY", "opacity", "displayFrame", "color",    "visible"};
+    if (std::find(std::begin(vocabulary), std::end(vocabulary), name) == std::end(vocabulary)) return false;
+    if (!node) return true;
+
     const engine::ValueVector& pair = v.asValueVector();
     if (name == "position" || name == "scale") {
-        if (!node) return true;
         // A missing base value reads as plain points from the bottom left and an absolute scale.
         const engine::ValueVector& base = getBaseValue(node, name).asValueVector();
         float x = entry(pair, 0).asFloat(), y = entry(pair, 1).asFloat();
@@ -134,16 +140,7 @@ bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::No
                                                   entry(base, 4).asInt(), getContainerSize(node->getParent()), name));
         else
             setRelativeScale(node, x, y, entry(base, 2).asInt(), name);
-        return true;
-    }
-    static const char* const others[] = {"skew",    "rotation",     "rotationX", "rotationY",
-                                         "opacity", "displayFrame", "color",     "visible"};
-    bool known = false;
-    for (const char* other : others) known = known || name == other;
-    if (!known) return false;
-    if (!node) return true;
-
-    if (name == "skew") {
+    } else if (name == "skew") {
         node->setSkewX(entry(pair, 0).asFloat());
         node->setSkewY(entry(pair, 1).asFloat());
     } else if (name == "rotation") {
