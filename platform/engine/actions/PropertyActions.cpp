@@ -214,7 +214,8 @@ void RotateBy::startWithTarget(Node* target) {
 
 void RotateBy::update(float t) {
     if (_target)
-        setRotationOf(_target, _single, lerp(_startX, _startX + _deltaX, t), lerp(_startY, _startY + _deltaY, t));
+        setRotationOf(_target, _single, lerp(_startX, _startX + _deltaX, t),
+                      lerp(_startY, _startY + _deltaY, t));
 }
 
 // SkewTo

@@ -14,6 +14,13 @@ T* finishCreate(T* object, bool initialised) {
     return nullptr;
 }
 
+// A static create whose init step takes arguments: `init(object)` runs that step.
+template <class T, class Init>
+T* createWith(Init init) {
+    T* object = new T();
+    return finishCreate(object, init(object));
+}
+
 }  // namespace engine
 
 // Two-phase creation: allocate, init, hand out autoreleased; null when init fails.

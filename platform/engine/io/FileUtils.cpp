@@ -226,7 +226,8 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
 
 Value FileUtils::readPropertyListFile(const std::string& filename, Value::Type type) const {
     auto data = getDataFromFile(filename);
-    return readPropertyList(reinterpret_cast<const char*>(data.data()), data.size(), "'" + filename + "'", type);
+    return readPropertyList(reinterpret_cast<const char*>(data.data()), data.size(), "'" + filename + "'",
+                            type);
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {

@@ -13,8 +13,7 @@ namespace {
 
 template <class Init>
 Label* makeLabel(Init init) {
-    auto* label = new Label();
-    return finishCreate(label, label->init() && init(label));
+    return createWith<Label>([&](Label* label) { return label->init() && init(label); });
 }
 
 std::vector<std::string> splitLines(const std::string& text) {

@@ -10,19 +10,11 @@
 
 namespace engine {
 
-namespace {
-
-template <class T, class... Args>
-T* createWith(bool (T::*initFn)(Args...), Args... args) {
-    auto* object = new T();
-    return finishCreate(object, (object->*initFn)(args...));
-}
-
-}  // namespace
-
 // ---- Layer ----
 
-Layer* Layer::create() { return createWith<Layer>(&Layer::init); }
+Layer* Layer::create() {
+    return createWith<Layer>([](Layer* l) { return l->init(); });
+}
 
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
@@ -95,15 +87,16 @@ void Layer::onKeyReleased(EventKeyboard::KeyCode, Event*) {}
 
 // ---- LayerColor ----
 
-LayerColor* LayerColor::create() { return createWith<LayerColor>(&LayerColor::init); }
+LayerColor* LayerColor::create() {
+    return createWith<LayerColor>([](LayerColor* l) { return l->init(); });
+}
 
 LayerColor* LayerColor::create(const Color4B& color) {
-    return createWith<LayerColor, const Color4B&>(&LayerColor::initWithColor, color);
+    return createWith<LayerColor>([&](LayerColor* l) { return l->initWithColor(color); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    return createWith<LayerColor, const Color4B&, float, float>(&LayerColor::initWithColor, color, width,
-                                                                height);
+    return createWith<LayerColor>([&](LayerColor* l) { return l->initWithColor(color, width, height); });
 }
 
 bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
@@ -133,16 +126,16 @@ void LayerColor::changeWidthAndHeight(float width, float height) { setContentSiz
 
 // ---- LayerGradient ----
 
-LayerGradient* LayerGradient::create() { return createWith<LayerGradient>(&LayerGradient::init); }
+LayerGradient* LayerGradient::create() {
+    return createWith<LayerGradient>([](LayerGradient* l) { return l->init(); });
+}
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end) {
-    return createWith<LayerGradient, const Color4B&, const Color4B&>(&LayerGradient::initWithColor, start,
-                                                                     end);
+    return createWith<LayerGradient>([&](LayerGradient* l) { return l->initWithColor(start, end); });
 }
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end, const Vec2& vector) {
-    return createWith<LayerGradient, const Color4B&, const Color4B&, const Vec2&>(
-        &LayerGradient::initWithColor, start, end, vector);
+    return createWith<LayerGradient>([&](LayerGradient* l) { return l->initWithColor(start, end, vector); });
 }
 
 bool LayerGradient::init() { return initWithColor(Color4B(0, 0, 0, 255), Color4B(0, 0, 0, 255)); }

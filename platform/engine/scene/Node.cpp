@@ -172,9 +172,7 @@ Node* Node::getChildByName(const std::string& name) const {
     return nullptr;
 }
 
-void Node::sortAllChildren() {
-    _children.stableSort(drawsBefore);
-}
+void Node::sortAllChildren() { _children.stableSort(drawsBefore); }
 
 void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->_parent != this) return;

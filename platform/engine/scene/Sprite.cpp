@@ -7,12 +7,6 @@
 namespace engine {
 
 namespace {
-template <class Init>
-Sprite* makeSprite(Init init) {
-    auto* sprite = new Sprite();
-    return finishCreate(sprite, init(sprite));
-}
-
 SpriteFrame* namedFrame(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!frame) log("Sprite: sprite frame not found: %s", name.c_str());
@@ -21,22 +15,22 @@ SpriteFrame* namedFrame(const std::string& name) {
 }  // namespace
 
 Sprite* Sprite::create(const std::string& filename) {
-    return makeSprite([&](Sprite* s) { return s->initWithFile(filename); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithFile(filename); });
 }
 Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
-    return makeSprite([&](Sprite* s) { return s->initWithFile(filename, rect); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithFile(filename, rect); });
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    return makeSprite([&](Sprite* s) { return s->initWithTexture(texture); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithTexture(texture); });
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    return makeSprite([&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
 }
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return makeSprite([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
 }
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-    return makeSprite([&](Sprite* s) { return s->initWithSpriteFrameName(name); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrameName(name); });
 }
 
 Sprite::Sprite() = default;
@@ -78,7 +72,9 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
     return true;
 }
 
-bool Sprite::initWithSpriteFrameName(const std::string& name) { return initWithSpriteFrame(namedFrame(name)); }
+bool Sprite::initWithSpriteFrameName(const std::string& name) {
+    return initWithSpriteFrame(namedFrame(name));
+}
 
 void Sprite::setTexture(Texture2D* texture) {
     assignRetained(_texture, texture);

@@ -10,12 +10,6 @@ namespace engine {
 
 namespace {
 
-template <class T, class Init>
-T* make(Init init) {
-    auto* item = new T();
-    return finishCreate(item, init(item));
-}
-
 const int kNormalTag = 1, kSelectedTag = 2, kDisabledTag = 3;
 
 struct FontDefaults {
@@ -40,7 +34,7 @@ FontDefaults& fontDefaults() {
 MenuItem* MenuItem::create() { return create(nullptr); }
 
 MenuItem* MenuItem::create(const MenuCallback& callback) {
-    return make<MenuItem>([&](MenuItem* i) { return i->initWithCallback(callback); });
+    return createWith<MenuItem>([&](MenuItem* i) { return i->initWithCallback(callback); });
 }
 
 bool MenuItem::initWithCallback(const MenuCallback& callback) {
@@ -69,7 +63,7 @@ Rect MenuItem::rect() const {
 // MenuItemLabel
 
 MenuItemLabel* MenuItemLabel::create(Node* label, const MenuCallback& callback) {
-    return make<MenuItemLabel>([&](MenuItemLabel* i) { return i->initWithLabel(label, callback); });
+    return createWith<MenuItemLabel>([&](MenuItemLabel* i) { return i->initWithLabel(label, callback); });
 }
 
 bool MenuItemLabel::initWithLabel(Node* label, const MenuCallback& callback) {
@@ -119,7 +113,7 @@ void MenuItemFont::setFontName(const std::string& name) { fontDefaults().name = 
 const std::string& MenuItemFont::getFontName() { return fontDefaults().name; }
 
 MenuItemFont* MenuItemFont::create(const std::string& value, const MenuCallback& callback) {
-    return make<MenuItemFont>([&](MenuItemFont* i) { return i->initWithString(value, callback); });
+    return createWith<MenuItemFont>([&](MenuItemFont* i) { return i->initWithString(value, callback); });
 }
 
 bool MenuItemFont::initWithString(const std::string& value, const MenuCallback& callback) {
@@ -144,7 +138,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, const MenuC
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
                                        const MenuCallback& callback) {
-    return make<MenuItemSprite>(
+    return createWith<MenuItemSprite>(
         [&](MenuItemSprite* i) { return i->initWithNormalSprite(normal, selected, disabled, callback); });
 }
 
@@ -210,7 +204,7 @@ MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::
 
 MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::string& selectedImage,
                                      const std::string& disabledImage, const MenuCallback& callback) {
-    return make<MenuItemImage>([&](MenuItemImage* i) {
+    return createWith<MenuItemImage>([&](MenuItemImage* i) {
         return i->initWithNormalImage(normalImage, selectedImage, disabledImage, callback);
     });
 }
@@ -237,7 +231,8 @@ MenuItemToggle* MenuItemToggle::createWithCallback(const MenuCallback& callback,
 
 MenuItemToggle* MenuItemToggle::createWithCallback(const MenuCallback& callback,
                                                    const Vector<MenuItem*>& items) {
-    return make<MenuItemToggle>([&](MenuItemToggle* t) { return t->initWithCallback(callback, items); });
+    return createWith<MenuItemToggle>(
+        [&](MenuItemToggle* t) { return t->initWithCallback(callback, items); });
 }
 
 bool MenuItemToggle::initWithCallback(const MenuCallback& callback, const Vector<MenuItem*>& items) {
