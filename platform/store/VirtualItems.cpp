@@ -1,15 +1,11 @@
 #include "store/VirtualItems.h"
 
+#include "engine/base/Macros.h"
+
 namespace store {
 
 namespace {
 std::string textOf(engine::String* s) { return s ? s->getValue() : std::string(); }
-
-template <class T>
-T* autoreleased(T* object) {
-    object->autorelease();
-    return object;
-}
 }  // namespace
 
 VirtualItem::VirtualItem(engine::String* name, engine::String* description, engine::String* itemId)
@@ -17,11 +13,12 @@ VirtualItem::VirtualItem(engine::String* name, engine::String* description, engi
 
 VirtualCurrency* VirtualCurrency::create(engine::String* name, engine::String* description,
                                          engine::String* itemId) {
-    return autoreleased(new VirtualCurrency(name, description, itemId));
+    return engine::finishCreate(new VirtualCurrency(name, description, itemId), true);
 }
 
 PurchaseWithVirtualItem* PurchaseWithVirtualItem::create(engine::String* itemId, engine::Integer* amount) {
-    return autoreleased(new PurchaseWithVirtualItem(textOf(itemId), amount ? amount->getValue() : 0));
+    return engine::finishCreate(new PurchaseWithVirtualItem(textOf(itemId), amount ? amount->getValue() : 0),
+                                true);
 }
 
 PurchasableVirtualItem::PurchasableVirtualItem(engine::String* name, engine::String* description,
@@ -34,12 +31,12 @@ PurchasableVirtualItem::~PurchasableVirtualItem() { engine::safeRelease(_purchas
 
 SingleUseVG* SingleUseVG::create(engine::String* name, engine::String* description, engine::String* itemId,
                                  PurchaseType* purchaseType) {
-    return autoreleased(new SingleUseVG(name, description, itemId, purchaseType));
+    return engine::finishCreate(new SingleUseVG(name, description, itemId, purchaseType), true);
 }
 
 LifetimeVG* LifetimeVG::create(engine::String* name, engine::String* description, engine::String* itemId,
                                PurchaseType* purchaseType) {
-    return autoreleased(new LifetimeVG(name, description, itemId, purchaseType));
+    return engine::finishCreate(new LifetimeVG(name, description, itemId, purchaseType), true);
 }
 
 }  // namespace store
