@@ -75,10 +75,7 @@ void ScnReader::setData(ScnData data) {
 void ScnReader::fail(const std::string& what) const { throw ScnReadError(what, _currentByte); }
 
 void ScnReader::need(size_t count) const {
-    size_t size = _bytes ? _data->size() : 0;
-    if (_currentByte < 0 || static_cast<size_t>(_currentByte) > size ||
-        count > size - static_cast<size_t>(_currentByte))
-        fail("read past the end of the data");
+    if (count > getBytesLeft()) fail("read past the end of the data");
 }
 
 size_t ScnReader::getBytesLeft() const {
