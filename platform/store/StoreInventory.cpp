@@ -33,7 +33,6 @@ void StoreInventory::reset() {
 }
 
 void StoreInventory::clearCatalogue() {
-    _items.clear();
     _byId.clear();
     engine::safeRelease(_assets);
 }
@@ -47,17 +46,13 @@ void StoreInventory::initialize(StoreAssets* assets) {
         if (!list) continue;
         for (engine::Ref* object : *list) {
             auto* item = dynamic_cast<VirtualItem*>(object);
-            if (!item || _byId.count(item->getItemId())) continue;
-            _items.pushBack(item);
-            _byId[item->getItemId()] = item;
+            if (!item || _byId.contains(item->getItemId())) continue;
+            _byId.insert(item->getItemId(), item);
         }
     }
 }
 
-VirtualItem* StoreInventory::getItem(const std::string& itemId) const {
-    auto it = _byId.find(itemId);
-    return it == _byId.end() ? nullptr : it->second;
-}
+VirtualItem* StoreInventory::getItem(const std::string& itemId) const { return _byId.at(itemId); }
 
 VirtualItem* StoreInventory::findItem(const std::string& itemId, StoreError* error) const {
     VirtualItem* item = getItem(itemId);

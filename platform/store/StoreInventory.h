@@ -2,10 +2,9 @@
 
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/base/Vector.h"
+#include "engine/base/Map.h"
 #include "store/StoreAssets.h"
 #include "store/StoreEventHandler.h"
 #include "store/VirtualItems.h"
@@ -68,8 +67,8 @@ private:
     void dispatch(const std::function<void(StoreEventHandler*)>& call);
 
     StoreAssets* _assets = nullptr;
-    engine::Vector<VirtualItem*> _items;
-    std::unordered_map<std::string, VirtualItem*> _byId;
+    // Retained, so that a catalogue list changed later cannot free an item.
+    engine::Map<std::string, VirtualItem*> _byId;
     std::vector<StoreEventHandler*> _handlers;
 };
 
