@@ -12,11 +12,11 @@ namespace engine {
 
 namespace {
 
-float floatAt(const ValueMap& dict, const char* key) { return valueAt(dict, key).asFloat(); }
+float floatAt(const ValueMap& dict, const std::string& key) { return valueAt(dict, key).asFloat(); }
 
 Color4F colorAt(const ValueMap& dict, const std::string& prefix) {
-    return Color4F(floatAt(dict, (prefix + "Red").c_str()), floatAt(dict, (prefix + "Green").c_str()),
-                   floatAt(dict, (prefix + "Blue").c_str()), floatAt(dict, (prefix + "Alpha").c_str()));
+    return Color4F(floatAt(dict, prefix + "Red"), floatAt(dict, prefix + "Green"),
+                   floatAt(dict, prefix + "Blue"), floatAt(dict, prefix + "Alpha"));
 }
 
 }  // namespace
