@@ -17,11 +17,8 @@ void fail(StoreError* error, StoreError::Code code, const std::string& message) 
 }  // namespace
 
 StoreInventory* StoreInventory::getInstance() {
-    static StoreInventory* instance = [] {
-        auto* inventory = new StoreInventory();
-        engine::addResetHook("StoreInventory", [inventory] { inventory->reset(); });
-        return inventory;
-    }();
+    static StoreInventory* instance = engine::lastingInstance(
+        new StoreInventory(), "StoreInventory", [](StoreInventory* inventory) { inventory->reset(); });
     return instance;
 }
 

@@ -31,11 +31,8 @@ struct DeviceState {
 };
 
 DeviceState& state() {
-    static DeviceState* s = [] {
-        auto* created = new DeviceState();
-        addResetHook("Device", [created] { *created = DeviceState(); });
-        return created;
-    }();
+    static DeviceState* s =
+        lastingInstance(new DeviceState(), "Device", [](DeviceState* d) { *d = DeviceState(); });
     return *s;
 }
 

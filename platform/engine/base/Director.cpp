@@ -14,11 +14,7 @@ namespace engine {
 
 Director* Director::getInstance() {
     // Never destroyed: nodes freed late in the process still reach the scheduler.
-    static Director* instance = [] {
-        auto* d = new Director();
-        addResetHook("Director", [d] { d->reset(); });
-        return d;
-    }();
+    static Director* instance = lastingInstance(new Director(), "Director", [](Director* d) { d->reset(); });
     return instance;
 }
 

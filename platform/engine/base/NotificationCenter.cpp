@@ -7,12 +7,9 @@
 namespace engine {
 
 NotificationCenter* NotificationCenter::getInstance() {
-    static NotificationCenter* instance = [] {
-        auto* center = new NotificationCenter();
-        addResetHook("NotificationCenter",
-                     [center] { center->removeIf([](const Observer&) { return true; }); });
-        return center;
-    }();
+    static NotificationCenter* instance = lastingInstance(
+        new NotificationCenter(), "NotificationCenter",
+        [](NotificationCenter* center) { center->removeIf([](const Observer&) { return true; }); });
     return instance;
 }
 

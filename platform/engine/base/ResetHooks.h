@@ -25,4 +25,12 @@ T* sharedInstance(T*& slot, const char* name, Make make) {
     return slot;
 }
 
+// A shared instance that is never deleted, for state that may still be reached late in the
+// process; its reset hook puts it back with `reset(instance)` instead.
+template <class T, class Reset>
+T* lastingInstance(T* instance, const char* name, Reset reset) {
+    addResetHook(name, [instance, reset] { reset(instance); });
+    return instance;
+}
+
 }  // namespace engine

@@ -13,14 +13,11 @@ namespace engine {
 namespace {
 
 std::map<int, Touch*>& activeTouches() {
-    static std::map<int, Touch*>* touches = [] {
-        auto* t = new std::map<int, Touch*>();
-        addResetHook("Input", [t] {
+    static std::map<int, Touch*>* touches =
+        lastingInstance(new std::map<int, Touch*>(), "Input", [](std::map<int, Touch*>* t) {
             for (auto& kv : *t) kv.second->release();
             t->clear();
         });
-        return t;
-    }();
     return *touches;
 }
 

@@ -85,11 +85,8 @@ bool writeAll(int fd, const unsigned char* p, size_t size) {
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
-    static FileUtils* instance = [] {
-        auto* fu = new FileUtils();
-        addResetHook("FileUtils", [fu] { fu->reset(); });
-        return fu;
-    }();
+    static FileUtils* instance =
+        lastingInstance(new FileUtils(), "FileUtils", [](FileUtils* fu) { fu->reset(); });
     return instance;
 }
 

@@ -13,11 +13,8 @@ namespace engine {
 const char* UserDefault::kFileName = "UserDefault.xml";
 
 UserDefault* UserDefault::getInstance() {
-    static UserDefault* instance = [] {
-        auto* ud = new UserDefault();
-        addResetHook("UserDefault", [ud] { ud->reset(); });
-        return ud;
-    }();
+    static UserDefault* instance =
+        lastingInstance(new UserDefault(), "UserDefault", [](UserDefault* ud) { ud->reset(); });
     return instance;
 }
 
