@@ -33,18 +33,12 @@ void releaseAll(std::vector<Selector>& selectors) {
 }
 
 State& state() {
-    static State s;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        engine::addResetHook("bridge", [] {
-            State& st = state();
-            st.outbox.clear();
-            releaseAll(st.selectors);
-            ++st.generation;
-        });
-    }
-    return s;
+    static State* s = engine::lastingInstance(new State(), "bridge", [](State* st) {
+        st->outbox.clear();
+        releaseAll(st->selectors);
+        ++st->generation;
+    });
+    return *s;
 }
 
 std::string describe(const Message& m) {

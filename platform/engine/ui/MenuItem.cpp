@@ -18,13 +18,9 @@ struct FontDefaults {
 };
 
 FontDefaults& fontDefaults() {
-    static FontDefaults defaults;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        addResetHook("MenuItemFont", [] { fontDefaults() = FontDefaults(); });
-    }
-    return defaults;
+    static FontDefaults* defaults =
+        lastingInstance(new FontDefaults(), "MenuItemFont", [](FontDefaults* d) { *d = FontDefaults(); });
+    return *defaults;
 }
 
 }  // namespace
