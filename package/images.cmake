@@ -13,14 +13,7 @@ foreach(line ${image_lines})
     separate_arguments(fields UNIX_COMMAND "${line}")
     list(POP_FRONT fields image_path)
     set(out ${VUDI_PACKAGE_DIR}/${image_path})
-    get_filename_component(out_dir ${out} DIRECTORY)
-    add_custom_command(
-        OUTPUT ${out}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
-        COMMAND pnggen ${out} ${fields}
-        DEPENDS pnggen ${image_list}
-        VERBATIM)
-    list(APPEND image_outputs ${out})
+    vudi_package_output(image_outputs ${out} pnggen ${image_list} ${out} ${fields})
 endforeach()
 add_custom_target(package_images DEPENDS ${image_outputs})
 add_dependencies(sample_package package_images)

@@ -5,15 +5,8 @@ set(scene_outputs)
 foreach(src ${scene_sources})
     file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR}/scenes ${src})
     string(REGEX REPLACE "\\.json$" ".scnb" rel "${rel}")
-    set(out ${VUDI_PACKAGE_DIR}/${rel})
-    get_filename_component(out_dir ${out} DIRECTORY)
-    add_custom_command(
-        OUTPUT ${out}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
-        COMMAND scenewriter_cli ${src} ${out}
-        DEPENDS scenewriter_cli ${src}
-        VERBATIM)
-    list(APPEND scene_outputs ${out})
+    vudi_package_output(scene_outputs ${VUDI_PACKAGE_DIR}/${rel} scenewriter_cli ${src}
+                        ${src} ${VUDI_PACKAGE_DIR}/${rel})
 endforeach()
 if(scene_outputs)
     add_custom_target(package_scenes DEPENDS ${scene_outputs})
