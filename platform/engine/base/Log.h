@@ -21,3 +21,23 @@ void assertFailed(const char* message, const char* file, const char* function, i
     do {                                                                          \
         if (!(cond)) ::engine::assertFailed((msg), __FILE__, __func__, __LINE__); \
     } while (0)
+
+// The one guard form: when `cond` holds, logs the line exactly and returns `value` (leave
+// `value` empty in a function returning void).
+#define ENGINE_FAIL_IF(cond, value, ...) \
+    do {                                 \
+        if (cond) {                      \
+            ::engine::log(__VA_ARGS__);  \
+            return value;                \
+        }                                \
+    } while (0)
+
+// An engine assertion that also returns: when `cond` does not hold, logs the assertion and
+// returns `value`.
+#define ENGINE_ASSERT_OR_RETURN(cond, value, msg)                           \
+    do {                                                                    \
+        if (!(cond)) {                                                      \
+            ::engine::assertFailed((msg), __FILE__, __func__, __LINE__);    \
+            return value;                                                   \
+        }                                                                   \
+    } while (0)

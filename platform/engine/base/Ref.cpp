@@ -9,6 +9,11 @@ namespace engine {
 
 Ref::~Ref() = default;
 
+Ref::WeakToken Ref::weakToken() const {
+    if (!_alive) _alive = std::make_shared<char>(0);
+    return _alive;
+}
+
 void Ref::retain() {
     ENGINE_ASSERT(_referenceCount > 0, "retain on a freed object");
     ++_referenceCount;

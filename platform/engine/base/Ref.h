@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 
 // Intrusive reference count. A new object holds one reference; release() at zero deletes it.
@@ -13,6 +15,10 @@ public:
     Ref* autorelease();
     unsigned int getReferenceCount() const { return _referenceCount; }
 
+    // Expires when the object is freed; what WeakRef watches.
+    using WeakToken = std::weak_ptr<const void>;
+    WeakToken weakToken() const;
+
 protected:
     Ref() = default;
     Ref(const Ref&) = delete;
@@ -20,6 +26,8 @@ protected:
 
 private:
     unsigned int _referenceCount = 1;
+    // Made on the first weak handle only; its end is the "freed" signal.
+    mutable std::shared_ptr<const void> _alive;
 };
 
 // Retains a Ref for the lifetime of the guard; used around callbacks so a handler can
