@@ -7,6 +7,8 @@
 #include "3_Gameplay_New/RVGBaseGamePlay.h"
 #include "engine/base/Macros.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture2D.h"
 #include "game/PKGlobalController.h"
 #include "gameplay/BoardTest.h"
 #include "model/PomkinStoreAssets.h"
@@ -28,7 +30,7 @@ public:
             finishedFrame = frame;
             return;
         }
-        if (!advance || advance()) updateController(dt);
+        if (running && (!advance || advance())) updateController(dt);
     }
     void updateController(float dt) override { controller(dt); }
     void patternCompleted() override { feedback.push_back("completed"); }
@@ -41,6 +43,8 @@ public:
     }
 
     Controller controller;
+    // The stage has been started; the controller does not advance before.
+    bool running = false;
     // When set, the controller advances only on frames where it answers true.
     std::function<bool()> advance;
     std::vector<std::string> feedback;
@@ -48,6 +52,9 @@ public:
     // The frame on which the scene saw the stage finished; -1 until then.
     int finishedFrame = -1;
 };
+
+// Where a board shows the object image over the cell of a path traced right.
+const int kObjectZOrder = 3;
 
 // A stage chosen in the model, the game's catalogue in the inventory, and a host scene running.
 class ControllerTest : public BoardTest {
@@ -74,12 +81,28 @@ protected:
         return hosting;
     }
 
+    // Starts the stage as the end of the stage instructions does.
+    template <class Host>
+    static void startStage(Host* hosting) {
+        PKGlobalController::getInstance()->initGame();
+        hosting->running = true;
+    }
+
     static int coins() { return store::StoreInventory::getInstance()->getItemBalance("pomkin_coins"); }
 
     // Frames of 0.1 s until the board has shown its path (at most 10 s).
     template <class Board>
     void finishPlayback(Board* board) {
         for (int i = 0; i < 100 && !board->playbackPatternFinished(); ++i) frames(1, 0.1f);
+    }
+
+    // File name of the object image shown last over a cell of the board; empty when none was.
+    static std::string lastObject(RVGBaseGamePlay* board) {
+        std::string image;
+        for (engine::Node* child : board->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+                if (child->getLocalZOrder() == kObjectZOrder) image = sprite->getTexture()->getPath();
+        return image.substr(image.rfind('/') + 1);
     }
 
     // The board the last hosted controller built.

@@ -32,7 +32,7 @@ protected:
         hosting = hostController<PatternHost>([](PKGamePatternController& c) { c.setTime(0); });
         board = static_cast<RVGGamePlayPattern*>(builtBoard);
         hosting->controller.setBoard(board);
-        PKGlobalController::getInstance()->initGame();
+        startStage(hosting);
         finishPlayback(board);
     }
 
