@@ -63,7 +63,8 @@ void PKGamePatternController::resetGameStats() {
 
 int PKGamePatternController::getRandomPathNumber() {
     int n = static_cast<int>(pathDone.size());
-    ENGINE_FAIL_IF(n == 0, 0, "PKGamePatternController: %s has no paths to choose from", stageName().c_str());
+    // An empty pool is logged where a path is read from it.
+    if (n == 0) return 0;
     int r = static_cast<int>(lrand48() % n);
     bool found = false;
     int tries = 0;
@@ -81,6 +82,7 @@ int PKGamePatternController::getRandomPathNumber() {
 void PKGamePatternController::playbackLastPattern() {
     ENGINE_FAIL_IF(!board, , "PKGamePatternController: no board to play back");
     std::vector<PKPath> pool = stage.getPaths();
+    ENGINE_FAIL_IF(pool.empty(), , "PKGamePatternController: %s has an empty path pool", stageName().c_str());
     ENGINE_FAIL_IF(currentPath < 0 || static_cast<size_t>(currentPath) >= pool.size(), ,
                    "PKGamePatternController: %s has no path %d to show", stageName().c_str(), currentPath);
     board->playbackPattern(pool[static_cast<size_t>(currentPath)]);

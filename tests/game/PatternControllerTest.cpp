@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -229,7 +230,11 @@ TEST_F(PatternControllerTest, TheTimeDisplayIsAskedOnlyOfAPatternScene) {
 
 TEST_F(PatternControllerTest, EmptyListsOfTheStageAreLoggedAndReadNothing) {
     PatternHost* hosting = start(1, 3, {});
-    EXPECT_TRUE(log.contains("PKGamePatternController: level 1 stage 1 has no paths to choose from"));
+    EXPECT_TRUE(log.contains("PKGamePatternController: level 1 stage 1 has an empty path pool"));
+    EXPECT_EQ(
+        std::count_if(log.lines().begin(), log.lines().end(),
+                      [](const std::string& l) { return l.find("level 1 stage 1") != std::string::npos; }),
+        1);
     frames(5, 0.1f);
     EXPECT_TRUE(takeStepSounds().empty()) << "nothing is shown";
     frames(20, 0.1f);
