@@ -12,6 +12,10 @@ public:
 
     void setCurrentGameController(PKGlobalControllerListener* listener) { currentGameController = listener; }
     PKGlobalControllerListener* getCurrentGameController() const { return currentGameController; }
+    // A scene going away takes its controller with it: the pointer must not outlive it.
+    void forgetGameController(PKGlobalControllerListener* listener) {
+        if (currentGameController == listener) currentGameController = nullptr;
+    }
     void setCurrentGameFinished(bool finished) { currentGameFinished = finished; }
     bool getCurrentGameFinished() const { return currentGameFinished; }
     void resetCurrentGame() { currentGameFinished = false; }

@@ -1,0 +1,3 @@
+#include "game/PKLevelLoadingScene.h"
+
+engine::Scene* PKLevelLoadingScene::createScene() { return engine::Scene::create(); }
