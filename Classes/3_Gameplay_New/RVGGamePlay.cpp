@@ -47,7 +47,8 @@ bool RVGGamePlay::init(int n, engine::Node* host, const engine::Color4B& color) 
     listener->onTouchMoved = [this](engine::Touch* t, engine::Event*) { touchMoved(t); };
     listener->onTouchEnded = [this](engine::Touch* t, engine::Event*) { touchEnded(t); };
     listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { dropDrag(); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  this);
     _touchInput = true;
     return true;
 }
@@ -126,7 +127,8 @@ void RVGGamePlay::touchMoved(engine::Touch* touch) {
     const int traced = static_cast<int>(_tracedPath.size());
     const int shown = shownStepCount();
     // A path with no steps leaves every traced cell fully drawn.
-    const float alpha = shown > 0 ? std::min(static_cast<float>(traced) / static_cast<float>(shown), 1.0f) : 1.0f;
+    const float alpha =
+        shown > 0 ? std::min(static_cast<float>(traced) / static_cast<float>(shown), 1.0f) : 1.0f;
     step->setActive(true, traced, true);
     step->setAlpha(alpha);
     if (_tracedPath.empty()) {

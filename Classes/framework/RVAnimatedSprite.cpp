@@ -7,7 +7,8 @@ const float kScaleDuration = 1.2f;
 }
 
 RVAnimatedSprite* RVAnimatedSprite::create(const std::string& file) {
-    return engine::createWith<RVAnimatedSprite>([&file](RVAnimatedSprite* s) { return s->initWithFile(file); });
+    return engine::createWith<RVAnimatedSprite>(
+        [&file](RVAnimatedSprite* s) { return s->initWithFile(file); });
 }
 
 void RVAnimatedSprite::runScaleAndDisapear(float scale) {

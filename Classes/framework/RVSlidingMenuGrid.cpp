@@ -25,7 +25,8 @@ RVSlidingMenuGrid* RVSlidingMenuGrid::createWithArray(const engine::Vector<MenuI
                                                       int rows, const Vec2& position, const Vec2& spacing,
                                                       bool verticalPaging) {
     ENGINE_FAIL_IF(columns < 1 || rows < 1, nullptr,
-                   "RVSlidingMenuGrid: a grid needs at least one column and one row (%d x %d)", columns, rows);
+                   "RVSlidingMenuGrid: a grid needs at least one column and one row (%d x %d)", columns,
+                   rows);
     return engine::createWith<RVSlidingMenuGrid>([&](RVSlidingMenuGrid* grid) {
         return grid->initWithArray(items, columns, rows, position, spacing, verticalPaging);
     });
@@ -34,7 +35,8 @@ RVSlidingMenuGrid* RVSlidingMenuGrid::createWithArray(const engine::Vector<MenuI
 bool RVSlidingMenuGrid::initWithArray(const engine::Vector<MenuItem*>& items, int columns, int rows,
                                       const Vec2& position, const Vec2& spacing, bool verticalPaging) {
     ENGINE_FAIL_IF(columns < 1 || rows < 1, false,
-                   "RVSlidingMenuGrid: a grid needs at least one column and one row (%d x %d)", columns, rows);
+                   "RVSlidingMenuGrid: a grid needs at least one column and one row (%d x %d)", columns,
+                   rows);
     if (!engine::Layer::init()) return false;
     _pageSize = engine::Director::getInstance()->getWinSize();
     _selectedItem.reset();
@@ -45,7 +47,8 @@ bool RVSlidingMenuGrid::initWithArray(const engine::Vector<MenuItem*>& items, in
     listener->onTouchMoved = [this](engine::Touch* t, engine::Event*) { touchMoved(t); };
     listener->onTouchEnded = [this](engine::Touch* t, engine::Event*) { touchEnded(t); };
     listener->onTouchCancelled = [this](engine::Touch* t, engine::Event*) { touchCancelled(t); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  this);
 
     _menu = engine::Menu::create();
     // The grid tracks the touches itself; the menu only holds the items.
@@ -95,7 +98,8 @@ Vec2 RVSlidingMenuGrid::positionForPage(int page) const {
 
 void RVSlidingMenuGrid::moveToCurrentPage() {
     stopActionByTag(kSnapActionTag);
-    engine::Action* snap = engine::MoveTo::create(kSnapDuration * _speedFactor, positionForPage(_currentPage));
+    engine::Action* snap =
+        engine::MoveTo::create(kSnapDuration * _speedFactor, positionForPage(_currentPage));
     snap->setTag(kSnapActionTag);
     runAction(snap);
 }

@@ -17,8 +17,9 @@ const float kInterstitialDelay = 0.5f;
 
 // One for every manager: the answer may reach a manager other than the one that asked.
 engine::RefPtr<RVProgressLayer>& shownOverlay() {
-    static auto* overlay = engine::lastingInstance(new engine::RefPtr<RVProgressLayer>(), "RVXAdNetworkManager",
-                                                   [](engine::RefPtr<RVProgressLayer>* o) { o->reset(); });
+    static auto* overlay =
+        engine::lastingInstance(new engine::RefPtr<RVProgressLayer>(), "RVXAdNetworkManager",
+                                [](engine::RefPtr<RVProgressLayer>* o) { o->reset(); });
     return *overlay;
 }
 }  // namespace
@@ -38,13 +39,15 @@ bool RVXAdNetworkManager::init(engine::Layer* host) {
 void RVXAdNetworkManager::showInterstitialAfterNEvents(engine::Layer*, int n, const std::string& eventName) {
     engine::UserDefault* store = engine::UserDefault::getInstance();
     int count = store->getIntegerForKey(eventName, 0);
-    engine::log("[RVXAdNetworkManager] Received event '%s'. %d left to fire action.", eventName.c_str(), n - count);
+    engine::log("[RVXAdNetworkManager] Received event '%s'. %d left to fire action.", eventName.c_str(),
+                n - count);
     if (count < n) {
         ++count;
     } else {
-        bridge::addSelector(kDisplayedGroup, "didReceiveInterstitialDisplayed", didReceiveInterstitialDisplayed,
+        bridge::addSelector(kDisplayedGroup, "didReceiveInterstitialDisplayed",
+                            didReceiveInterstitialDisplayed, _host);
+        bridge::addSelector(kFailureGroup, "didReceiveInterstitialFailure", didReceiveInterstitialFailure,
                             _host);
-        bridge::addSelector(kFailureGroup, "didReceiveInterstitialFailure", didReceiveInterstitialFailure, _host);
         showActivityIndicator();
         if (_host) {
             _host->runAction(engine::Sequence::create(engine::DelayTime::create(kInterstitialDelay),

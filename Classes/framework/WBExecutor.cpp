@@ -13,9 +13,9 @@ namespace {
 const long kTransferTimeoutMs = 30000;
 
 std::atomic<long>& transferTimeoutMs() {
-    static std::atomic<long>* timeout = engine::lastingInstance(
-        new std::atomic<long>(kTransferTimeoutMs), "WBExecutor",
-        [](std::atomic<long>* t) { t->store(kTransferTimeoutMs); });
+    static std::atomic<long>* timeout =
+        engine::lastingInstance(new std::atomic<long>(kTransferTimeoutMs), "WBExecutor",
+                                [](std::atomic<long>* t) { t->store(kTransferTimeoutMs); });
     return *timeout;
 }
 
@@ -67,7 +67,8 @@ std::unique_ptr<WBBasicResponse> WBExecutor::executeRequest(WBBasicRequest reque
     // Time-outs without signals: this runs on a worker thread.
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     setMethod(curl, request);
-    if (curl_slist* headers = request.getHeadersCurlList()) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    if (curl_slist* headers = request.getHeadersCurlList())
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
 

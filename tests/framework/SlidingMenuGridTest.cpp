@@ -34,7 +34,8 @@ protected:
             list.pushBack(item);
             items.push_back(item);
         }
-        RVSlidingMenuGrid* grid = RVSlidingMenuGrid::createWithArray(list, 3, 2, kPosition, kSpacing, vertical);
+        RVSlidingMenuGrid* grid =
+            RVSlidingMenuGrid::createWithArray(list, 3, 2, kPosition, kSpacing, vertical);
         if (grid) scene->addChild(grid);
         frame();
         return grid;
@@ -57,8 +58,8 @@ TEST_F(SlidingMenuGridTest, ItemsFillColumnsThenRowsThenPages) {
         Vec2 at;
     };
     const Case cases[] = {
-        {false, 0, {170, 836}}, {false, 2, {470, 836}}, {false, 3, {170, 636}},  {false, 5, {470, 636}},
-        {false, 6, {810, 836}}, {false, 9, {810, 636}}, {true, 0, {170, 836}},   {true, 4, {320, 636}},
+        {false, 0, {170, 836}}, {false, 2, {470, 836}}, {false, 3, {170, 636}}, {false, 5, {470, 636}},
+        {false, 6, {810, 836}}, {false, 9, {810, 636}}, {true, 0, {170, 836}},  {true, 4, {320, 636}},
         {true, 6, {170, -300}}, {true, 8, {470, -300}}, {true, 9, {170, -500}},
     };
     for (bool vertical : {false, true}) {
@@ -86,7 +87,8 @@ TEST_F(SlidingMenuGridTest, FewerThanOneColumnOrRowMakesNoGrid) {
     Vector<MenuItem*> none;
     EXPECT_EQ(RVSlidingMenuGrid::createWithArray(none, 0, 2, kPosition, kSpacing, false), nullptr);
     EXPECT_EQ(RVSlidingMenuGrid::createWithArray(none, 3, -1, kPosition, kSpacing, false), nullptr);
-    EXPECT_TRUE(log.containsSubstring("RVSlidingMenuGrid: a grid needs at least one column and one row (3 x -1)"));
+    EXPECT_TRUE(
+        log.containsSubstring("RVSlidingMenuGrid: a grid needs at least one column and one row (3 x -1)"));
 }
 
 TEST_F(SlidingMenuGridTest, ATapActivatesTheItemUnderTheFinger) {

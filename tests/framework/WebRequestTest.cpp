@@ -110,7 +110,8 @@ TEST_F(WebRequestTest, MethodsBodiesAndHeadersReachTheServer) {
             for (const std::string& h : seen.headers) found = found || h == line;
             EXPECT_TRUE(found) << line;
         }
-        EXPECT_EQ(log.contains("Request payload: " + c.payload), c.method != WBBasicRequest::GET) << c.seenMethod;
+        EXPECT_EQ(log.contains("Request payload: " + c.payload), c.method != WBBasicRequest::GET)
+            << c.seenMethod;
     }
 }
 
@@ -176,7 +177,13 @@ TEST_F(WebRequestTest, ARequestDestroyedMidTransferWaitsForItsWorker) {
 
 TEST_F(WebRequestTest, ResponseCodesReadFromText) {
     const std::pair<const char*, int> cases[] = {
-        {"404", 404}, {"-3", -3}, {"+7x", 7}, {"abc", 0}, {"", 0}, {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+        {"404", 404},
+        {"-3", -3},
+        {"+7x", 7},
+        {"abc", 0},
+        {"", 0},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
     };
     for (const auto& c : cases) {
         WBBasicResponse response(std::string(c.first), "m", "d");

@@ -117,8 +117,8 @@ void TestHttpServer::handle(int connection) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (reply.hangUp || _stop) return;
     std::string statusLines = "HTTP/1.1 " + std::to_string(reply.status) +
-                       " Test\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                       "\r\nConnection: close\r\n\r\n";
+                              " Test\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                              "\r\nConnection: close\r\n\r\n";
     if (reply.pieceBytes == 0) {
         sendAll(connection, statusLines + reply.body);
         return;
