@@ -4,7 +4,6 @@
 
 #include "3_Gameplay_New/RVGGamePlay.h"
 #include "3_Gameplay_New/RVGStep.h"
-#include "engine/base/RefPtr.h"
 #include "engine/events/Input.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -14,13 +13,6 @@ using engine::Input;
 using engine::Vec2;
 
 namespace {
-
-PKPath makePath(std::vector<int> steps) {
-    PKPath path;
-    path.setNumberOfSteps(static_cast<int>(steps.size()));
-    path.setSteps(std::move(steps));
-    return path;
-}
 
 // The earlier board over the whole 640-point-wide host: 128-point cells.
 class SingleBoardTest : public BoardTest {
