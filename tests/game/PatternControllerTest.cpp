@@ -10,13 +10,20 @@
 
 namespace {
 
+// A pattern scene whose stage is refereed by the test's own controller: the scene's own board
+// is taken away so that only the test's board takes the drags.
 class PatternHost : public HostScene<PKGamePatternScene, PKGamePatternController> {
 public:
     static PatternHost* create() {
         auto* scene = new PatternHost();
-        return engine::finishCreate(scene, scene->init());
+        bool initialised = scene->init();
+        if (initialised && scene->board) {
+            scene->getController().setBoard(nullptr);
+            scene->board->removeFromParent();
+            scene->board = nullptr;
+        }
+        return engine::finishCreate(scene, initialised);
     }
-    engine::LayerColor* getTimerLayer() const { return timerLayer; }
 };
 
 // A host that is not a pattern scene.
