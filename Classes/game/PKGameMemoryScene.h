@@ -15,7 +15,7 @@ class PKGameMemoryScene : public PKGameScene,
                           public scenefile::ScnMemberVariableAssigner,
                           public scenefile::NodeLoaderListener {
 public:
-    static const int kLivesZOrder = 5;
+    static constexpr int kLivesZOrder = 5;
 
     // The stage's engine scene read from its file; null when the file cannot be read.
     static engine::Scene* createScene();

@@ -28,11 +28,11 @@ public:
     static constexpr int kExchangeZOrder = 100;
     static constexpr float kStageEndDelay = 1.0f;
     static constexpr float kAcceleratorBlock = 1.5f;
-    static const int kMusicTracks = 5;
+    static constexpr int kMusicTracks = 5;
     // Action tags of the character's three animations.
-    static const int kNormalTag = 0;
-    static const int kGoodTag = 1;
-    static const int kBadTag = 2;
+    static constexpr int kNormalTag = 0;
+    static constexpr int kGoodTag = 1;
+    static constexpr int kBadTag = 2;
 
     // Where every kind places its board in the visible area.
     static engine::Vec2 boardPosition(const engine::Size& boardSize);

@@ -6,7 +6,6 @@
 #include "game/ControllerTest.h"
 #include "game/PKGameChefController.h"
 #include "game/PKGameScene.h"
-#include "gameplay/BoardRoutes.h"
 
 namespace {
 using ChefHost = HostScene<PKGameScene, PKGameChefController>;
@@ -25,16 +24,7 @@ protected:
         startStage(hosting);
     }
 
-    // 'B' links the ends through the bonus, 'H' through the hazard alone, 'X' through both.
-    void play(char move) {
-        int from = board->getStartStep(), to = board->getEndStep();
-        int bonus = board->getBonusStep(), hazard = board->getHazardStep();
-        std::vector<int> cells = move == 'B'   ? route(from, to, bonus, {hazard})
-                                 : move == 'H' ? route(from, to, hazard, {bonus})
-                                               : routeThrough(from, bonus, hazard, to);
-        ASSERT_FALSE(cells.empty()) << "no route for " << move;
-        dragCells(board, cells);
-    }
+    void play(char move) { chefMove(board, move); }
 
     ChefHost* hosting = nullptr;
     RVGGamePlayChef* board = nullptr;

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "3_Gameplay_New/RVGBaseGamePlay.h"
+#include "3_Gameplay_New/RVGGamePlayChef.h"
 #include "engine/base/Macros.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture2D.h"
 #include "game/PKGlobalController.h"
+#include "gameplay/BoardRoutes.h"
 #include "gameplay/BoardTest.h"
 #include "model/PomkinStoreAssets.h"
 #include "store/StoreInventory.h"
@@ -103,6 +105,19 @@ protected:
             if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
                 if (child->getLocalZOrder() == kObjectZOrder) image = sprite->getTexture()->getPath();
         return image.substr(image.rfind('/') + 1);
+    }
+
+    // One move on a cooking board: 'B' links the ends through the bonus, 'H' through the hazard
+    // alone, 'X' through both, 'F' lifts the finger on the start cell (a failed drag).
+    void chefMove(RVGGamePlayChef* chef, char move) {
+        int from = chef->getStartStep(), to = chef->getEndStep();
+        int bonus = chef->getBonusStep(), hazard = chef->getHazardStep();
+        std::vector<int> cells = move == 'F'   ? std::vector<int>{from}
+                                 : move == 'B' ? route(from, to, bonus, {hazard})
+                                 : move == 'H' ? route(from, to, hazard, {bonus})
+                                               : routeThrough(from, bonus, hazard, to);
+        ASSERT_FALSE(cells.empty()) << "no route for " << move;
+        dragCells(chef, cells);
     }
 
     // The board the last hosted controller built.

@@ -30,6 +30,13 @@ struct StageSetup {
     std::vector<std::string> hazards = {"game/hazard_1.png", "game/hazard_2.png"};
     std::string stepStart = "game/step_start.png";
     std::string stepEnd = "game/step_end.png";
+    std::vector<std::string> normalImages = {"game/tv_normal_1.png", "game/tv_normal_2.png"};
+    std::vector<std::string> goodImages = {"game/tv_good_1.png", "game/tv_good_2.png"};
+    std::vector<std::string> badImages = {"game/tv_bad_1.png", "game/tv_bad_2.png"};
+    std::string background = "game/bg_level_2.png";
+    std::string indicator = "game/stage_indicator_3.png";
+    int levelOrdinal = 0;
+    int stageOrdinal = 0;
 };
 
 // A running scene with a 640-point-wide host layer over the sample package, a stage chosen in

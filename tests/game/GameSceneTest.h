@@ -1,0 +1,109 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "3_Gameplay_New/RVGBaseGamePlay.h"
+#include "bridge/Bridge.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Director.h"
+#include "engine/events/Input.h"
+#include "engine/scene/Label.h"
+#include "game/ControllerTest.h"
+#include "game/PKBeginPhaseScene.h"
+#include "game/PKGameScene.h"
+
+// A game scene read from the package's scene file, over a level selection screen over a main
+// menu, as the loading scene leaves it.
+class GameSceneTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        levelSelection = engine::Scene::create();
+        engine::Director::getInstance()->pushScene(levelSelection);
+        frames(1);
+    }
+
+    // The kind scene of the stage, entered and shown; its intro overlay is up.
+    template <class Kind>
+    Kind* open(const StageSetup& stage) {
+        choose(stage);
+        log.clear();
+        engine::Scene* wrapper = Kind::createScene();
+        if (!wrapper) {
+            for (const auto& l : log.lines()) ADD_FAILURE() << l;
+            return nullptr;
+        }
+        engine::Director::getInstance()->pushScene(wrapper);
+        frames(1);
+        auto* kind = dynamic_cast<Kind*>(wrapper->getChildByTag(1));
+        if (kind) builtBoard = kind->getBoard();
+        return kind;
+    }
+
+    // The stage instructions close: the intro overlay starts the stage.
+    static void startStage(PKGameScene* scene) {
+        auto* intro = dynamic_cast<PKBeginPhaseScene*>(scene->getStageOverlay());
+        ASSERT_NE(intro, nullptr);
+        intro->resumeGame();
+    }
+
+    void playChef(PKGameScene* scene, char move) {
+        chefMove(static_cast<RVGGamePlayChef*>(scene->getBoard()), move);
+    }
+
+    void key(engine::EventKeyboard::KeyCode code) {
+        engine::Input::keyReleased(code);
+        frames(1);
+    }
+
+    static void give(const char* item, int amount) {
+        store::StoreInventory::getInstance()->giveItem(item, amount);
+    }
+    static int balance(const char* item) { return store::StoreInventory::getInstance()->getItemBalance(item); }
+
+    // The text the counter container shows.
+    static std::string counter(engine::Node* container) {
+        if (!container || container->getChildren().empty()) return "";
+        auto* label = dynamic_cast<engine::Label*>(container->getChildren().front());
+        return label ? label->getString() : "";
+    }
+
+    // Effects played since the last call, in order.
+    static std::vector<std::string> takeEffects() {
+        const std::string prefix = "playEffect ";
+        std::vector<std::string> effects;
+        engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+        for (const std::string& line : audio->getJournal())
+            if (line.compare(0, prefix.size(), prefix) == 0) {
+                std::string file = line.substr(prefix.size(), line.find(' ', prefix.size()) - prefix.size());
+                if (file.compare(0, 12, "audio/steps/") != 0) effects.push_back(file);
+            }
+        audio->clearJournal();
+        return effects;
+    }
+
+    // Bridge messages sent since the last call, by name (analytics left out); a '*' marks one
+    // whose "to_be_called" is its own name.
+    static std::vector<std::string> takeMessages() {
+        std::vector<std::string> names;
+        for (const bridge::Message& m : bridge::outbox())
+            if (m.name != "trackEvent") names.push_back(m.name + (m.param("to_be_called") == m.name ? "*" : ""));
+        bridge::clearOutbox();
+        return names;
+    }
+
+    // The children of the scene at a z-order, of a type.
+    template <class T>
+    static std::vector<T*> childrenAt(engine::Node* scene, int zOrder) {
+        std::vector<T*> found;
+        for (engine::Node* child : scene->getChildren())
+            if (child->getLocalZOrder() == zOrder)
+                if (auto* typed = dynamic_cast<T*>(child)) found.push_back(typed);
+        return found;
+    }
+
+    engine::Scene* runningScene() const { return engine::Director::getInstance()->getRunningScene(); }
+
+    engine::Scene* levelSelection = nullptr;
+};
