@@ -10,7 +10,8 @@
 namespace scenefile {
 
 ScnSetSpriteFrame* ScnSetSpriteFrame::create(engine::SpriteFrame* spriteFrame) {
-    return engine::createWith<ScnSetSpriteFrame>([&](ScnSetSpriteFrame* a) { return a->initWithSpriteFrame(spriteFrame); });
+    return engine::createWith<ScnSetSpriteFrame>(
+        [&](ScnSetSpriteFrame* a) { return a->initWithSpriteFrame(spriteFrame); });
 }
 
 bool ScnSetSpriteFrame::initWithSpriteFrame(engine::SpriteFrame* spriteFrame) {
@@ -27,7 +28,8 @@ ScnSetSpriteFrame* ScnSetSpriteFrame::clone() const { return create(_spriteFrame
 
 ScnSetSpriteFrame* ScnSetSpriteFrame::reverse() const { return clone(); }
 
-ScnSoundEffect* ScnSoundEffect::actionWithSoundFile(const std::string& file, float pitch, float pan, float gain) {
+ScnSoundEffect* ScnSoundEffect::actionWithSoundFile(const std::string& file, float pitch, float pan,
+                                                    float gain) {
     return engine::createWith<ScnSoundEffect>(
         [&](ScnSoundEffect* a) { return a->initWithSoundFile(file, pitch, pan, gain); });
 }
@@ -51,7 +53,8 @@ ScnSoundEffect* ScnSoundEffect::reverse() const { return clone(); }
 
 template <class Angle>
 ScnRotation<Angle>* ScnRotation<Angle>::create(float duration, float angle) {
-    return engine::createWith<ScnRotation>([&](ScnRotation* a) { return a->initWithDuration(duration, angle); });
+    return engine::createWith<ScnRotation>(
+        [&](ScnRotation* a) { return a->initWithDuration(duration, angle); });
 }
 
 template <class Angle>

@@ -56,7 +56,9 @@ void ScnAnimationManager::setDelegate(ScnAnimationManagerDelegate* delegate) {
 
 void ScnAnimationManager::addDocumentOutletNode(engine::Node* node) { _documentOutletNodes.pushBack(node); }
 
-void ScnAnimationManager::addDocumentCallbackNode(engine::Node* node) { _documentCallbackNodes.pushBack(node); }
+void ScnAnimationManager::addDocumentCallbackNode(engine::Node* node) {
+    _documentCallbackNodes.pushBack(node);
+}
 
 const char* ScnAnimationManager::getRunningSequenceName() const {
     return _runningSequence ? _runningSequence->getName() : nullptr;
@@ -85,7 +87,8 @@ const engine::Value& ScnAnimationManager::getBaseValue(engine::Node* node, const
     return _baseValues[node][propertyName];
 }
 
-void ScnAnimationManager::setObject(engine::Ref* object, engine::Node* node, const std::string& propertyName) {
+void ScnAnimationManager::setObject(engine::Ref* object, engine::Node* node,
+                                    const std::string& propertyName) {
     // Map::insert retains the new object before it releases the old one.
     _objects[node].insert(propertyName, object);
 }
@@ -144,8 +147,8 @@ void ScnAnimationManager::moveAnimationsFromNode(engine::Node* fromNode, engine:
     moveEntry(_nodeSequences, fromNode, toNode);
 }
 
-bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::Node* node, const engine::Value& v,
-                                             engine::Ref* object) {
+bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::Node* node,
+                                             const engine::Value& v, engine::Ref* object) {
     static const char* const vocabulary[] = {"position",  "scale",   "skew",         "rotation", "rotationX",
                                              "rotationY", "opacity", "displayFrame", "color",    "visible"};
     if (std::find(std::begin(vocabulary), std::end(vocabulary), name) == std::end(vocabulary)) return false;
@@ -157,8 +160,9 @@ bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::No
         const engine::ValueVector& base = getBaseValue(node, name).asValueVector();
         float x = entry(pair, 0).asFloat(), y = entry(pair, 1).asFloat();
         if (name == "position")
-            node->setPosition(getAbsolutePosition(engine::Vec2(x, y), entry(base, 2).asInt(), entry(base, 3).asInt(),
-                                                  entry(base, 4).asInt(), getContainerSize(node->getParent()), name));
+            node->setPosition(getAbsolutePosition(engine::Vec2(x, y), entry(base, 2).asInt(),
+                                                  entry(base, 3).asInt(), entry(base, 4).asInt(),
+                                                  getContainerSize(node->getParent()), name));
         else
             setRelativeScale(node, x, y, entry(base, 2).asInt(), name);
     } else if (name == "skew") {
@@ -232,10 +236,12 @@ void ScnAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId
         auto* done = engine::CallFunc::create([self] {
             if (ScnAnimationManager* manager = self.get()) manager->sequenceCompleted();
         });
-        _rootNode->runAction(engine::Sequence::create(engine::DelayTime::create(seq->getDuration() + tweenDuration), done));
+        _rootNode->runAction(
+            engine::Sequence::create(engine::DelayTime::create(seq->getDuration() + tweenDuration), done));
         if (engine::Action* callbacks = actionForCallbackChannel(seq->getCallbackChannel()))
             _rootNode->runAction(callbacks);
-        if (engine::Action* sounds = actionForSoundChannel(seq->getSoundChannel())) _rootNode->runAction(sounds);
+        if (engine::Action* sounds = actionForSoundChannel(seq->getSoundChannel()))
+            _rootNode->runAction(sounds);
     }
     _runningSequence = seq;
 }
@@ -245,7 +251,8 @@ void ScnAnimationManager::resetToBase(engine::Node* node, const std::set<std::st
     // Copies: applying a value may record an empty base value for a name it lacks.
     engine::ValueMap bases = _baseValues[node];
     for (const auto& base : bases)
-        if (!animated.count(base.first)) setAnimatedProperty(base.first, node, base.second, nullptr, tweenDuration);
+        if (!animated.count(base.first))
+            setAnimatedProperty(base.first, node, base.second, nullptr, tweenDuration);
     engine::Map<std::string, engine::Ref*> objects = _objects[node];
     for (const auto& object : objects)
         if (!animated.count(object.first))
@@ -285,8 +292,9 @@ void ScnAnimationManager::setCallFunc(engine::Action* callFunc, const std::strin
     _keyframeCallFuncs.insert(callbackNamed, callFunc);
 }
 
-void ScnAnimationManager::setAnimatedProperty(const std::string& name, engine::Node* node, const engine::Value& value,
-                                              engine::Ref* object, float tweenDuration) {
+void ScnAnimationManager::setAnimatedProperty(const std::string& name, engine::Node* node,
+                                              const engine::Value& value, engine::Ref* object,
+                                              float tweenDuration) {
     if (tweenDuration > 0) {
         ScnKeyframe* keyframe = ScnKeyframe::create();
         keyframe->setObject(object);
@@ -314,8 +322,8 @@ void ScnAnimationManager::setFirstFrame(engine::Node* node, ScnSequenceProperty*
     setAnimatedProperty(name, node, first->getValue(), first->getObject(), tweenDuration);
 }
 
-engine::ActionInterval* ScnAnimationManager::getAction(ScnKeyframe* start, ScnKeyframe* end, const std::string& name,
-                                                       engine::Node* node) {
+engine::ActionInterval* ScnAnimationManager::getAction(ScnKeyframe* start, ScnKeyframe* end,
+                                                       const std::string& name, engine::Node* node) {
     float d = end->getTime() - (start ? start->getTime() : 0.0f);
     const engine::Value& v = end->getValue();
     if (name == "rotationX") return ScnRotateXTo::create(d, v.asFloat());
@@ -327,19 +335,22 @@ engine::ActionInterval* ScnAnimationManager::getAction(ScnKeyframe* start, ScnKe
         return engine::TintTo::create(d, c.r, c.g, c.b);
     }
     if (name == "visible") {
-        engine::FiniteTimeAction* set =
-            v.asBool() ? static_cast<engine::FiniteTimeAction*>(engine::Show::create()) : engine::Hide::create();
+        engine::FiniteTimeAction* set = v.asBool()
+                                            ? static_cast<engine::FiniteTimeAction*>(engine::Show::create())
+                                            : engine::Hide::create();
         return engine::Sequence::create(engine::DelayTime::create(d), set);
     }
     if (name == "displayFrame")
-        return engine::Sequence::create(engine::DelayTime::create(d),
-                                        ScnSetSpriteFrame::create(dynamic_cast<engine::SpriteFrame*>(end->getObject())));
+        return engine::Sequence::create(
+            engine::DelayTime::create(d),
+            ScnSetSpriteFrame::create(dynamic_cast<engine::SpriteFrame*>(end->getObject())));
     const engine::ValueVector& pair = v.asValueVector();
     float x = entry(pair, 0).asFloat(), y = entry(pair, 1).asFloat();
     if (name == "position") {
         const engine::ValueVector& base = getBaseValue(node, name).asValueVector();
-        engine::Vec2 to = getAbsolutePosition(engine::Vec2(x, y), entry(base, 2).asInt(), entry(base, 3).asInt(),
-                                              entry(base, 4).asInt(), getContainerSize(node->getParent()), name);
+        engine::Vec2 to =
+            getAbsolutePosition(engine::Vec2(x, y), entry(base, 2).asInt(), entry(base, 3).asInt(),
+                                entry(base, 4).asInt(), getContainerSize(node->getParent()), name);
         return engine::MoveTo::create(d, to);
     }
     if (name == "scale") {
@@ -356,25 +367,40 @@ engine::ActionInterval* ScnAnimationManager::getAction(ScnKeyframe* start, ScnKe
 }
 
 engine::ActionInterval* ScnAnimationManager::getEaseAction(engine::ActionInterval* action,
-                                                           ScnKeyframe::EasingType easingType, float easingOpt) {
+                                                           ScnKeyframe::EasingType easingType,
+                                                           float easingOpt) {
     // Steps ("visible", "displayFrame") are never eased.
     if (dynamic_cast<engine::Sequence*>(action)) return action;
     using E = ScnKeyframe::EasingType;
     switch (easingType) {
-        case E::INSTANT: return ScnEaseInstant::create(action);
-        case E::LINEAR: return action;
-        case E::EASE_IN: return engine::EaseIn::create(action, easingOpt);
-        case E::EASE_OUT: return engine::EaseOut::create(action, easingOpt);
-        case E::EASE_INOUT: return engine::EaseInOut::create(action, easingOpt);
-        case E::ELASTIC_IN: return engine::EaseElasticIn::create(action, easingOpt);
-        case E::ELASTIC_OUT: return engine::EaseElasticOut::create(action, easingOpt);
-        case E::ELASTIC_INOUT: return engine::EaseElasticInOut::create(action, easingOpt);
-        case E::BOUNCE_IN: return engine::EaseBounceIn::create(action);
-        case E::BOUNCE_OUT: return engine::EaseBounceOut::create(action);
-        case E::BOUNCE_INOUT: return engine::EaseBounceInOut::create(action);
-        case E::BACK_IN: return engine::EaseBackIn::create(action);
-        case E::BACK_OUT: return engine::EaseBackOut::create(action);
-        case E::BACK_INOUT: return engine::EaseBackInOut::create(action);
+        case E::INSTANT:
+            return ScnEaseInstant::create(action);
+        case E::LINEAR:
+            return action;
+        case E::EASE_IN:
+            return engine::EaseIn::create(action, easingOpt);
+        case E::EASE_OUT:
+            return engine::EaseOut::create(action, easingOpt);
+        case E::EASE_INOUT:
+            return engine::EaseInOut::create(action, easingOpt);
+        case E::ELASTIC_IN:
+            return engine::EaseElasticIn::create(action, easingOpt);
+        case E::ELASTIC_OUT:
+            return engine::EaseElasticOut::create(action, easingOpt);
+        case E::ELASTIC_INOUT:
+            return engine::EaseElasticInOut::create(action, easingOpt);
+        case E::BOUNCE_IN:
+            return engine::EaseBounceIn::create(action);
+        case E::BOUNCE_OUT:
+            return engine::EaseBounceOut::create(action);
+        case E::BOUNCE_INOUT:
+            return engine::EaseBounceInOut::create(action);
+        case E::BACK_IN:
+            return engine::EaseBackIn::create(action);
+        case E::BACK_OUT:
+            return engine::EaseBackOut::create(action);
+        case E::BACK_INOUT:
+            return engine::EaseBackInOut::create(action);
     }
     engine::log("ScnReader: Unkown easing type %d", static_cast<int>(easingType));
     return action;
@@ -421,11 +447,14 @@ engine::FiniteTimeAction* ScnAnimationManager::callbackAction(ScnKeyframe* keyfr
         engine::Action* registered = _keyframeCallFuncs.at(std::to_string(targetType) + ":" + selector);
         return registered ? dynamic_cast<engine::FiniteTimeAction*>(registered->clone()) : nullptr;
     }
-    engine::Ref* target = targetType == 1 ? static_cast<engine::Ref*>(_rootNode) : targetType == 2 ? _owner : nullptr;
+    engine::Ref* target = targetType == 1   ? static_cast<engine::Ref*>(_rootNode)
+                          : targetType == 2 ? _owner
+                                            : nullptr;
     if (!target) return nullptr;
     ENGINE_FAIL_IF(selector.empty(), nullptr, "Unexpected empty selector.");
     auto* resolver = dynamic_cast<ScnSelectorResolver*>(target);
-    SEL_CallFuncN callback = resolver ? resolver->onResolveScnCallFuncSelector(target, selector.c_str()) : nullptr;
+    SEL_CallFuncN callback =
+        resolver ? resolver->onResolveScnCallFuncSelector(target, selector.c_str()) : nullptr;
     ENGINE_FAIL_IF(!callback, nullptr, "Skipping selector '%s' since no ScnSelectorResolver is present.",
                    selector.c_str());
     engine::RefPtr<engine::Ref> held(target);
@@ -436,7 +465,8 @@ engine::Action* ScnAnimationManager::actionForSoundChannel(ScnSequenceProperty* 
     return channelAction(channel, [](ScnKeyframe* keyframe) -> engine::FiniteTimeAction* {
         const engine::ValueVector& value = keyframe->getValue().asValueVector();
         auto number = [&](size_t i) { return std::strtof(entry(value, i).asString().c_str(), nullptr); };
-        return ScnSoundEffect::actionWithSoundFile(entry(value, 0).asString(), number(1), number(2), number(3));
+        return ScnSoundEffect::actionWithSoundFile(entry(value, 0).asString(), number(1), number(2),
+                                                   number(3));
     });
 }
 

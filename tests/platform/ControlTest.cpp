@@ -50,7 +50,8 @@ protected:
         c->setContentSize(Size(100, 40));
         c->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
         c->setPosition(200, 200);
-        c->addTargetWithActionForControlEvents(probe, static_cast<Control::Handler>(&EventProbe::onEvent), 0x1FF);
+        c->addTargetWithActionForControlEvents(probe, static_cast<Control::Handler>(&EventProbe::onEvent),
+                                               0x1FF);
         scene->addChild(c);
         return c;
     }
@@ -133,7 +134,8 @@ TEST_F(ControlTest, ButtonStatesFallBackToNormalAndTouchDownShowsTheHighlightedL
     Input::touchBegan(1, Vec2(200, 200));
     EXPECT_EQ(label->getString(), "Go!");
     EXPECT_EQ(label->getColor(), Color3B(200, 0, 0));
-    EXPECT_EQ(button->getBackgroundSprite(), button->getBackgroundSpriteForState(Control::State::HIGH_LIGHTED));
+    EXPECT_EQ(button->getBackgroundSprite(),
+              button->getBackgroundSpriteForState(Control::State::HIGH_LIGHTED));
     EXPECT_TRUE(button->getBackgroundSprite()->isVisible());
     EXPECT_FALSE(button->getBackgroundSpriteForState(Control::State::NORMAL)->isVisible());
     Input::touchEnded(1);

@@ -27,8 +27,12 @@ public:
         double at;
     };
     explicit CallbackOwner(const double* clock) : _clock(clock) {}
-    scenefile::SEL_MenuHandler onResolveScnMenuItemSelector(engine::Ref*, const char*) override { return nullptr; }
-    scenefile::SEL_ControlHandler onResolveScnControlSelector(engine::Ref*, const char*) override { return nullptr; }
+    scenefile::SEL_MenuHandler onResolveScnMenuItemSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    scenefile::SEL_ControlHandler onResolveScnControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
     scenefile::SEL_CallFuncN onResolveScnCallFuncSelector(engine::Ref*, const char* name) override {
         std::string n = name;
         if (n == "onA") return scn_callfuncN_selector(CallbackOwner::onA);
@@ -129,10 +133,8 @@ TEST_F(ScnTimelinePlayerTest, AutoplayAppliesFirstFramesAtOnceAndTweensOnTime) {
     };
     // Ease out with rate 2 is t^(1/2) halfway through the move.
     const Check checks[] = {
-        {0.0, 350, 0, 3, 200, true},
-        {0.4, 214, 0, 3, 120, true},
-        {0.5, 180, 0, 3, 100, false},
-        {1.0, 10, 100 * std::sqrt(0.5f), 3, 0, false},
+        {0.0, 350, 0, 3, 200, true},  {0.4, 214, 0, 3, 120, true},
+        {0.5, 180, 0, 3, 100, false}, {1.0, 10, 100 * std::sqrt(0.5f), 3, 0, false},
         {1.5, 10, 100, 3, 0, false},
     };
     for (const auto& c : checks) {
@@ -162,7 +164,8 @@ TEST_F(ScnTimelinePlayerTest, PropertiesATimelineLeavesAloneGoBackToTheirBase) {
         engine::Value value;
         int opacity;
     };
-    for (const auto& f : {Fade{engine::Value(0.5f), 127}, Fade{engine::Value(static_cast<unsigned char>(200)), 200}}) {
+    for (const auto& f :
+         {Fade{engine::Value(0.5f), 127}, Fade{engine::Value(static_cast<unsigned char>(200)), 200}}) {
         tinted->setOpacity(0);
         manager()->setAnimatedProperty("opacity", tinted, f.value, nullptr, 0.4f);
         startClock();
@@ -217,7 +220,8 @@ TEST_F(ScnTimelinePlayerTest, CompletionChainsBeforeItTellsAndANewStartCancelsIt
     ASSERT_NE(root, nullptr);
     auto* probe = new CompletionProbe(manager());
     manager()->setDelegate(probe);
-    manager()->setAnimationCompletedCallback(probe, static_cast<scenefile::SEL_CallFunc>(&CompletionProbe::onCallback));
+    manager()->setAnimationCompletedCallback(
+        probe, static_cast<scenefile::SEL_CallFunc>(&CompletionProbe::onCallback));
     probe->release();
 
     manager()->runAnimationsForSequenceNamedTweenDuration("Intro", 0.5f);

@@ -60,14 +60,20 @@ void Control::setHighlighted(bool highlighted) {
 
 void Control::addTargetWithActionForControlEvents(Ref* target, Handler action, unsigned int events) {
     if (!action || events == 0) return;
-    _bindings.push_back({WeakRef<Ref>(target), action, events});
+    _bindings.push_back({WeakRef<Ref>(target), action, nullptr, events});
+}
+
+void Control::addTargetWithActionForControlEvents(Ref* target, SenderHandler action, unsigned int events) {
+    if (!action || events == 0) return;
+    _bindings.push_back({WeakRef<Ref>(target), nullptr, action, events});
 }
 
 void Control::removeTargetWithActionForControlEvents(Ref* target, Handler action, unsigned int events) {
     for (auto& b : _bindings)
         if (b.target.get() == target && (!action || b.action == action)) b.events &= ~events;
-    _bindings.erase(std::remove_if(_bindings.begin(), _bindings.end(), [](const Binding& b) { return b.events == 0; }),
-                    _bindings.end());
+    _bindings.erase(
+        std::remove_if(_bindings.begin(), _bindings.end(), [](const Binding& b) { return b.events == 0; }),
+        _bindings.end());
 }
 
 void Control::sendActionsForControlEvents(unsigned int events) {
@@ -80,7 +86,10 @@ void Control::sendActionsForControlEvents(unsigned int events) {
             Ref* target = b.target.get();
             if (!target || !(b.events & bit)) continue;
             RefGuard keepTarget(target);
-            (target->*b.action)(this, bit);
+            if (b.action)
+                (target->*b.action)(this, bit);
+            else
+                (target->*b.senderAction)(this);
         }
     }
 }

@@ -30,6 +30,8 @@ public:
     };
     // Called with the control as sender and the one event bit being sent.
     using Handler = void (Ref::*)(Ref* sender, unsigned int event);
+    // A handler that takes the sender alone, as menu items call theirs.
+    using SenderHandler = void (Ref::*)(Ref* sender);
 
     ENGINE_CREATE_FUNC(Control)
     ~Control() override;
@@ -45,6 +47,7 @@ public:
 
     // The target is not kept alive by the control; a freed target is skipped.
     void addTargetWithActionForControlEvents(Ref* target, Handler action, unsigned int events);
+    void addTargetWithActionForControlEvents(Ref* target, SenderHandler action, unsigned int events);
     void removeTargetWithActionForControlEvents(Ref* target, Handler action, unsigned int events);
     // Calls every handler registered for each bit of `events`, lowest bit first.
     void sendActionsForControlEvents(unsigned int events);
@@ -64,6 +67,7 @@ private:
     struct Binding {
         WeakRef<Ref> target;
         Handler action;
+        SenderHandler senderAction;
         unsigned int events;
     };
     void updateState();

@@ -30,11 +30,12 @@ Rect unionOf(const Rect& a, const Rect& b) {
 }  // namespace
 
 bool ControlButton::init() {
-    return initWithLabelAndBackgroundSprite(Label::createWithSystemFont("", "Helvetica", 12), Scale9Sprite::create(),
-                                            true);
+    return initWithLabelAndBackgroundSprite(Label::createWithSystemFont("", "Helvetica", 12),
+                                            Scale9Sprite::create(), true);
 }
 
-bool ControlButton::initWithLabelAndBackgroundSprite(Node* label, Scale9Sprite* background, bool adjustBackground) {
+bool ControlButton::initWithLabelAndBackgroundSprite(Node* label, Scale9Sprite* background,
+                                                     bool adjustBackground) {
     if (!Control::init() || !label || !background) return false;
     _parentInited = true;
     _zoomOnTouchDown = true;
@@ -91,7 +92,8 @@ Node* ControlButton::getTitleLabelForState(State state) const {
 }
 
 template <class T>
-void ControlButton::putStateChild(std::map<State, RefPtr<T>>& perState, T*& shown, T* node, State state, int z) {
+void ControlButton::putStateChild(std::map<State, RefPtr<T>>& perState, T*& shown, T* node, State state,
+                                  int z) {
     auto it = perState.find(state);
     if (it != perState.end() && it->second != node) {
         if (shown == it->second) shown = nullptr;
@@ -112,7 +114,8 @@ void ControlButton::setTitleLabelForState(Node* label, State state) {
 
 void ControlButton::setTitleTTFForState(const std::string& fontName, State state) {
     float size = getTitleTTFSizeForState(state);
-    setTitleLabelForState(Label::createWithSystemFont(getTitleForState(state), fontName, size > 0 ? size : 12), state);
+    setTitleLabelForState(
+        Label::createWithSystemFont(getTitleForState(state), fontName, size > 0 ? size : 12), state);
 }
 
 std::string ControlButton::getTitleTTFForState(State state) const {
@@ -147,7 +150,8 @@ void ControlButton::setBackgroundSpriteForState(Scale9Sprite* sprite, State stat
 }
 
 void ControlButton::setBackgroundSpriteFrameForState(SpriteFrame* frame, State state) {
-    if (Scale9Sprite* sprite = Scale9Sprite::createWithSpriteFrame(frame)) setBackgroundSpriteForState(sprite, state);
+    if (Scale9Sprite* sprite = Scale9Sprite::createWithSpriteFrame(frame))
+        setBackgroundSpriteForState(sprite, state);
 }
 
 void ControlButton::setLabelAnchorPoint(const Vec2& anchor) {

@@ -22,7 +22,8 @@ public:
     ENGINE_CREATE_FUNC(ControlButton)
     // An empty system-font title and an empty background fitted around it.
     bool init() override;
-    virtual bool initWithLabelAndBackgroundSprite(Node* label, Scale9Sprite* background, bool adjustBackground);
+    virtual bool initWithLabelAndBackgroundSprite(Node* label, Scale9Sprite* background,
+                                                  bool adjustBackground);
 
     void setHighlighted(bool highlighted) override;
     void needsLayout() override;

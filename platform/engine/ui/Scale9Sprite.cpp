@@ -28,7 +28,8 @@ bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 
 void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) {
     _frame = frame;
-    if (frame && _preferredSize.width <= 0 && _preferredSize.height <= 0) setContentSize(frame->getOriginalSize());
+    if (frame && _preferredSize.width <= 0 && _preferredSize.height <= 0)
+        setContentSize(frame->getOriginalSize());
 }
 
 void Scale9Sprite::setPreferredSize(const Size& size) {
