@@ -20,8 +20,10 @@ bool ScnSetSpriteFrame::initWithSpriteFrame(engine::SpriteFrame* spriteFrame) {
 }
 
 void ScnSetSpriteFrame::update(float) {
+    if (!_spriteFrame) return;
     auto* sprite = dynamic_cast<engine::Sprite*>(_target);
-    if (sprite && _spriteFrame) sprite->setSpriteFrame(_spriteFrame);
+    ENGINE_FAIL_IF(!sprite, , "Cannot show a sprite frame on a node that is not a sprite");
+    sprite->setSpriteFrame(_spriteFrame);
 }
 
 ScnSetSpriteFrame* ScnSetSpriteFrame::clone() const { return create(_spriteFrame); }
