@@ -37,14 +37,19 @@ bool ScnAnimationManager::init() {
 }
 
 ScnAnimationManager::~ScnAnimationManager() {
-    // By pointer only: the root may have gone before its manager.
+    // The root may have gone before its manager; a failed read may have made it forget the root.
     auto* actions = engine::Director::getInstance()->getActionManager();
-    if (_rootNode) actions->removeAllActionsFromTarget(_rootNode);
+    if (engine::Node* root = _rootAlive.get()) actions->removeAllActionsFromTarget(root);
     if (engine::Node* played = _playedRoot.get()) actions->removeAllActionsFromTarget(played);
-    _rootNode = nullptr;
+    setRootNode(nullptr);
     setDelegate(nullptr);
     _objects.clear();
     engine::safeRelease(_target);
+}
+
+void ScnAnimationManager::setRootNode(engine::Node* node) {
+    _rootNode = node;
+    _rootAlive = node;
 }
 
 void ScnAnimationManager::setDelegate(ScnAnimationManagerDelegate* delegate) {
@@ -74,7 +79,7 @@ engine::Size ScnAnimationManager::getContainerSize(engine::Node* node) const {
 }
 
 void ScnAnimationManager::addNode(engine::Node* node, const SequenceTracks& tracks) {
-    if (!_nodeSequences.count(node)) _nodeOrder.push_back(node);
+    if (!_nodeSequences.count(node)) _nodeOrder.push_back({node, engine::WeakRef<engine::Node>(node)});
     _nodeSequences[node] = tracks;
 }
 
@@ -141,8 +146,10 @@ void ScnAnimationManager::moveAnimationsFromNode(engine::Node* fromNode, engine:
     // An engine map moves as a copy: the erase gives back the references the copy took.
     moveEntry(_objects, fromNode, toNode);
     if (_nodeSequences.count(fromNode) && fromNode != toNode) {
-        _nodeOrder.erase(std::remove(_nodeOrder.begin(), _nodeOrder.end(), toNode), _nodeOrder.end());
-        std::replace(_nodeOrder.begin(), _nodeOrder.end(), fromNode, toNode);
+        auto isTo = [toNode](const AnimatedNode& a) { return a.node == toNode; };
+        _nodeOrder.erase(std::remove_if(_nodeOrder.begin(), _nodeOrder.end(), isTo), _nodeOrder.end());
+        for (auto& animated : _nodeOrder)
+            if (animated.node == fromNode) animated = {toNode, engine::WeakRef<engine::Node>(toNode)};
     }
     moveEntry(_nodeSequences, fromNode, toNode);
 }
@@ -197,7 +204,7 @@ const ScnAnimationManager::SequenceTracks* ScnAnimationManager::getTracks(engine
 }
 
 void ScnAnimationManager::forgetNodes() {
-    _rootNode = nullptr;
+    setRootNode(nullptr);
     _nodeSequences.clear();
     _nodeOrder.clear();
     _baseValues.clear();
@@ -212,36 +219,38 @@ void ScnAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId
     if (!seq) return;
     engine::RefGuard keepSelf(this);
     auto* actions = engine::Director::getInstance()->getActionManager();
-    if (_rootNode) actions->removeAllActionsFromTarget(_rootNode);
+    engine::Node* root = _rootAlive.get();
+    if (root) actions->removeAllActionsFromTarget(root);
 
-    for (engine::Node* node : _nodeOrder) {
+    for (const AnimatedNode& animated : _nodeOrder) {
+        engine::Node* node = animated.alive.get();
+        if (!node) continue;
         actions->removeAllActionsFromTarget(node);
-        std::set<std::string> animated;
+        std::set<std::string> driven;
         const SequenceTracks& perSequence = _nodeSequences[node];
         auto tracks = perSequence.find(sequenceId);
         if (tracks != perSequence.end()) {
             for (const auto& entry : tracks->second) {
-                animated.insert(entry.first);
+                driven.insert(entry.first);
                 setFirstFrame(node, entry.second, tweenDuration);
                 runAction(node, entry.second, tweenDuration);
             }
         }
-        resetToBase(node, animated, tweenDuration);
+        resetToBase(node, driven, tweenDuration);
     }
 
-    if (_rootNode) {
-        _playedRoot = _rootNode;
+    if (root) {
+        _playedRoot = root;
         // Weak: a completion left behind by a root that outlives its manager must do nothing.
         engine::WeakRef<ScnAnimationManager> self(this);
         auto* done = engine::CallFunc::create([self] {
             if (ScnAnimationManager* manager = self.get()) manager->sequenceCompleted();
         });
-        _rootNode->runAction(
+        root->runAction(
             engine::Sequence::create(engine::DelayTime::create(seq->getDuration() + tweenDuration), done));
         if (engine::Action* callbacks = actionForCallbackChannel(seq->getCallbackChannel()))
-            _rootNode->runAction(callbacks);
-        if (engine::Action* sounds = actionForSoundChannel(seq->getSoundChannel()))
-            _rootNode->runAction(sounds);
+            root->runAction(callbacks);
+        if (engine::Action* sounds = actionForSoundChannel(seq->getSoundChannel())) root->runAction(sounds);
     }
     _runningSequence = seq;
 }
@@ -447,7 +456,7 @@ engine::FiniteTimeAction* ScnAnimationManager::callbackAction(ScnKeyframe* keyfr
         engine::Action* registered = _keyframeCallFuncs.at(std::to_string(targetType) + ":" + selector);
         return registered ? dynamic_cast<engine::FiniteTimeAction*>(registered->clone()) : nullptr;
     }
-    engine::Ref* target = targetType == 1   ? static_cast<engine::Ref*>(_rootNode)
+    engine::Ref* target = targetType == 1   ? static_cast<engine::Ref*>(_rootAlive.get())
                           : targetType == 2 ? _owner
                                             : nullptr;
     if (!target) return nullptr;

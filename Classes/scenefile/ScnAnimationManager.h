@@ -2,12 +2,12 @@
 
 #include <set>
 #include <string>
-#include <vector>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Map.h"
-#include "engine/base/RefPtr.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
@@ -51,7 +51,7 @@ public:
     int getAutoPlaySequenceId() const { return _autoPlaySequenceId; }
     void setAutoPlaySequenceId(int id) { _autoPlaySequenceId = id; }
     engine::Node* getRootNode() const { return _rootNode; }
-    void setRootNode(engine::Node* node) { _rootNode = node; }
+    void setRootNode(engine::Node* node);
     const engine::Size& getRootContainerSize() const { return _rootContainerSize; }
     void setRootContainerSize(const engine::Size& size) { _rootContainerSize = size; }
     // Not retained: the reader's owner holds the reader.
@@ -69,12 +69,16 @@ public:
     void addDocumentOutletNode(engine::Node* node);
     void addDocumentCallbackName(const std::string& name) { _documentCallbackNames.emplace_back(name); }
     void addDocumentCallbackNode(engine::Node* node);
-    void addDocumentCallbackControlEvents(int eventType) { _documentCallbackControlEvents.emplace_back(eventType); }
+    void addDocumentCallbackControlEvents(int eventType) {
+        _documentCallbackControlEvents.emplace_back(eventType);
+    }
     const engine::ValueVector& getDocumentOutletNames() const { return _documentOutletNames; }
     engine::Vector<engine::Node*>& getDocumentOutletNodes() { return _documentOutletNodes; }
     const engine::ValueVector& getDocumentCallbackNames() const { return _documentCallbackNames; }
     engine::Vector<engine::Node*>& getDocumentCallbackNodes() { return _documentCallbackNodes; }
-    const engine::ValueVector& getDocumentCallbackControlEvents() const { return _documentCallbackControlEvents; }
+    const engine::ValueVector& getDocumentCallbackControlEvents() const {
+        return _documentCallbackControlEvents;
+    }
     engine::ValueVector& getKeyframeCallbacks() { return _keyframeCallbacks; }
 
     std::string getLastCompletedSequenceName() const { return _lastCompletedSequenceName; }
@@ -146,10 +150,16 @@ private:
     engine::Ref* _owner = nullptr;
     engine::Vector<ScnSequence*> _sequences;
     std::unordered_map<engine::Node*, SequenceTracks> _nodeSequences;
-    // The animated nodes in file order.
-    std::vector<engine::Node*> _nodeOrder;
+    // The animated nodes in file order; one the game has freed since is passed over.
+    struct AnimatedNode {
+        engine::Node* node;
+        engine::WeakRef<engine::Node> alive;
+    };
+    std::vector<AnimatedNode> _nodeOrder;
     // The root the last timeline ran on: stopped when the manager goes, even after a failed read.
     engine::WeakRef<engine::Node> _playedRoot;
+    // Timelines start only on a root that is still there.
+    engine::WeakRef<engine::Node> _rootAlive;
     std::unordered_map<engine::Node*, engine::ValueMap> _baseValues;
     std::unordered_map<engine::Node*, engine::Map<std::string, engine::Ref*>> _objects;
     int _autoPlaySequenceId = 0;

@@ -172,6 +172,12 @@ TEST_F(ScnTimelinePlayerTest, PropertiesATimelineLeavesAloneGoBackToTheirBase) {
         runUntil(0.4);
         EXPECT_EQ(tinted->getOpacity(), f.opacity);
     }
+    // An animated node the game has freed since is passed over.
+    root->getChildren().at(0)->removeFromParent();
+    manager()->runAnimationsForSequenceNamed("Intro");
+    runUntil(1.0);
+    EXPECT_EQ(tinted->getColor(), engine::Color3B(255, 127, 0));
+
     // A name outside the vocabulary changes nothing, with its lines.
     manager()->setAnimatedProperty("Position", tinted, engine::Value(1.0f), nullptr, 0);
     EXPECT_TRUE(log.contains("unsupported property name is Position"));
