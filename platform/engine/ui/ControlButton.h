@@ -66,7 +66,7 @@ public:
     bool isParentInited() const { return _parentInited; }
 
 protected:
-    // Layout pieces: show the current state's label and background, size the background, and
+    // Layout steps: show the current state's label and background, size the background, and
     // place both in a content size.
     void showCurrentState();
     void fitBackground();
