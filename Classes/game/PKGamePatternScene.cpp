@@ -4,6 +4,7 @@
 
 #include "3_Gameplay_New/RVGGamePlayPattern.h"
 #include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
 #include "game/PKGlobalController.h"
 #include "model/PKModelGameController.h"
 
@@ -101,6 +102,9 @@ bool PKGamePatternScene::onAssignScnMemberVariable(engine::Ref*, const char* nam
         if (node && std::strcmp(name, "_containerWidget") == 0 && !timerLayer) node->setVisible(false);
     } else if (std::strcmp(name, "_blueBar") == 0) {
         blueBar = dynamic_cast<engine::Sprite*>(node);
+    } else if (std::strcmp(name, "_btnExtraTime") == 0 && untimedStage()) {
+        // Not kept: only disabled, and only when it is a button.
+        if (auto* button = dynamic_cast<engine::ControlButton*>(node)) button->setEnabled(false);
     }
     engine::log("ScnMemberVariable callback");
     return true;

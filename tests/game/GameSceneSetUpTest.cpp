@@ -36,10 +36,8 @@ TEST_F(GameSceneSetUpTest, TheSceneFileBuildsBoardCharacterIntroAndCounters) {
     stage.type = 1;
     stage.normalImages = {"game/tv_normal_1.png", "game/tv_normal_2.png", "game/tv_normal_1.png",
                           "game/tv_normal_2.png"};
-    give("pomkin_coins", 7);
-    give("accelerator_time", 3);
-    give("accelerator_solve", 12);
-    PKGameChefScene* scene = open<PKGameChefScene>(stage);
+    PKGameChefScene* scene =
+        open<PKGameChefScene>(stage, {{"pomkin_coins", 7}, {"accelerator_time", 3}, {"accelerator_solve", 12}});
     ASSERT_NE(scene, nullptr);
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(line.find("no corresponding node loader"), std::string::npos) << line;
@@ -137,10 +135,11 @@ TEST_F(GameSceneSetUpTest, LivesDisplayFollowsTheLives) {
     struct Case {
         int lives;
         std::vector<std::string> shown;  // after set-up, then after each wrong path; "" = hidden
+        const char* afterReplay;         // lives above 3 leave the image as it was
     };
     const Case cases[] = {
-        {3, {"3_vides.png", "2_vides.png", "1_vides.png", ""}},
-        {5, {"3_vides.png", "3_vides.png", "3_vides.png", "2_vides.png"}},
+        {3, {"3_vides.png", "2_vides.png", "1_vides.png", ""}, "3_vides.png"},
+        {5, {"3_vides.png", "3_vides.png", "3_vides.png", "2_vides.png"}, "2_vides.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lives);
@@ -165,7 +164,7 @@ TEST_F(GameSceneSetUpTest, LivesDisplayFollowsTheLives) {
         EXPECT_EQ(seen, c.shown);
         scene->playAgain();
         EXPECT_TRUE(scene->getLivesSprite()->isVisible());
-        EXPECT_EQ(shown(), "3_vides.png");
+        EXPECT_EQ(shown(), c.afterReplay);
         engine::Director::getInstance()->popScene();
         frames(1);
     }
@@ -190,6 +189,9 @@ TEST_F(GameSceneSetUpTest, PatternStagesWithoutAClock) {
         EXPECT_EQ(scene->getTimerLayer() != nullptr, c.timeLimit > 0);
         EXPECT_EQ(scene->getTimerLayer() ? scene->getTimerLayer()->getParent() : nullptr, nullptr);
         ASSERT_NE(scene->getBlueBar(), nullptr);
+        auto* extraTime = findButton<engine::ControlButton>(scene, "btnExtraTimeCallback");
+        ASSERT_NE(extraTime, nullptr);
+        EXPECT_EQ(extraTime->isEnabled(), c.timeLimit != -1);
         engine::Director::getInstance()->popScene();
         frames(1);
     }

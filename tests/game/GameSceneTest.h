@@ -9,6 +9,7 @@
 #include "engine/base/Director.h"
 #include "engine/events/Input.h"
 #include "engine/scene/Label.h"
+#include "engine/ui/ControlButton.h"
 #include "game/ControllerTest.h"
 #include "game/PKBeginPhaseScene.h"
 #include "game/PKGameScene.h"
@@ -26,8 +27,9 @@ protected:
 
     // The kind scene of the stage, entered and shown; its intro overlay is up.
     template <class Kind>
-    Kind* open(const StageSetup& stage) {
+    Kind* open(const StageSetup& stage, const std::vector<std::pair<const char*, int>>& gifts = {}) {
         choose(stage);
+        for (const auto& gift : gifts) give(gift.first, gift.second);
         log.clear();
         engine::Scene* wrapper = Kind::createScene();
         if (!wrapper) {
@@ -50,6 +52,32 @@ protected:
 
     void playChef(PKGameScene* scene, char move) {
         chefMove(static_cast<RVGGamePlayChef*>(scene->getBoard()), move);
+    }
+
+    // Where the package's game scene files put each button.
+    static engine::Vec2 buttonPosition(const std::string& callback) {
+        static const std::pair<const char*, engine::Vec2> buttons[] = {
+            {"btnCloseCallback", {300, 1100}},  {"btnPauseCallback", {420, 1100}},
+            {"btnSettingsCallback", {540, 1100}}, {"btnReplayCallback", {100, 90}},
+            {"btnExtraTimeCallback", {320, 90}}, {"btnSolveCallback", {540, 90}},
+        };
+        for (const auto& button : buttons)
+            if (callback == button.first) return button.second;
+        ADD_FAILURE() << "no button " << callback;
+        return {};
+    }
+
+    template <class T>
+    static T* findButton(engine::Node* scene, const std::string& callback) {
+        for (engine::Node* child : scene->getChildren())
+            if (auto* button = dynamic_cast<T*>(child))
+                if (button->getPosition() == buttonPosition(callback)) return button;
+        return nullptr;
+    }
+
+    // A finger down and up on the button, a frame after each.
+    void press(engine::Node* scene, const std::string& callback) {
+        tap(scene->convertToWorldSpace(buttonPosition(callback)));
     }
 
     void key(engine::EventKeyboard::KeyCode code) {

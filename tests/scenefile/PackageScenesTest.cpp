@@ -5,6 +5,7 @@
 
 #include "engine/base/Application.h"
 #include "engine/io/FileUtils.h"
+#include "scenefile/LayerLoader.h"
 #include "scenefile/NodeLoaderLibrary.h"
 #include "scenefile/ScnLocalizationManager.h"
 #include "scenefile/ScnReader.h"
@@ -28,9 +29,14 @@ TEST_F(PackageScenesTest, EverySceneFileReadsWithTheDefaultLoaders) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(VUDI_PACKAGE_DIR))
         if (entry.path().extension() == ".scnb") scenes.push_back(entry.path().string());
     std::sort(scenes.begin(), scenes.end());
+    // Screens read as whole scenes register a loader of their own under their class name; here a
+    // plain layer stands for their root (the game's own tests read them with the real ones).
+    const char* const wholeSceneRoots[] = {"PKGameChefScene", "PKGameMemoryScene", "PKGamePatternScene"};
     for (const auto& path : scenes) {
         log.clear();
-        auto* reader = new scenefile::ScnReader(scenefile::NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
+        scenefile::NodeLoaderLibrary* library = scenefile::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+        for (const char* root : wholeSceneRoots) library->registerNodeLoader(root, scenefile::LayerLoader::loader());
+        auto* reader = new scenefile::ScnReader(library);
         engine::Node* root = reader->readNodeGraphFromFile(path.c_str());
         EXPECT_NE(root, nullptr) << path;
         for (const auto& line : log.lines()) {
