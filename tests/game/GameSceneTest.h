@@ -29,6 +29,9 @@ protected:
     template <class Kind>
     Kind* open(const StageSetup& stage, const std::vector<std::pair<const char*, int>>& gifts = {}) {
         choose(stage);
+        // Balances are stored: a stage opened again in the same test starts from the gifts alone.
+        for (const char* item : {"pomkin_coins", "accelerator_time", "accelerator_solve"})
+            if (int left = balance(item)) store::StoreInventory::getInstance()->takeItem(item, left);
         for (const auto& gift : gifts) give(gift.first, gift.second);
         log.clear();
         engine::Scene* wrapper = Kind::createScene();
