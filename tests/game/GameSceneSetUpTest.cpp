@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "game/PKGameChefScene.h"
 #include "game/PKGameMemoryScene.h"
 #include "game/PKGamePatternScene.h"
+#include "engine/io/FileUtils.h"
+#include "model/PKModelGameController.h"
 
 using engine::Animate;
 
@@ -222,4 +226,74 @@ TEST_F(GameSceneSetUpTest, MultiplierBadgesAndBonusBadgeFollowPlay) {
     EXPECT_EQ(scene->getBonusLabel()->getString(), "6");
     EXPECT_TRUE(scene->isRunning());
     EXPECT_TRUE(log.contains("chef reset"));
+}
+
+TEST_F(GameSceneSetUpTest, AMissingSceneFileOrMemberIsSkipped) {
+    StageSetup stage;
+    stage.type = 1;
+    choose(stage);
+    engine::FileUtils::getInstance()->setResourceRoot(writablePath());
+    log.clear();
+    EXPECT_EQ(PKGameChefScene::createScene(), nullptr);
+    EXPECT_TRUE(log.contains("PKGameChefScene::createScene: cannot read PKGameChefScene.scnb"));
+    engine::FileUtils::getInstance()->setResourceRoot(VUDI_PACKAGE_DIR);
+
+    // Made without its file: no counters, images or badges to fill, and play still reacts.
+    PKGameChefScene* bare = PKGameChefScene::create();
+    ASSERT_NE(bare, nullptr);
+    runningScene()->addChild(bare);
+    frames(1);
+    bare->onNodeLoaded(bare, nullptr);
+    EXPECT_TRUE(bare->onAssignScnMemberVariable(bare, "_blueBar", bare));
+    startStage(bare);
+    playChef(bare, 'B');
+    playChef(bare, 'H');
+    EXPECT_EQ(bare->getController().getBonusCaptured(), 1);
+    EXPECT_NE(bare->getCharacter()->getActionByTag(PKGameScene::kBadTag), nullptr);
+}
+
+TEST_F(GameSceneSetUpTest, EnteringDrawsTheMusicLeavingStopsItAndShowsTheBanner) {
+    StageSetup stage;
+    stage.type = 3;
+    PKGameMemoryScene* scene = open<PKGameMemoryScene>(stage);
+    ASSERT_NE(scene, nullptr);
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    std::vector<std::string> tracks;
+    for (int i = 0; i < 8; ++i) {
+        tracks.push_back(audio->getCurrentBackgroundMusic());
+        takeMessages();
+        engine::Director::getInstance()->pushScene(engine::Scene::create());
+        frames(1);
+        EXPECT_EQ(audio->getCurrentBackgroundMusic(), "");
+        EXPECT_EQ(takeMessages(), std::vector<std::string>{"showBanner*"});
+        engine::Director::getInstance()->popScene();
+        frames(1);
+    }
+    std::sort(tracks.begin(), tracks.end());
+    tracks.erase(std::unique(tracks.begin(), tracks.end()), tracks.end());
+    EXPECT_GT(tracks.size(), 1u) << "drawn anew on every enter";
+    for (const std::string& track : tracks) {
+        int n = std::atoi(track.c_str() + 18);
+        EXPECT_TRUE(n >= 1 && n <= 5) << track;
+    }
+}
+
+TEST_F(GameSceneSetUpTest, TheNextStageIsSelectedAndLoadedInPlace) {
+    StageSetup stage;
+    stage.type = 2;
+    stage.stageOrdinal = 2;
+    PKGamePatternScene* scene = open<PKGamePatternScene>(stage);
+    ASSERT_NE(scene, nullptr);
+    engine::Scene* wrapper = runningScene();
+    size_t depth = engine::Director::getInstance()->getSceneCount();
+    scene->gotoNextPhase();
+    frames(1);
+    EXPECT_NE(runningScene(), wrapper);
+    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), depth) << "replaced, not pushed";
+    EXPECT_FALSE(engine::Director::getInstance()->isSceneOnStack(wrapper));
+    // Stage numbers count from 1: ordinal 2 is stage 3, the next is 4 (not configured here).
+    log.clear();
+    PKModelGameController::getInstance()->getSelectedPhase();
+    EXPECT_TRUE(log.containsSubstring("Stage 4 is not between 1 and 1"));
+    EXPECT_EQ(PKModelGameController::getInstance()->getSelectedLevel().getOrdinal(), 0) << "the level stays";
 }
