@@ -266,3 +266,41 @@ TEST_F(GameSceneControlsTest, OneBackPressOverTheStageEndLeavesOnce) {
     EXPECT_EQ(runningScene(), levelSelection) << "one pop: level selection, not the main menu";
     EXPECT_EQ(takeEffects(), std::vector<std::string>{kClick});
 }
+
+TEST_F(GameSceneControlsTest, EveryAcceleratorReportsItsEvents) {
+    struct Case {
+        const char* button;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"btnReplayCallback", {"game_scene|replay_click|User try to use a replay accelerator|0"}},
+        {"btnSolveCallback",
+         {"game_scene|solve_click|User try to use a solve accelerator|0",
+          "accelerator_usage|solve|Solve accelerator consumed|0"}},
+        {"btnSolveCallback",
+         {"game_scene|solve_click|User try to use a solve accelerator|0",
+          "accelerator_usage|solve|Not enough solve accelerators|0"}},
+        {"btnExtraTimeCallback",
+         {"game_scene|extra_time_click|User try to use an extra time accelerator|0",
+          "accelerator_usage|extra_time|Extra time consumed|0"}},
+        {"btnExtraTimeCallback",
+         {"game_scene|extra_time_click|User try to use an extra time accelerator|0",
+          "accelerator_usage|extra_time|Not enough extra time accelerators|0"}},
+    };
+    PKGameScene* scene = started<PKGamePatternScene>(2, 30, {{"accelerator_time", 1}, {"accelerator_solve", 1}});
+    ASSERT_NE(scene, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        bridge::clearOutbox();
+        press(scene, c.button);
+        std::vector<std::string> events;
+        for (const bridge::Message& m : bridge::outbox())
+            if (m.name == "trackEvent")
+                events.push_back(m.param("category") + "|" + m.param("action") + "|" + m.param("label") + "|" +
+                                 m.param("value"));
+        EXPECT_EQ(events, c.events);
+        // An exchange pop-up closes and the block passes before the next press.
+        if (!exchangeShown(scene).empty()) key(EventKeyboard::KeyCode::KEY_BACK);
+        frames(16, 0.1f);
+    }
+}
