@@ -169,8 +169,7 @@ TEST_F(GameSceneControlsTest, Accelerators) {
         EXPECT_EQ(exchangeShown(scene), c.exchange);
         EXPECT_EQ(scene->isRunning(), c.running);
         for (const std::string& line : c.logged) EXPECT_TRUE(log.contains(line)) << line;
-        engine::Director::getInstance()->popScene();
-        frames(1);
+        closeScene();
     }
 }
 
@@ -245,8 +244,7 @@ TEST_F(GameSceneControlsTest, KeysAndTheButtonsThatStopPlay) {
         EXPECT_EQ(runningScene(), c.left ? levelSelection : wrapper);
         if (!c.left) {
             EXPECT_EQ(scene->isRunning(), c.running);
-            engine::Director::getInstance()->popScene();
-            frames(1);
+            closeScene();
         }
     }
 }

@@ -141,8 +141,7 @@ TEST_F(GameScenePlayTest, WholeStagesToTheirClearOrFailure) {
             EXPECT_NE(dynamic_cast<PKPhaseFailed*>(overlays.front()), nullptr);
             EXPECT_EQ(takeMessages(), std::vector<std::string>{"showBanner*"});
         }
-        engine::Director::getInstance()->popScene();
-        frames(1);
+        closeScene();
     }
 }
 

@@ -169,8 +169,7 @@ TEST_F(GameSceneSetUpTest, LivesDisplayFollowsTheLives) {
         scene->playAgain();
         EXPECT_TRUE(scene->getLivesSprite()->isVisible());
         EXPECT_EQ(shown(), c.afterReplay);
-        engine::Director::getInstance()->popScene();
-        frames(1);
+        closeScene();
     }
 }
 
@@ -196,8 +195,7 @@ TEST_F(GameSceneSetUpTest, PatternStagesWithoutAClock) {
         auto* extraTime = findButton<engine::ControlButton>(scene, "btnExtraTimeCallback");
         ASSERT_NE(extraTime, nullptr);
         EXPECT_EQ(extraTime->isEnabled(), c.timeLimit != -1);
-        engine::Director::getInstance()->popScene();
-        frames(1);
+        closeScene();
     }
 }
 
@@ -266,8 +264,7 @@ TEST_F(GameSceneSetUpTest, EnteringDrawsTheMusicLeavingStopsItAndShowsTheBanner)
         frames(1);
         EXPECT_EQ(audio->getCurrentBackgroundMusic(), "");
         EXPECT_EQ(takeMessages(), std::vector<std::string>{"showBanner*"});
-        engine::Director::getInstance()->popScene();
-        frames(1);
+        closeScene();
     }
     std::sort(tracks.begin(), tracks.end());
     tracks.erase(std::unique(tracks.begin(), tracks.end()), tracks.end());

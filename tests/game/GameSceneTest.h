@@ -134,6 +134,12 @@ protected:
         return found;
     }
 
+    // Pops the running scene and lets the one below come back.
+    void closeScene() {
+        engine::Director::getInstance()->popScene();
+        frames(1);
+    }
+
     engine::Scene* runningScene() const { return engine::Director::getInstance()->getRunningScene(); }
 
     engine::Scene* levelSelection = nullptr;
