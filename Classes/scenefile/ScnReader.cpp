@@ -494,7 +494,6 @@ int ScnReader::readIntWithSign(bool sign) {
     size_t left = getBytesLeft();
     int used = readVarint32(_bytes + _currentByte, left, value);
     if (used == 0) fail("read past the end of the data");
-    if (used < 0) fail("varint longer than 5 bytes");
     _currentByte += used;
     return sign ? zigZagDecode(value) : static_cast<int32_t>(value);
 }
