@@ -120,6 +120,15 @@ TEST_F(UserDefaultTest, UnreadableStoreStartsEmptyWithOneLogLine) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
+TEST_F(UserDefaultTest, AFolderInPlaceOfTheStoreIsLoggedAndReadAsNoSettings) {
+    std::filesystem::create_directories(file());
+    EXPECT_EQ(store->getIntegerForKey("a", 5), 5);
+    EXPECT_TRUE(log.contains("FileUtils: could not read " + file() + ": not a regular file"));
+    store->setIntegerForKey("a", 6);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(store->getIntegerForKey("a", 5), 6);
+}
+
 TEST_F(UserDefaultTest, ResetForgetsValuesAndReadsTheNextWritablePath) {
     store->setIntegerForKey("bestScore", 9);
     ASSERT_TRUE(store->flush());

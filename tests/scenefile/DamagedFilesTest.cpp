@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include "LoaderFixture.h"
@@ -109,6 +110,28 @@ TEST_F(ScnDamagedFilesTest, CorruptedBytesNeverCrashNorLeak) {
         }
     }
     owner->release();
+}
+
+// An image name read from a file may name a folder or a device: such an image yields none.
+TEST_F(ScnDamagedFilesTest, ImagesThatAreNoRegularFilesYieldNone) {
+    const std::string folder = writablePath() + "folder.png";
+    std::filesystem::create_directories(folder);
+    const std::string frame =
+        R"({"type": "SpriteFrame", "name": "displayFrame", "value": ")" + folder + R"("})";
+    const std::string cases[] = {
+        R"({"class": "SESprite", "properties": [)" + frame + "]}",
+        R"({"class": "SENode", "properties": [{"type": "Texture", "name": "texture", "value": "/dev/zero"}]})",
+        R"({"class": "SESprite", "animated": [{"sequence": 0, "properties": [{"name": "displayFrame",
+            "type": "SpriteFrame", "keyframes": [{"time": 0, "easing": 0, "value": ")" +
+            folder + R"("}]}]}]})",
+    };
+    for (const std::string& node : cases) {
+        SCOPED_TRACE(node);
+        log.clear();
+        ASSERT_NE(readRoot(node), nullptr);
+        EXPECT_TRUE(log.containsSubstring("not a regular file"));
+        EXPECT_EQ(failureLines(log.lines()), 0);
+    }
 }
 
 }  // namespace

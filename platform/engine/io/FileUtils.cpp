@@ -8,8 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/base/Log.h"
 #include "engine/base/ResetHooks.h"
@@ -208,12 +206,7 @@ bool FileUtils::isFileExist(const std::string& filename) const { return isRegula
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const {
     std::string path = resolve(filename);
-    if (!isRegularFile(path)) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return {};
-    return data;
+    return path.empty() ? std::vector<unsigned char>() : readRegularFile(path);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
@@ -277,6 +270,41 @@ bool FileUtils::createDirectory(const std::string& fullPath) const {
 std::string directoryOf(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::vector<unsigned char> readRegularFile(const std::string& fullPath) {
+    // Non-blocking, so that opening a pipe cannot wait for a writer; regular files ignore it.
+    int fd = fullPath.empty() ? -1 : ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (!fullPath.empty() && errno != ENOENT)
+            log("FileUtils: could not open %s: %s", fullPath.c_str(), std::strerror(errno));
+        return {};
+    }
+    std::vector<unsigned char> data;
+    struct stat st;
+    const char* fault = nullptr;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        fault = "not a regular file";
+    } else {
+        data.resize(static_cast<size_t>(st.st_size));
+        size_t used = 0;
+        for (;;) {
+            if (used == data.size()) data.resize(used + 4096);  // the file may have grown
+            ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                fault = std::strerror(errno);
+                break;
+            }
+            if (n == 0) break;
+            used += static_cast<size_t>(n);
+        }
+        data.resize(used);
+    }
+    ::close(fd);
+    if (!fault) return data;
+    log("FileUtils: could not read %s: %s", fullPath.c_str(), fault);
+    return {};
 }
 
 bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath) {

@@ -83,6 +83,10 @@ private:
 // The folder part of a path, ending with "/"; empty for a bare file name.
 std::string directoryOf(const std::string& path);
 
+// The whole content of a regular file. Never throws: a missing file answers empty silently,
+// anything else that cannot be read (a folder, a device, a read error) empty with a log line.
+std::vector<unsigned char> readRegularFile(const std::string& fullPath);
+
 // The shared atomic write, also used by the settings store.
 bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath);
 
