@@ -80,6 +80,41 @@ bool writeAll(int fd, const unsigned char* p, size_t size) {
     return true;
 }
 
+// Writes a temporary file beside the target, syncs it and renames it over the target; the step
+// that failed, with its reason.
+WriteStep writeThroughTemporary(const void* data, size_t size, const std::string& fullPath,
+                                std::string& reason) {
+    std::string pattern = fullPath + ".tmp-XXXXXX";
+    std::vector<char> tmp(pattern.begin(), pattern.end());
+    tmp.push_back('\0');
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return WriteStep::OPEN;
+    }
+    // Keep the old file's permissions; a new file gets the usual rw-r--r--.
+    struct stat st;
+    ::fchmod(fd, ::stat(fullPath.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    bool written = writeAll(fd, static_cast<const unsigned char*>(data), size) && ::fsync(fd) == 0;
+    int err = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        err = errno;
+    }
+    WriteStep failed = WriteStep::NONE;
+    if (!written) {
+        failed = WriteStep::WRITE;
+    } else if (::rename(tmp.data(), fullPath.c_str()) != 0) {
+        failed = WriteStep::RENAME;
+        err = errno;
+    }
+    if (failed != WriteStep::NONE) {
+        ::unlink(tmp.data());
+        reason = std::strerror(err);
+    }
+    return failed;
+}
+
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -307,37 +342,19 @@ std::vector<unsigned char> readRegularFile(const std::string& fullPath) {
     return {};
 }
 
-bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath) {
+bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath, WriteStep* failedStep) {
+    WriteStep failed = WriteStep::NONE;
+    std::string reason;
     if (fullPath.empty() || fullPath.back() == '/') {
-        log("FileUtils: could not write '%s': not a file path", fullPath.c_str());
-        return false;
+        failed = WriteStep::OPEN;
+        reason = "not a file path";
+    } else {
+        failed = writeThroughTemporary(data, size, fullPath, reason);
     }
-    std::string pattern = fullPath + ".tmp-XXXXXX";
-    std::vector<char> tmp(pattern.begin(), pattern.end());
-    tmp.push_back('\0');
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) {
-        log("FileUtils: could not write %s: %s", fullPath.c_str(), std::strerror(errno));
-        return false;
-    }
-    // Keep the old file's permissions; a new file gets the usual rw-r--r--.
-    struct stat st;
-    ::fchmod(fd, ::stat(fullPath.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-    bool ok = writeAll(fd, static_cast<const unsigned char*>(data), size) && ::fsync(fd) == 0;
-    int err = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && ::rename(tmp.data(), fullPath.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(tmp.data());
-        log("FileUtils: could not write %s: %s", fullPath.c_str(), std::strerror(err));
-    }
-    return ok;
+    if (failedStep) *failedStep = failed;
+    if (failed == WriteStep::NONE) return true;
+    log("FileUtils: could not write %s: %s", fullPath.c_str(), reason.c_str());
+    return false;
 }
 
 }  // namespace engine
