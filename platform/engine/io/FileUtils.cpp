@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 #include "engine/base/Log.h"
 #include "engine/base/ResetHooks.h"
@@ -65,6 +66,26 @@ Value readPropertyList(const char* data, size_t size, const std::string& what, V
         return Value();
     }
     return v;
+}
+
+// Reads from fd until its end, expecting about `size` bytes; the fault, or null.
+const char* readToEnd(int fd, size_t size, std::vector<unsigned char>& data) {
+    try {
+        data.resize(size);
+        size_t used = 0;
+        for (;;) {
+            if (used == data.size()) data.resize(used + 4096);  // the file may have grown
+            ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return std::strerror(errno);
+            if (n == 0) break;
+            used += static_cast<size_t>(n);
+        }
+        data.resize(used);
+        return nullptr;
+    } catch (const std::bad_alloc&) {
+        return "too large to read";
+    }
 }
 
 bool writeAll(int fd, const unsigned char* p, size_t size) {
@@ -318,24 +339,10 @@ std::vector<unsigned char> readRegularFile(const std::string& fullPath) {
     std::vector<unsigned char> data;
     struct stat st;
     const char* fault = nullptr;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         fault = "not a regular file";
-    } else {
-        data.resize(static_cast<size_t>(st.st_size));
-        size_t used = 0;
-        for (;;) {
-            if (used == data.size()) data.resize(used + 4096);  // the file may have grown
-            ssize_t n = ::read(fd, data.data() + used, data.size() - used);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                fault = std::strerror(errno);
-                break;
-            }
-            if (n == 0) break;
-            used += static_cast<size_t>(n);
-        }
-        data.resize(used);
-    }
+    else
+        fault = readToEnd(fd, static_cast<size_t>(st.st_size), data);
     ::close(fd);
     if (!fault) return data;
     log("FileUtils: could not read %s: %s", fullPath.c_str(), fault);
