@@ -161,23 +161,24 @@ struct ProbeToken {
 };
 
 TEST_F(TexturesTest, CompletionsAreOnlyDestroyedOnTheMainThread) {
-    // Large files keep the loader busy freeing their bytes after it has answered.
+    // A large file keeps the loader busy freeing its bytes after it has answered.
     std::vector<unsigned char> bytes = testimages::pngBytes(4, 4);
     bytes.resize(16 << 20);
     ThreadProbe probe;
     int answered = 0;
-    for (int i = 0; i < 4; ++i) {
-        std::string name = "big" + std::to_string(i) + ".png";
-        testimages::writeFile(writablePath() + name, bytes);
+    testimages::writeFile(writablePath() + "big.png", bytes);
+    cache()->setAsyncLatencyFramesForTests(1);
+    const int loads = 8;
+    for (int i = 0; i < loads; ++i) {
+        cache()->removeAllTextures();
         auto token = std::make_shared<ProbeToken>(&probe);
-        cache()->setAsyncLatencyFramesForTests(1);
-        cache()->addImageAsync(name, [token, &answered](Texture2D* t) { answered += t ? 1 : 0; });
+        cache()->addImageAsync("big.png", [token, &answered](Texture2D* t) { answered += t ? 1 : 0; });
         token.reset();
         frame();
         // Long enough for the loader to finish whatever it still does with the request.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    EXPECT_EQ(answered, 4);
+    EXPECT_EQ(answered, loads);
     EXPECT_EQ(probe.offMain.load(), 0);
 }
 
