@@ -171,7 +171,7 @@ TEST_F(RefreshTest, EveryFailureLeavesConfigurationAndVersionAsTheyWere) {
         std::function<void()> setUp;
         std::vector<std::string> expectedPaths;
         std::vector<std::string> expectedLines;  // in order, among the others
-        std::function<void()> tearDown;
+        std::function<void()> tearDown = {};
     };
     const std::vector<std::string> both = {"/1/classes/Level", "/files/conf.plist"};
     const std::vector<std::string> queryOnly = {"/1/classes/Level"};
