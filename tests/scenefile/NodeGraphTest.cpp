@@ -60,9 +60,8 @@ protected:
         // joint count.
         EXPECT_EQ(std::vector<unsigned char>(one->end() - 9, one->end()), std::vector<unsigned char>(9, 0));
         std::vector<unsigned char> bytes(one->begin(), one->end() - 9);
-        for (int i = 0; i < depth; ++i) bytes.insert(bytes.end(), {0, 0, 0, 0, 0, 0, 0, 1});
-        bytes.back() = 0;
-        bytes.push_back(0);
+        for (int i = 1; i < depth; ++i) bytes.insert(bytes.end(), {0, 0, 0, 0, 0, 0, 0, 1});
+        bytes.insert(bytes.end(), 9, 0);  // the last record, without children, and no joints
         return scnBytes(bytes);
     }
 
