@@ -80,7 +80,8 @@ scenefile::SEL_CallFuncN PKGameChefScene::onResolveScnCallFuncSelector(engine::R
     return nullptr;
 }
 
-scenefile::SEL_ControlHandler PKGameChefScene::onResolveScnControlSelector(engine::Ref* target, const char* name) {
+scenefile::SEL_ControlHandler PKGameChefScene::onResolveScnControlSelector(engine::Ref* target,
+                                                                           const char* name) {
     return resolveSharedButton(target, name);
 }
 

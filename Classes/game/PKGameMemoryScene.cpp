@@ -17,7 +17,9 @@ engine::Scene* PKGameMemoryScene::createScene() {
     return readKindScene("PKGameMemoryScene", PKGameSceneMemoryLoader::loader());
 }
 
-PKGameMemoryScene::~PKGameMemoryScene() { PKGlobalController::getInstance()->forgetGameController(&controller); }
+PKGameMemoryScene::~PKGameMemoryScene() {
+    PKGlobalController::getInstance()->forgetGameController(&controller);
+}
 
 bool PKGameMemoryScene::init() {
     if (!PKGameScene::init()) return false;

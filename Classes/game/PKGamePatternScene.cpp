@@ -12,7 +12,9 @@ engine::Scene* PKGamePatternScene::createScene() {
     return readKindScene("PKGamePatternScene", PKGameScenePatternLoader::loader());
 }
 
-PKGamePatternScene::~PKGamePatternScene() { PKGlobalController::getInstance()->forgetGameController(&controller); }
+PKGamePatternScene::~PKGamePatternScene() {
+    PKGlobalController::getInstance()->forgetGameController(&controller);
+}
 
 bool PKGamePatternScene::init() {
     if (!PKGameScene::init()) return false;
@@ -35,7 +37,9 @@ void PKGamePatternScene::setTimerLabel() {
     timerLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), 128, 64);
 }
 
-RVGGamePlayPattern* PKGamePatternScene::patternBoard() const { return static_cast<RVGGamePlayPattern*>(board); }
+RVGGamePlayPattern* PKGamePatternScene::patternBoard() const {
+    return static_cast<RVGGamePlayPattern*>(board);
+}
 
 bool PKGamePatternScene::untimedStage() {
     return PKModelGameController::getInstance()->getSelectedPhase().getTimeLimitInSeconds() == -1;

@@ -108,7 +108,8 @@ bool PKGameScene::setupViews() {
 void PKGameScene::buildCharacter() {
     engine::Rect visible = RVVisibleRect::getVisibleRect();
     // Without a normal image the character is an empty sprite: it still takes its reactions.
-    character = normalImages.empty() ? engine::Sprite::create() : engine::Sprite::create(normalImages.front());
+    character =
+        normalImages.empty() ? engine::Sprite::create() : engine::Sprite::create(normalImages.front());
     if (!character) character = engine::Sprite::create();
     character->setAnchorPoint(engine::Vec2(0, 1));
     character->setPosition(engine::Vec2(0.05f * visible.size.width, 0.95f * visible.size.height));
@@ -127,8 +128,8 @@ void PKGameScene::buildCharacter() {
 
 engine::ActionInterval* PKGameScene::buildAnimation(const std::vector<std::string>& images, float passTime,
                                                     const char* kind) {
-    ENGINE_FAIL_IF(images.empty(), nullptr, "PKGameScene: the stage has no %s character images, no %s animation",
-                   kind, kind);
+    ENGINE_FAIL_IF(images.empty(), nullptr,
+                   "PKGameScene: the stage has no %s character images, no %s animation", kind, kind);
     float frameTime = passTime / static_cast<float>(images.size());
     engine::Animation* animation = engine::Animation::create();
     for (const std::string& image : images) animation->addSpriteFrameWithFile(image);
@@ -149,9 +150,12 @@ void PKGameScene::placeBoard(RVGBaseGamePlay* built) {
 
 void PKGameScene::buildAndSetLabels() {
     static const Counter counters[] = {
-        {&PKGameScene::_labelExtraTimeNode, kTimeItem, "%d", "bitmap_fonts/80pt_blue_accelerador-export.fnt", 0.4f},
-        {&PKGameScene::_labelSolveNode, kSolveItem, "%d", "bitmap_fonts/80pt_red_accelerador-export.fnt", 0.4f},
-        {&PKGameScene::_labelCoinsNode, kCoinsItem, "%04d", "bitmap_fonts/110pt_white_scoreboard-export.fnt", 0.5f},
+        {&PKGameScene::_labelExtraTimeNode, kTimeItem, "%d", "bitmap_fonts/80pt_blue_accelerador-export.fnt",
+         0.4f},
+        {&PKGameScene::_labelSolveNode, kSolveItem, "%d", "bitmap_fonts/80pt_red_accelerador-export.fnt",
+         0.4f},
+        {&PKGameScene::_labelCoinsNode, kCoinsItem, "%04d", "bitmap_fonts/110pt_white_scoreboard-export.fnt",
+         0.5f},
     };
     for (const Counter& counter : counters) {
         Node* container = this->*counter.node;
@@ -322,7 +326,8 @@ void PKGameScene::leaveStage() {
 void PKGameScene::onEnter() {
     RVBaseScene::onEnter();
     char music[40];
-    std::snprintf(music, sizeof music, "audio/music/music_%d.mp3", static_cast<int>(lrand48() % kMusicTracks) + 1);
+    std::snprintf(music, sizeof music, "audio/music/music_%d.mp3",
+                  static_cast<int>(lrand48() % kMusicTracks) + 1);
     if (soundManager) soundManager->playBackgroundMusic(music);
 }
 
@@ -389,7 +394,8 @@ void PKGameScene::btnSolveCallback(Ref*, unsigned int) {
     engine::log("Using solve accelerator");
     track("accelerator_usage", "solve", "Solve accelerator consumed");
     buildAndSetLabels();
-    if (PKGlobalControllerListener* controller = PKGlobalController::getInstance()->getCurrentGameController())
+    if (PKGlobalControllerListener* controller =
+            PKGlobalController::getInstance()->getCurrentGameController())
         controller->solveCurrentPattern();
     acceleratorsAllowed = false;
     scheduleOnce([this](float elapsed) { allowSolveAcceleratorAfter3Seconds(elapsed); }, kAcceleratorBlock,

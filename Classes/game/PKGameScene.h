@@ -140,7 +140,8 @@ private:
     void buildCharacter();
     // One pass of `passTime` s over the images, each shown for an equal share; null, with a log
     // line, for no images.
-    engine::ActionInterval* buildAnimation(const std::vector<std::string>& images, float passTime, const char* kind);
+    engine::ActionInterval* buildAnimation(const std::vector<std::string>& images, float passTime,
+                                           const char* kind);
     void playReaction(engine::Action* animation);
     // The pop of the scene stack that leaves the stage; once only.
     void leaveStage();

@@ -71,15 +71,24 @@ TEST_F(GameSceneControlsTest, Accelerators) {
         std::vector<std::string> logged;
     };
     const Case cases[] = {
-        {"presses within the block take nothing but extra time", 2, 30,
+        {"presses within the block take nothing but extra time",
+         2,
+         30,
          {{"pomkin_coins", 5}, {"accelerator_time", 2}, {"accelerator_solve", 2}},
          [this](PKGameScene* s) {
-             for (const char* b : {"btnReplayCallback", "btnReplayCallback", "btnSolveCallback", "btnExtraTimeCallback"})
+             for (const char* b :
+                  {"btnReplayCallback", "btnReplayCallback", "btnSolveCallback", "btnExtraTimeCallback"})
                  press(s, b);
              EXPECT_FALSE(s->areAcceleratorsAllowed());
          },
-         {4, 1, 2}, "", true, {"Using time accelerator"}},
-        {"a second solve within 1.5 s does nothing", 2, 30, {{"accelerator_solve", 3}},
+         {4, 1, 2},
+         "",
+         true,
+         {"Using time accelerator"}},
+        {"a second solve within 1.5 s does nothing",
+         2,
+         30,
+         {{"accelerator_solve", 3}},
          [this](PKGameScene* s) {
              right<RVGGamePlayPattern>(s);
              int coins = balance("pomkin_coins");
@@ -89,8 +98,14 @@ TEST_F(GameSceneControlsTest, Accelerators) {
              frames(16, 0.1f);
              EXPECT_TRUE(s->areAcceleratorsAllowed());
          },
-         {2, 0, 2}, "", true, {"Using solve accelerator"}},
-        {"two extra-time presses take two", 2, 30, {{"accelerator_time", 3}},
+         {2, 0, 2},
+         "",
+         true,
+         {"Using solve accelerator"}},
+        {"two extra-time presses take two",
+         2,
+         30,
+         {{"accelerator_time", 3}},
          [this](PKGameScene* s) {
              auto& controller = static_cast<PKGamePatternScene*>(s)->getController();
              frames(80, 0.1f);
@@ -101,35 +116,71 @@ TEST_F(GameSceneControlsTest, Accelerators) {
              EXPECT_NEAR(controller.getRemainingTime(), 30.0f, 0.05f) << "capped at the limit";
              EXPECT_EQ(counter(s->getLabelExtraTimeNode()), "1");
          },
-         {0, 1, 0}, "", true, {"Using time accelerator", "Using time accelerator"}},
-        {"no extra time opens its exchange, running or not", 2, 30, {},
+         {0, 1, 0},
+         "",
+         true,
+         {"Using time accelerator", "Using time accelerator"}},
+        {"no extra time opens its exchange, running or not",
+         2,
+         30,
+         {},
          [this](PKGameScene* s) {
              press(s, "btnPauseCallback");
              EXPECT_FALSE(s->isRunning());
              press(s, "btnExtraTimeCallback");
          },
-         {0, 0, 0}, "PKAcceleratorTimeExchange.scnb", false, {"Not enough extra time items"}},
-        {"no solve while stopped only logs", 1, 0, {},
+         {0, 0, 0},
+         "PKAcceleratorTimeExchange.scnb",
+         false,
+         {"Not enough extra time items"}},
+        {"no solve while stopped only logs",
+         1,
+         0,
+         {},
          [this](PKGameScene* s) {
              press(s, "btnPauseCallback");
              takeMessages();
              press(s, "btnSolveCallback");
              EXPECT_TRUE(takeMessages().empty());
          },
-         {0, 0, 0}, "", false, {"Not enough solve items"}},
-        {"no solve while running opens its exchange with the banner", 1, 0, {},
+         {0, 0, 0},
+         "",
+         false,
+         {"Not enough solve items"}},
+        {"no solve while running opens its exchange with the banner",
+         1,
+         0,
+         {},
          [this](PKGameScene* s) {
              press(s, "btnSolveCallback");
              EXPECT_EQ(takeMessages(), std::vector<std::string>{"showBanner*"});
          },
-         {0, 0, 0}, "PKAcceleratorSolveExchange.scnb", false, {"Not enough solve items"}},
-        {"extra time on a stage without a clock takes nothing", 1, 0, {{"accelerator_time", 2}},
-         [this](PKGameScene* s) { press(s, "btnExtraTimeCallback"); }, {0, 2, 0}, "", true,
+         {0, 0, 0},
+         "PKAcceleratorSolveExchange.scnb",
+         false,
+         {"Not enough solve items"}},
+        {"extra time on a stage without a clock takes nothing",
+         1,
+         0,
+         {{"accelerator_time", 2}},
+         [this](PKGameScene* s) { press(s, "btnExtraTimeCallback"); },
+         {0, 2, 0},
+         "",
+         true,
          {"Click on extra time", "Acelerador sin sentido"}},
-        {"extra time on an untimed pattern stage takes nothing", 0, 0, {{"accelerator_time", 2}},
-         [this](PKGameScene* s) { press(s, "btnExtraTimeCallback"); }, {0, 2, 0}, "", true,
+        {"extra time on an untimed pattern stage takes nothing",
+         0,
+         0,
+         {{"accelerator_time", 2}},
+         [this](PKGameScene* s) { press(s, "btnExtraTimeCallback"); },
+         {0, 2, 0},
+         "",
+         true,
          {"Click on extra time"}},
-        {"replay ends the run and shows the path again", 2, 30, {{"pomkin_coins", 10}},
+        {"replay ends the run and shows the path again",
+         2,
+         30,
+         {{"pomkin_coins", 10}},
          [this](PKGameScene* s) {
              right<RVGGamePlayPattern>(s);
              right<RVGGamePlayPattern>(s);
@@ -142,8 +193,14 @@ TEST_F(GameSceneControlsTest, Accelerators) {
              EXPECT_FALSE(board->playbackPatternFinished()) << "the path is shown again";
              EXPECT_EQ(counter(s->getLabelCoinsNode()), "0011");
          },
-         {11, 0, 0}, "", true, {}},
-        {"memory replay expects the round's first path again", 3, 0, {{"pomkin_coins", 1}},
+         {11, 0, 0},
+         "",
+         true,
+         {}},
+        {"memory replay expects the round's first path again",
+         3,
+         0,
+         {{"pomkin_coins", 1}},
          [this](PKGameScene* s) {
              right<RVGGamePlayMemory>(s);
              right<RVGGamePlayMemory>(s);  // round 2, first path
@@ -156,13 +213,17 @@ TEST_F(GameSceneControlsTest, Accelerators) {
              dragCells(board, kPath);
              EXPECT_EQ(balance("pomkin_coins"), coins + 1) << "the first path is the expected one";
          },
-         {3, 0, 0}, "", true, {}},
+         {3, 0, 0},
+         "",
+         true,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PKGameScene* scene = c.type == 1   ? static_cast<PKGameScene*>(started<PKGameChefScene>(1, 0, c.gifts))
-                             : c.type == 3 ? static_cast<PKGameScene*>(started<PKGameMemoryScene>(3, 0, c.gifts))
-                                           : started<PKGamePatternScene>(c.type, c.timeLimit, c.gifts);
+        PKGameScene* scene = c.type == 1 ? static_cast<PKGameScene*>(started<PKGameChefScene>(1, 0, c.gifts))
+                             : c.type == 3
+                                 ? static_cast<PKGameScene*>(started<PKGameMemoryScene>(3, 0, c.gifts))
+                                 : started<PKGamePatternScene>(c.type, c.timeLimit, c.gifts);
         ASSERT_NE(scene, nullptr);
         c.act(scene);
         EXPECT_EQ(balances(), c.balances);
@@ -199,8 +260,11 @@ TEST_F(GameSceneControlsTest, KeysAndTheButtonsThatStopPlay) {
         bool left;  // the stage was left, back to level selection
     };
     const Case cases[] = {
-        {"back during play leaves at once", [this](PKGameScene*) { key(EventKeyboard::KeyCode::KEY_BACK); }, {kClick},
-         true, true},
+        {"back during play leaves at once",
+         [this](PKGameScene*) { key(EventKeyboard::KeyCode::KEY_BACK); },
+         {kClick},
+         true,
+         true},
         {"close leaves", [this](PKGameScene* s) { press(s, "btnCloseCallback"); }, {}, true, true},
         {"pause, then back resumes",
          [this](PKGameScene* s) {
@@ -214,7 +278,9 @@ TEST_F(GameSceneControlsTest, KeysAndTheButtonsThatStopPlay) {
              EXPECT_TRUE(childrenAt<PKPauseScreen>(s, 5).empty());
              EXPECT_EQ(takeMessages(), std::vector<std::string>{"hideBanner*"});
          },
-         {kClick, kClick, kClick}, true, false},
+         {kClick, kClick, kClick},
+         true,
+         false},
         {"the menu key opens and closes the settings",
          [this](PKGameScene* s) {
              key(EventKeyboard::KeyCode::KEY_MENU);
@@ -223,7 +289,9 @@ TEST_F(GameSceneControlsTest, KeysAndTheButtonsThatStopPlay) {
              key(EventKeyboard::KeyCode::KEY_MENU);
              EXPECT_TRUE(childrenAt<PKSettingsScreen>(s, 5).empty());
          },
-         {}, true, false},
+         {},
+         true,
+         false},
         {"the settings button, then back",
          [this](PKGameScene* s) {
              press(s, "btnSettingsCallback");
@@ -231,7 +299,9 @@ TEST_F(GameSceneControlsTest, KeysAndTheButtonsThatStopPlay) {
              key(EventKeyboard::KeyCode::KEY_BACK);
              EXPECT_TRUE(childrenAt<PKSettingsScreen>(s, 5).empty());
          },
-         {kClick, kClick}, true, false},
+         {kClick, kClick},
+         true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,7 +355,8 @@ TEST_F(GameSceneControlsTest, EveryAcceleratorReportsItsEvents) {
          {"game_scene|extra_time_click|User try to use an extra time accelerator|0",
           "accelerator_usage|extra_time|Not enough extra time accelerators|0"}},
     };
-    PKGameScene* scene = started<PKGamePatternScene>(2, 30, {{"accelerator_time", 1}, {"accelerator_solve", 1}});
+    PKGameScene* scene =
+        started<PKGamePatternScene>(2, 30, {{"accelerator_time", 1}, {"accelerator_solve", 1}});
     ASSERT_NE(scene, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -294,8 +365,8 @@ TEST_F(GameSceneControlsTest, EveryAcceleratorReportsItsEvents) {
         std::vector<std::string> events;
         for (const bridge::Message& m : bridge::outbox())
             if (m.name == "trackEvent")
-                events.push_back(m.param("category") + "|" + m.param("action") + "|" + m.param("label") + "|" +
-                                 m.param("value"));
+                events.push_back(m.param("category") + "|" + m.param("action") + "|" + m.param("label") +
+                                 "|" + m.param("value"));
         EXPECT_EQ(events, c.events);
         // An exchange pop-up closes and the block passes before the next press.
         if (!exchangeShown(scene).empty()) key(EventKeyboard::KeyCode::KEY_BACK);

@@ -175,7 +175,8 @@ TEST_F(GameScenePlayTest, CookingHazardsAndFailedDragsShowTheBadReaction) {
         EXPECT_EQ(scene->getSpriteMultiplier2()->isVisible(), multiplier == 2);
         EXPECT_EQ(scene->getSpriteMultiplier3()->isVisible(), multiplier == 3);
         frames(6, 0.1f);
-        EXPECT_NE(scene->getCharacter()->getActionByTag(PKGameScene::kNormalTag), nullptr) << "back to the loop";
+        EXPECT_NE(scene->getCharacter()->getActionByTag(PKGameScene::kNormalTag), nullptr)
+            << "back to the loop";
         EXPECT_FALSE(scene->isFinished()) << "a cooking stage cannot be lost";
     }
 }

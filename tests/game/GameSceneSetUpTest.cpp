@@ -5,11 +5,11 @@
 
 #include "3_Gameplay_New/RVGGamePlayMemory.h"
 #include "engine/actions/Animate.h"
+#include "engine/io/FileUtils.h"
 #include "game/GameSceneTest.h"
 #include "game/PKGameChefScene.h"
 #include "game/PKGameMemoryScene.h"
 #include "game/PKGamePatternScene.h"
-#include "engine/io/FileUtils.h"
 #include "model/PKModelGameController.h"
 
 using engine::Animate;
@@ -40,8 +40,8 @@ TEST_F(GameSceneSetUpTest, TheSceneFileBuildsBoardCharacterIntroAndCounters) {
     stage.type = 1;
     stage.normalImages = {"game/tv_normal_1.png", "game/tv_normal_2.png", "game/tv_normal_1.png",
                           "game/tv_normal_2.png"};
-    PKGameChefScene* scene =
-        open<PKGameChefScene>(stage, {{"pomkin_coins", 7}, {"accelerator_time", 3}, {"accelerator_solve", 12}});
+    PKGameChefScene* scene = open<PKGameChefScene>(
+        stage, {{"pomkin_coins", 7}, {"accelerator_time", 3}, {"accelerator_solve", 12}});
     ASSERT_NE(scene, nullptr);
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(line.find("no corresponding node loader"), std::string::npos) << line;

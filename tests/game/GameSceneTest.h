@@ -60,9 +60,9 @@ protected:
     // Where the package's game scene files put each button.
     static engine::Vec2 buttonPosition(const std::string& callback) {
         static const std::pair<const char*, engine::Vec2> buttons[] = {
-            {"btnCloseCallback", {300, 1100}},  {"btnPauseCallback", {420, 1100}},
+            {"btnCloseCallback", {300, 1100}},    {"btnPauseCallback", {420, 1100}},
             {"btnSettingsCallback", {540, 1100}}, {"btnReplayCallback", {100, 90}},
-            {"btnExtraTimeCallback", {320, 90}}, {"btnSolveCallback", {540, 90}},
+            {"btnExtraTimeCallback", {320, 90}},  {"btnSolveCallback", {540, 90}},
         };
         for (const auto& button : buttons)
             if (callback == button.first) return button.second;
@@ -91,7 +91,9 @@ protected:
     static void give(const char* item, int amount) {
         store::StoreInventory::getInstance()->giveItem(item, amount);
     }
-    static int balance(const char* item) { return store::StoreInventory::getInstance()->getItemBalance(item); }
+    static int balance(const char* item) {
+        return store::StoreInventory::getInstance()->getItemBalance(item);
+    }
 
     // The text the counter container shows.
     static std::string counter(engine::Node* container) {
@@ -119,7 +121,8 @@ protected:
     static std::vector<std::string> takeMessages() {
         std::vector<std::string> names;
         for (const bridge::Message& m : bridge::outbox())
-            if (m.name != "trackEvent") names.push_back(m.name + (m.param("to_be_called") == m.name ? "*" : ""));
+            if (m.name != "trackEvent")
+                names.push_back(m.name + (m.param("to_be_called") == m.name ? "*" : ""));
         bridge::clearOutbox();
         return names;
     }

@@ -89,19 +89,22 @@ void BoardTest::selectStage(const StageSetup& stage) {
     std::string phase =
         "<dict>" + intKey("type", stage.type) + intKey("n_paths", stage.pathCount) +
         intKey("path_size", kTestPathSize) + intKey("bonus_duration", stage.bonusDuration) +
-        intKey("n_bonus", stage.bonusCount) + intKey("memory_lives", stage.memoryLives) + intKey("ordinal", stage.stageOrdinal) +
-        intKey("time_limit", stage.timeLimit) + stringKey("res_step_normal", "game/step_normal.png") +
+        intKey("n_bonus", stage.bonusCount) + intKey("memory_lives", stage.memoryLives) +
+        intKey("ordinal", stage.stageOrdinal) + intKey("time_limit", stage.timeLimit) +
+        stringKey("res_step_normal", "game/step_normal.png") +
         stringKey("res_step_over", "game/step_over.png") + stringKey("res_step_start", stage.stepStart) +
         stringKey("res_step_end", stage.stepEnd) + "<key>res_objects</key>" + stringArray(stage.objects) +
         "<key>res_objects_bad</key>" + stringArray(stage.hazards) + "<key>res_coin</key>" +
         stringArray({"game/coin_1.png", "game/coin_2.png", "game/coin_3.png"}) + "<key>res_tv_normal</key>" +
         stringArray(stage.normalImages) + "<key>res_tv_good</key>" + stringArray(stage.goodImages) +
-        "<key>res_tv_bad</key>" + stringArray(stage.badImages) + stringKey("res_bg_640_1136", stage.background) +
-        stringKey("res_stage_indicator", stage.indicator) + "</dict>";
+        "<key>res_tv_bad</key>" + stringArray(stage.badImages) +
+        stringKey("res_bg_640_1136", stage.background) + stringKey("res_stage_indicator", stage.indicator) +
+        "</dict>";
     std::string plist =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist "
         "version=\"1.0\"><dict><key>levels</key><array><dict>" +
-        intKey("ordinal", stage.levelOrdinal) + "<key>phases</key><array>" + phase + "</array></dict></array></dict></plist>";
+        intKey("ordinal", stage.levelOrdinal) + "<key>phases</key><array>" + phase +
+        "</array></dict></array></dict></plist>";
     files->writeStringToFile(plist, writablePath() + "game_configuration.plist");
 
     PKModelGameController* model = PKModelGameController::getInstance();

@@ -35,7 +35,8 @@ TEST_F(PackageScenesTest, EverySceneFileReadsWithTheDefaultLoaders) {
     for (const auto& path : scenes) {
         log.clear();
         scenefile::NodeLoaderLibrary* library = scenefile::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-        for (const char* root : wholeSceneRoots) library->registerNodeLoader(root, scenefile::LayerLoader::loader());
+        for (const char* root : wholeSceneRoots)
+            library->registerNodeLoader(root, scenefile::LayerLoader::loader());
         auto* reader = new scenefile::ScnReader(library);
         engine::Node* root = reader->readNodeGraphFromFile(path.c_str());
         EXPECT_NE(root, nullptr) << path;
@@ -56,8 +57,10 @@ TEST_F(PackageScenesTest, TranslationsHoldThePopUpTextsInEveryActiveLanguage) {
         for (const char* key : {"popup_unlock_lack_of_coins", "popup_unlock_enough_coins"})
             EXPECT_FALSE(manager->localizedStringForKey(key).empty()) << language << " " << key;
     }
-    EXPECT_NE(scenefile::ScnLocalizationManager::sharedManager()->localizedStringForKey("popup_unlock_enough_coins"),
-              scenefile::ScnLocalizationManager::sharedManager()->localizedStringForKey("popup_unlock_lack_of_coins"));
+    EXPECT_NE(scenefile::ScnLocalizationManager::sharedManager()->localizedStringForKey(
+                  "popup_unlock_enough_coins"),
+              scenefile::ScnLocalizationManager::sharedManager()->localizedStringForKey(
+                  "popup_unlock_lack_of_coins"));
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
