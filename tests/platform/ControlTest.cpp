@@ -160,6 +160,25 @@ TEST_F(ControlTest, ButtonZoomsOnTouchDownFromItsOwnScale) {
     EXPECT_FLOAT_EQ(button->getScaleX(), 0.5f);
 }
 
+TEST_F(ControlTest, QuickTapsLeaveTheButtonAtItsOwnScale) {
+    ControlButton* button = ControlButton::create();
+    button->setTitleForState("Play", Control::State::NORMAL);
+    button->setScale(0.5f);
+    button->setPosition(200, 200);
+    scene->addChild(button);
+    // Each press lands while the previous zoom is still running.
+    for (int tap = 0; tap < 3; ++tap) {
+        Input::touchBegan(1, Vec2(200, 200));
+        frame();
+        frame();
+        Input::touchEnded(1);
+        frame();
+        frame();
+    }
+    for (int i = 0; i < 6; ++i) frame();
+    EXPECT_FLOAT_EQ(button->getScaleX(), 0.5f);
+}
+
 TEST_F(ControlTest, NineSliceTakesItsFrameSizeUntilAPreferredSizeIsSet) {
     Scale9Sprite* sprite = Scale9Sprite::createWithSpriteFrame(frameOf("normal.png", 60, 20));
     ASSERT_NE(sprite, nullptr);

@@ -57,7 +57,8 @@ bool ControlButton::initWithLabelAndBackgroundSprite(Node* label, Scale9Sprite* 
 void ControlButton::setHighlighted(bool highlighted) {
     bool zoomIn = highlighted && !isHighlighted();
     bool zoomOut = !highlighted && isHighlighted();
-    if (zoomIn) _scaleBeforeZoom = getScaleX();
+    // A press during a running zoom keeps the resting scale, or each quick tap would grow it.
+    if (zoomIn && !getActionByTag(kZoomActionTag)) _scaleBeforeZoom = getScaleX();
     Control::setHighlighted(highlighted);
     if (!_zoomOnTouchDown || !(zoomIn || zoomOut)) return;
     stopActionByTag(kZoomActionTag);
