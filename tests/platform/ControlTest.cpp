@@ -146,6 +146,24 @@ TEST_F(ControlTest, ButtonStatesFallBackToNormalAndTouchDownShowsTheHighlightedL
     EXPECT_EQ(button->getContentSize(), Size(150, 50));
 }
 
+TEST_F(ControlTest, AStateShowingTheNormalLookFollowsItsChanges) {
+    ControlButton* button = ControlButton::create();
+    button->setTitleForState("Buy", Control::State::NORMAL);
+    button->setEnabled(false);
+    button->setTitleForState("Sold", Control::State::NORMAL);
+    button->setTitleColorForState(Color3B(1, 2, 3), Control::State::NORMAL);
+    button->setBackgroundSpriteFrameForState(frameOf("pressed.png", 80, 30), Control::State::NORMAL);
+    auto* label = static_cast<Label*>(button->getTitleLabel());
+    EXPECT_EQ(label->getString(), "Sold");
+    EXPECT_EQ(label->getColor(), Color3B(1, 2, 3));
+    EXPECT_EQ(button->getBackgroundSprite(), button->getBackgroundSpriteForState(Control::State::NORMAL));
+    EXPECT_TRUE(button->getBackgroundSprite()->isVisible());
+    // The highlighted state has no label of its own: its size goes to the shown normal one.
+    const float height = button->getContentSize().height;
+    button->setTitleTTFSizeForState(48, Control::State::HIGH_LIGHTED);
+    EXPECT_GT(button->getContentSize().height, height);
+}
+
 TEST_F(ControlTest, ButtonZoomsOnTouchDownFromItsOwnScale) {
     ControlButton* button = ControlButton::create();
     button->setTitleForState("Play", Control::State::NORMAL);
