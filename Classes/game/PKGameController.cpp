@@ -21,11 +21,8 @@ const int32_t kLongestRisingStreak = 4;
 RVGBaseGamePlay* PKGameController::getGamePlayType(engine::Layer* host) {
     takeSelectedStage();
     RVGBaseGamePlay* board = RVGBaseGamePlay::create(host);
+    board->setPosition(PKGameScene::boardPosition(board->getContentSize()));
     engine::Rect visible = RVVisibleRect::getVisibleRect();
-    float right = visible.origin.x + visible.size.width;
-    board->setPosition(
-        engine::Vec2(static_cast<float>(static_cast<int>((right - board->getContentSize().width) / 2)),
-                     visible.origin.y + 0.2f * visible.size.height));
     engine::Label* label = engine::Label::createWithBMFont(
         kErrorFont, kErrorText, engine::TextHAlignment::CENTER, static_cast<int>(visible.size.width));
     ENGINE_FAIL_IF(!label, board, "PKGameController: no error label, font %s missing", kErrorFont);
