@@ -5,6 +5,7 @@
 #include "engine/base/ResetHooks.h"
 #include "scenefile/LayerLoader.h"
 #include "scenefile/MenuLoader.h"
+#include "scenefile/PhysicsNodeLoader.h"
 #include "scenefile/ScnFile.h"
 #include "scenefile/SpriteLoader.h"
 
@@ -49,6 +50,7 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader("SEMenuItemImage", MenuItemImageLoader::loader());
     registerNodeLoader("SENodeGradient", LayerGradientLoader::loader());
     registerNodeLoader("SENodeColor", LayerColorLoader::loader());
+    registerNodeLoader("SEPhysicsNode", PhysicsNodeLoader::loader());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const char* className, NodeLoader* loader) {
