@@ -4,9 +4,12 @@
 #include "engine/base/Macros.h"
 #include "engine/base/ResetHooks.h"
 #include "scenefile/LayerLoader.h"
+#include "scenefile/LayoutBoxLoader.h"
 #include "scenefile/MenuLoader.h"
+#include "scenefile/ParticleSystemQuadLoader.h"
 #include "scenefile/PhysicsNodeLoader.h"
 #include "scenefile/ScnFile.h"
+#include "scenefile/ScrollViewLoader.h"
 #include "scenefile/SpriteLoader.h"
 
 namespace scenefile {
@@ -45,12 +48,16 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader("SELayerColor", LayerColorLoader::loader());
     registerNodeLoader("SELayerGradient", LayerGradientLoader::loader());
     registerNodeLoader("SESprite", SpriteLoader::loader());
+    registerNodeLoader("SEScrollView", ScrollViewLoader::loader());
     registerNodeLoader("ScnFile", ScnFileLoader::loader());
     registerNodeLoader("SEMenu", MenuLoader::loader());
     registerNodeLoader("SEMenuItemImage", MenuItemImageLoader::loader());
+    registerNodeLoader("SEParticleSystemQuad", ParticleSystemQuadLoader::loader());
+    registerNodeLoader("SEParticleSystem", ParticleSystemQuadLoader::loader());
     registerNodeLoader("SENodeGradient", LayerGradientLoader::loader());
     registerNodeLoader("SENodeColor", LayerColorLoader::loader());
     registerNodeLoader("SEPhysicsNode", PhysicsNodeLoader::loader());
+    registerNodeLoader("SELayoutBox", LayoutBoxLoader::loader());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const char* className, NodeLoader* loader) {
