@@ -5,6 +5,7 @@
 #include "PhysicsFixture.h"
 #include "engine/physics/PhysicsJoint.h"
 #include "scenefile/ScnJointBuilder.h"
+#include "scenefile/ScnPhysicsDebugDraw.h"
 #include "scenefile/ScnPhysicsJoints.h"
 
 namespace {
@@ -232,6 +233,29 @@ TEST_F(PhysicsJointsTest, ALoadedPinBreaksMidRunAndIsFreedButPivotsHold) {
         step(1.0f / 60, 5);
         if (c.breaks) EXPECT_LT(reader->getNodeByRef(2)->getPositionY(), y);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhysicsJointsTest, DebugDrawingShowsShapesAndJointsInPoints) {
+    PhysicsNode* root = readJoint("SEPhysicsPinJoint", anchors());
+    ASSERT_NE(root, nullptr);
+    world(root)->setDebugDrawMask(engine::PhysicsWorld::DEBUGDRAW_ALL);
+    run(root);
+    auto* draw = dynamic_cast<scenefile::ScnPhysicsDebugDraw*>(world(root)->getDebugDraw());
+    ASSERT_NE(draw, nullptr);
+    using Kind = engine::DrawNode::Kind;
+    std::vector<Kind> kinds;
+    for (const auto& p : draw->getDrawNode()->getPrimitives()) kinds.push_back(p.kind);
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::POLYGON, Kind::POLYGON, Kind::SEGMENT, Kind::DOT, Kind::DOT}));
+    const auto& circle = draw->getDrawNode()->getPrimitives()[0];
+    EXPECT_EQ(circle.points.size(), 12u);
+    EXPECT_FLOAT_EQ(circle.fill.a, 0.3f);
+    const auto& line = draw->getDrawNode()->getPrimitives()[2];
+    EXPECT_NEAR(std::hypot(line.points[1].x - line.points[0].x, line.points[1].y - line.points[0].y), 50, 1e-3);
+    EXPECT_FLOAT_EQ(line.fill.b, 1);
 }
 
 }  // namespace
