@@ -42,10 +42,12 @@ void LayoutBox::layout() {
         const engine::Size& size = child->getContentSize();
         const engine::Vec2& anchor = child->getAnchorPointInPoints();
         if (row) {
-            child->setPosition(std::round(along) + anchor.x, std::round((across - size.height) / 2) + anchor.y);
+            child->setPosition(std::round(along) + anchor.x,
+                               std::round((across - size.height) / 2) + anchor.y);
             along += size.width;
         } else {
-            child->setPosition(std::round((across - size.width) / 2) + anchor.x, std::round(along) + anchor.y);
+            child->setPosition(std::round((across - size.width) / 2) + anchor.x,
+                               std::round(along) + anchor.y);
             along += size.height;
         }
         along += _spacing;

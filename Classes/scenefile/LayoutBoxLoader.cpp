@@ -21,7 +21,8 @@ void LayoutBoxLoader::onHandlePropTypeIntegerLabeled(engine::Node* node, engine:
 }
 
 void LayoutBoxLoader::onHandlePropTypeFloatScale(engine::Node* node, engine::Node* parent,
-                                                 const char* propertyName, float floatScale, ScnReader* reader) {
+                                                 const char* propertyName, float floatScale,
+                                                 ScnReader* reader) {
     auto* box = dynamic_cast<LayoutBox*>(node);
     if (box && std::strcmp(propertyName, "spacing") == 0)
         box->setSpacing(floatScale);

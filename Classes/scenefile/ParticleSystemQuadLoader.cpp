@@ -45,7 +45,8 @@ ParticleSystemQuadLoader* ParticleSystemQuadLoader::loader() {
 
 engine::Node* ParticleSystemQuadLoader::createNode(engine::Node*, ScnReader*) { return Emitter::create(); }
 
-engine::Texture2D* ParticleSystemQuadLoader::parsePropTypeTexture(engine::Node*, engine::Node*, ScnReader* reader) {
+engine::Texture2D* ParticleSystemQuadLoader::parsePropTypeTexture(engine::Node*, engine::Node*,
+                                                                  ScnReader* reader) {
     std::string name = reader->readCachedString();
     _textureRect = engine::Rect();
     if (name.empty()) return nullptr;
@@ -81,7 +82,8 @@ void ParticleSystemQuadLoader::onHandlePropTypePoint(engine::Node* node, engine:
 }
 
 void ParticleSystemQuadLoader::onHandlePropTypeFloat(engine::Node* node, engine::Node* parent,
-                                                     const char* propertyName, float value, ScnReader* reader) {
+                                                     const char* propertyName, float value,
+                                                     ScnReader* reader) {
     auto* emitter = dynamic_cast<Emitter*>(node);
     if (emitter && is(propertyName, "emissionRate"))
         emitter->setEmissionRate(value);
@@ -92,7 +94,8 @@ void ParticleSystemQuadLoader::onHandlePropTypeFloat(engine::Node* node, engine:
 }
 
 void ParticleSystemQuadLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node* parent,
-                                                       const char* propertyName, int value, ScnReader* reader) {
+                                                       const char* propertyName, int value,
+                                                       ScnReader* reader) {
     auto* emitter = dynamic_cast<Emitter*>(node);
     if (emitter && is(propertyName, "totalParticles"))
         emitter->setTotalParticles(value);
@@ -130,8 +133,8 @@ void ParticleSystemQuadLoader::onHandlePropTypeColor4FVar(engine::Node* node, en
 }
 
 void ParticleSystemQuadLoader::onHandlePropTypeBlendFunc(engine::Node* node, engine::Node* parent,
-                                                         const char* propertyName, engine::BlendFunc blendFunc,
-                                                         ScnReader* reader) {
+                                                         const char* propertyName,
+                                                         engine::BlendFunc blendFunc, ScnReader* reader) {
     auto* emitter = dynamic_cast<Emitter*>(node);
     if (emitter && is(propertyName, "blendFunc"))
         emitter->setBlendFunc(blendFunc);

@@ -12,16 +12,17 @@ public:
 protected:
     engine::Node* createNode(engine::Node* parent, ScnReader* reader) override;
     // An image file, else a frame of a loaded sheet (whose rectangle the emitter then takes).
-    engine::Texture2D* parsePropTypeTexture(engine::Node* node, engine::Node* parent, ScnReader* reader) override;
+    engine::Texture2D* parsePropTypeTexture(engine::Node* node, engine::Node* parent,
+                                            ScnReader* reader) override;
 
     void onHandlePropTypeIntegerLabeled(engine::Node* node, engine::Node* parent, const char* propertyName,
                                         int value, ScnReader* reader) override;
     void onHandlePropTypePoint(engine::Node* node, engine::Node* parent, const char* propertyName,
                                engine::Vec2 point, ScnReader* reader) override;
-    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const char* propertyName, float value,
-                               ScnReader* reader) override;
-    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const char* propertyName, int value,
-                                 ScnReader* reader) override;
+    void onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const char* propertyName,
+                               float value, ScnReader* reader) override;
+    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const char* propertyName,
+                                 int value, ScnReader* reader) override;
     void onHandlePropTypeFloatVar(engine::Node* node, engine::Node* parent, const char* propertyName,
                                   float* floatVar, ScnReader* reader) override;
     void onHandlePropTypeColor4FVar(engine::Node* node, engine::Node* parent, const char* propertyName,

@@ -11,8 +11,9 @@ PhysicsNodeLoader* PhysicsNodeLoader::loader() { return engine::finishCreate(new
 
 engine::Node* PhysicsNodeLoader::createNode(engine::Node*, ScnReader*) { return PhysicsNode::create(); }
 
-void PhysicsNodeLoader::onHandlePropTypePoint(engine::Node* node, engine::Node* parent, const char* propertyName,
-                                              engine::Vec2 point, ScnReader* reader) {
+void PhysicsNodeLoader::onHandlePropTypePoint(engine::Node* node, engine::Node* parent,
+                                              const char* propertyName, engine::Vec2 point,
+                                              ScnReader* reader) {
     auto* physicsNode = dynamic_cast<PhysicsNode*>(node);
     if (physicsNode && std::strcmp(propertyName, "gravity") == 0)
         physicsNode->setGravity(point);

@@ -81,17 +81,20 @@ void ScnJointBuilder::build(const std::string& className) {
                        entry.first.c_str());
     }
 
-    ENGINE_FAIL_IF(!_nodeA || !_nodeB, , "%s: bodyA or bodyB names no node: no joint made", className.c_str());
+    ENGINE_FAIL_IF(!_nodeA || !_nodeB, , "%s: bodyA or bodyB names no node: no joint made",
+                   className.c_str());
     _bodyA = _nodeA->getPhysicsBody();
     _bodyB = _nodeB->getPhysicsBody();
-    ENGINE_FAIL_IF(!_bodyA || !_bodyB, , "%s: a joined node has no physics body: no joint made", className.c_str());
+    ENGINE_FAIL_IF(!_bodyA || !_bodyB, , "%s: a joined node has no physics body: no joint made",
+                   className.c_str());
     ENGINE_FAIL_IF(_bodyA == _bodyB, , "%s: joins a body to itself: no joint made", className.c_str());
     _world = _bodyA->getWorld();
     ENGINE_ASSERT_OR_RETURN(_world, , "This node is not added to PhysicNode!");
     (this->*builder)();
 }
 
-void ScnJointBuilder::addSubJoint(std::unique_ptr<engine::PhysicsJoint> joint, float maxForce, const char* what) {
+void ScnJointBuilder::addSubJoint(std::unique_ptr<engine::PhysicsJoint> joint, float maxForce,
+                                  const char* what) {
     ENGINE_FAIL_IF(!joint, , "SEPhysicsPivotJoint: cannot make its %s", what);
     joint->setMaxForce(maxForce);
     if (auto* info = dynamic_cast<ExternalJointsInfo*>(joint.get())) info->setBreakingForce(_breakingForce);
@@ -105,7 +108,8 @@ void ScnJointBuilder::buildPivot() {
     const float k = kRadiansPerDegree;
     if (isOn("motorEnabled")) {
         float maxForce = isOn("motorMaxForceEnabled") ? floatOr("motorMaxForce", INFINITY) : INFINITY;
-        addSubJoint(ScnPhysicsJointMotor::construct(_bodyA, _bodyB, floatOr("motorRate", 1.0f)), maxForce, "motor");
+        addSubJoint(ScnPhysicsJointMotor::construct(_bodyA, _bodyB, floatOr("motorRate", 1.0f)), maxForce,
+                    "motor");
     }
     // The editor has one switch for the spring, the limit and the ratchet.
     if (isOn("dampedSpringEnabled")) {

@@ -31,13 +31,15 @@ void ScnPhysicsDebugDraw::drawShape(engine::PhysicsShape& shape) {
         std::vector<engine::Vec2> points;
         for (int i = 0; i < kCircleSides; ++i) {
             double angle = i * 2 * M_PI / kCircleSides;
-            points.push_back(toPoints(cpv(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle))));
+            points.push_back(
+                toPoints(cpv(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle))));
         }
         _drawNode->drawPolygon(points, kFill, 1, kOutline);
         return;
     }
     std::vector<engine::Vec2> points;
-    for (int i = 0; i < cpPolyShapeGetCount(s); ++i) points.push_back(worldAnchor(body, cpPolyShapeGetVert(s, i)));
+    for (int i = 0; i < cpPolyShapeGetCount(s); ++i)
+        points.push_back(worldAnchor(body, cpPolyShapeGetVert(s, i)));
     _drawNode->drawPolygon(points, kFill, 1, kOutline);
 }
 
@@ -61,8 +63,8 @@ void ScnPhysicsDebugDraw::drawJoint(engine::PhysicsJoint& joint) {
             anchorB = cpPivotJointGetAnchorB(c);
             line = false;
         } else if (cpConstraintIsGrooveJoint(c)) {
-            _drawNode->drawSegment(worldAnchor(a, cpGrooveJointGetGrooveA(c)), worldAnchor(a, cpGrooveJointGetGrooveB(c)),
-                                   1, kLine);
+            _drawNode->drawSegment(worldAnchor(a, cpGrooveJointGetGrooveA(c)),
+                                   worldAnchor(a, cpGrooveJointGetGrooveB(c)), 1, kLine);
             _drawNode->drawDot(worldAnchor(b, cpGrooveJointGetAnchorB(c)), 2, kDot);
             continue;
         } else {

@@ -26,33 +26,34 @@ std::unique_ptr<ScnPhysicsJointDistance> ScnPhysicsJointDistance::construct(engi
 std::unique_ptr<ScnPhysicsJointDistance> ScnPhysicsJointDistance::construct(engine::PhysicsBody* a,
                                                                             engine::PhysicsBody* b,
                                                                             const engine::Vec2& anchorA,
-                                                                            const engine::Vec2& anchorB, float min,
-                                                                            float max) {
+                                                                            const engine::Vec2& anchorB,
+                                                                            float min, float max) {
     return made<ScnPhysicsJointDistance>(a, b, anchorA, anchorB, min, max);
 }
 
 std::unique_ptr<ScnPhysicsJointSpring> ScnPhysicsJointSpring::construct(engine::PhysicsBody* a,
                                                                         engine::PhysicsBody* b,
                                                                         const engine::Vec2& anchorA,
-                                                                        const engine::Vec2& anchorB, float stiffness,
-                                                                        float damping) {
+                                                                        const engine::Vec2& anchorB,
+                                                                        float stiffness, float damping) {
     return made<ScnPhysicsJointSpring>(a, b, anchorA, anchorB, stiffness, damping);
 }
 
-std::unique_ptr<ScnPhysicsJointMotor> ScnPhysicsJointMotor::construct(engine::PhysicsBody* a, engine::PhysicsBody* b,
-                                                                      float rate) {
+std::unique_ptr<ScnPhysicsJointMotor> ScnPhysicsJointMotor::construct(engine::PhysicsBody* a,
+                                                                      engine::PhysicsBody* b, float rate) {
     return made<ScnPhysicsJointMotor>(a, b, rate);
 }
 
 std::unique_ptr<ScnPhysicsJointRotarySpring> ScnPhysicsJointRotarySpring::construct(engine::PhysicsBody* a,
                                                                                     engine::PhysicsBody* b,
-                                                                                    float stiffness, float damping) {
+                                                                                    float stiffness,
+                                                                                    float damping) {
     return made<ScnPhysicsJointRotarySpring>(a, b, stiffness, damping);
 }
 
 std::unique_ptr<ScnPhysicsJointRotaryLimit> ScnPhysicsJointRotaryLimit::construct(engine::PhysicsBody* a,
-                                                                                  engine::PhysicsBody* b, float min,
-                                                                                  float max) {
+                                                                                  engine::PhysicsBody* b,
+                                                                                  float min, float max) {
     return made<ScnPhysicsJointRotaryLimit>(a, b, min, max);
 }
 
@@ -70,7 +71,8 @@ void breakJointIfOverloaded(cpConstraint* constraint, cpSpace* space) {
     auto* joint = static_cast<engine::PhysicsJoint*>(cpConstraintGetUserData(constraint));
     auto* info = dynamic_cast<ExternalJointsInfo*>(joint);
     if (!info) return;
-    if (isOverloaded(cpConstraintGetImpulse(constraint), cpSpaceGetCurrentTimeStep(space), info->getBreakingForce()))
+    if (isOverloaded(cpConstraintGetImpulse(constraint), cpSpaceGetCurrentTimeStep(space),
+                     info->getBreakingForce()))
         joint->removeFormWorld();
 }
 

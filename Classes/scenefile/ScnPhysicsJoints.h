@@ -20,14 +20,16 @@ public:
     // Anchors kept between `min` and `max` apart.
     static std::unique_ptr<ScnPhysicsJointDistance> construct(engine::PhysicsBody* a, engine::PhysicsBody* b,
                                                               const engine::Vec2& anchorA,
-                                                              const engine::Vec2& anchorB, float min, float max);
+                                                              const engine::Vec2& anchorB, float min,
+                                                              float max);
 };
 
 class ScnPhysicsJointSpring : public engine::PhysicsJointSpring, public virtual ExternalJointsInfo {
 public:
     static std::unique_ptr<ScnPhysicsJointSpring> construct(engine::PhysicsBody* a, engine::PhysicsBody* b,
-                                                            const engine::Vec2& anchorA, const engine::Vec2& anchorB,
-                                                            float stiffness, float damping);
+                                                            const engine::Vec2& anchorA,
+                                                            const engine::Vec2& anchorB, float stiffness,
+                                                            float damping);
 };
 
 class ScnPhysicsJointMotor : public engine::PhysicsJointMotor, public virtual ExternalJointsInfo {
@@ -36,16 +38,19 @@ public:
                                                            float rate);
 };
 
-class ScnPhysicsJointRotarySpring : public engine::PhysicsJointRotarySpring, public virtual ExternalJointsInfo {
+class ScnPhysicsJointRotarySpring : public engine::PhysicsJointRotarySpring,
+                                    public virtual ExternalJointsInfo {
 public:
-    static std::unique_ptr<ScnPhysicsJointRotarySpring> construct(engine::PhysicsBody* a, engine::PhysicsBody* b,
-                                                                  float stiffness, float damping);
+    static std::unique_ptr<ScnPhysicsJointRotarySpring> construct(engine::PhysicsBody* a,
+                                                                  engine::PhysicsBody* b, float stiffness,
+                                                                  float damping);
 };
 
 class ScnPhysicsJointRotaryLimit : public engine::PhysicsJointRotaryLimit, public virtual ExternalJointsInfo {
 public:
-    static std::unique_ptr<ScnPhysicsJointRotaryLimit> construct(engine::PhysicsBody* a, engine::PhysicsBody* b,
-                                                                 float min, float max);
+    static std::unique_ptr<ScnPhysicsJointRotaryLimit> construct(engine::PhysicsBody* a,
+                                                                 engine::PhysicsBody* b, float min,
+                                                                 float max);
 };
 
 class ScnPhysicsJointRatchet : public engine::PhysicsJointRatchet, public virtual ExternalJointsInfo {

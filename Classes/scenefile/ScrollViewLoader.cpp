@@ -16,8 +16,8 @@ ScrollViewLoader* ScrollViewLoader::loader() { return engine::finishCreate(new S
 
 engine::Node* ScrollViewLoader::createNode(engine::Node*, ScnReader*) { return engine::ScrollView::create(); }
 
-void ScrollViewLoader::onHandlePropTypeSize(engine::Node* node, engine::Node* parent, const char* propertyName,
-                                            engine::Size size, ScnReader* reader) {
+void ScrollViewLoader::onHandlePropTypeSize(engine::Node* node, engine::Node* parent,
+                                            const char* propertyName, engine::Size size, ScnReader* reader) {
     // The editor's size of a scroll view is its window; the content is the container's.
     auto* view = dynamic_cast<engine::ScrollView*>(node);
     if (view && is(propertyName, "contentSize"))
@@ -26,8 +26,8 @@ void ScrollViewLoader::onHandlePropTypeSize(engine::Node* node, engine::Node* pa
         NodeLoader::onHandlePropTypeSize(node, parent, propertyName, size, reader);
 }
 
-void ScrollViewLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const char* propertyName,
-                                             bool check, ScnReader* reader) {
+void ScrollViewLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node* parent,
+                                             const char* propertyName, bool check, ScnReader* reader) {
     auto* view = dynamic_cast<engine::ScrollView*>(node);
     if (view && is(propertyName, "clipsToBounds"))
         view->setClippingToBounds(check);
@@ -37,8 +37,9 @@ void ScrollViewLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node* p
         NodeLoader::onHandlePropTypeCheck(node, parent, propertyName, check, reader);
 }
 
-void ScrollViewLoader::onHandlePropTypeScnFile(engine::Node* node, engine::Node* parent, const char* propertyName,
-                                               engine::Node* scnFileNode, ScnReader* reader) {
+void ScrollViewLoader::onHandlePropTypeScnFile(engine::Node* node, engine::Node* parent,
+                                               const char* propertyName, engine::Node* scnFileNode,
+                                               ScnReader* reader) {
     auto* view = dynamic_cast<engine::ScrollView*>(node);
     bool container = is(propertyName, "container");
     if (!view || (!container && !is(propertyName, "contentNode"))) {
@@ -50,8 +51,8 @@ void ScrollViewLoader::onHandlePropTypeScnFile(engine::Node* node, engine::Node*
     if (container) view->updateInset();
 }
 
-void ScrollViewLoader::onHandlePropTypeFloat(engine::Node* node, engine::Node* parent, const char* propertyName,
-                                             float value, ScnReader* reader) {
+void ScrollViewLoader::onHandlePropTypeFloat(engine::Node* node, engine::Node* parent,
+                                             const char* propertyName, float value, ScnReader* reader) {
     auto* view = dynamic_cast<engine::ScrollView*>(node);
     if (view && is(propertyName, "scale"))
         view->setScale(value);
@@ -60,7 +61,8 @@ void ScrollViewLoader::onHandlePropTypeFloat(engine::Node* node, engine::Node* p
 }
 
 void ScrollViewLoader::onHandlePropTypeIntegerLabeled(engine::Node* node, engine::Node* parent,
-                                                      const char* propertyName, int value, ScnReader* reader) {
+                                                      const char* propertyName, int value,
+                                                      ScnReader* reader) {
     auto* view = dynamic_cast<engine::ScrollView*>(node);
     if (view && is(propertyName, "direction"))
         view->setDirection(static_cast<engine::ScrollView::Direction>(value));

@@ -108,12 +108,12 @@ TEST_F(PhysicsWorldTest, WhatChipmunkWouldAbortOnIsRefusedWithALine) {
     node->setPhysicsBody(body);
     scene->addChild(node);
     world()->addBody(body);
-    EXPECT_TRUE(log.contains("PhysicsWorld: the body is in this world already"));
+    EXPECT_TRUE(log.contains("PhysicsWorld::addBody: the body is in this world already"));
     step(2);
-    EXPECT_TRUE(log.contains("PhysicsWorld: a dynamic body without shapes has mass 1"));
+    EXPECT_TRUE(log.contains("PhysicsWorld::doAddBody: a dynamic body without shapes has mass 1"));
     auto joint = std::make_unique<PhysicsJointPivot>();
     EXPECT_FALSE(joint->init(body, body, Vec2()));
-    EXPECT_TRUE(log.contains("PhysicsJoint: a joint cannot join a body to itself"));
+    EXPECT_TRUE(log.contains("PhysicsJoint::init: a joint cannot join a body to itself"));
 }
 
 TEST_F(PhysicsWorldTest, BodiesTurnTheOtherWayFromTheirNodes) {

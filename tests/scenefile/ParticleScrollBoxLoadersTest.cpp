@@ -20,7 +20,8 @@ namespace {
 class ParticleScrollBoxLoadersTest : public ScnLoaderTest {
 protected:
     static std::string prop(const char* type, const char* name, const std::string& value) {
-        return std::string(R"({"type": ")") + type + R"(", "name": ")" + name + R"(", "value": )" + value + "}";
+        return std::string(R"({"type": ")") + type + R"(", "name": ")" + name + R"(", "value": )" + value +
+               "}";
     }
     template <class T>
     T* readAs(const char* className, const std::string& properties, const std::string& children = "") {
@@ -30,14 +31,16 @@ protected:
 };
 
 TEST_F(ParticleScrollBoxLoadersTest, EmittersTakeEverySettingOfTheirTable) {
-    auto* emitter = readAs<engine::ParticleSystemQuad>("SEParticleSystemQuad",
+    auto* emitter = readAs<engine::ParticleSystemQuad>(
+        "SEParticleSystemQuad",
         prop("IntegerLabeled", "emitterMode", "1") + "," + prop("Point", "posVar", "[3, 4]") + "," +
-        prop("Point", "gravity", "[0, -10]") + "," + prop("Float", "emissionRate", "25") + "," +
-        prop("Float", "duration", "2.5") + "," + prop("Integer", "totalParticles", "80") + "," +
-        prop("FloatVar", "life", "[1.5, 0.5]") + "," + prop("FloatVar", "rotatePerSecond", "[30, 3]") + "," +
-        prop("FloatVar", "startRadius", "[7, 1]") + "," +
-        prop("Color4FVar", "startColor", "[1, 0.5, 0, 1, 0.25, 0, 0, 0]") + "," +
-        prop("Color4FVar", "endColor", "[0, 0, 1, 0.5, 0, 0, 0, 0.5]") + "," + prop("BlendFunc", "blendFunc", "[1, 771]"));
+            prop("Point", "gravity", "[0, -10]") + "," + prop("Float", "emissionRate", "25") + "," +
+            prop("Float", "duration", "2.5") + "," + prop("Integer", "totalParticles", "80") + "," +
+            prop("FloatVar", "life", "[1.5, 0.5]") + "," + prop("FloatVar", "rotatePerSecond", "[30, 3]") +
+            "," + prop("FloatVar", "startRadius", "[7, 1]") + "," +
+            prop("Color4FVar", "startColor", "[1, 0.5, 0, 1, 0.25, 0, 0, 0]") + "," +
+            prop("Color4FVar", "endColor", "[0, 0, 1, 0.5, 0, 0, 0, 0.5]") + "," +
+            prop("BlendFunc", "blendFunc", "[1, 771]"));
     ASSERT_NE(emitter, nullptr);
     EXPECT_EQ(emitter->getEmitterMode(), engine::ParticleSystemQuad::Mode::RADIUS);
     EXPECT_EQ(emitter->getPosVar(), Vec2(3, 4));
@@ -66,7 +69,8 @@ TEST_F(ParticleScrollBoxLoadersTest, EmitterTexturesComeFromImagesOrFramesInPixe
     ASSERT_NE(sheet, nullptr);
     // A trimmed frame: its rectangle, offset and untrimmed size all differ.
     engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-        engine::SpriteFrame::createWithTexture(sheet, Rect(64, 32, 20, 10), false, Vec2(2, 3), Size(24, 16)), "star");
+        engine::SpriteFrame::createWithTexture(sheet, Rect(64, 32, 20, 10), false, Vec2(2, 3), Size(24, 16)),
+        "star");
     struct Case {
         const char* name;
         const char* texture;  // file name of the texture, empty for none
@@ -80,8 +84,8 @@ TEST_F(ParticleScrollBoxLoadersTest, EmitterTexturesComeFromImagesOrFramesInPixe
         {"nothing.png", "", Rect(), false},
     };
     for (const Case& c : cases) {
-        auto* emitter = readAs<engine::ParticleSystemQuad>("SEParticleSystem",
-                                                           prop("Texture", "texture", std::string("\"") + c.name + "\""));
+        auto* emitter = readAs<engine::ParticleSystemQuad>(
+            "SEParticleSystem", prop("Texture", "texture", std::string("\"") + c.name + "\""));
         ASSERT_NE(emitter, nullptr) << c.name;
         if (*c.texture) {
             ASSERT_NE(emitter->getTexture(), nullptr) << c.name;
@@ -99,11 +103,12 @@ TEST_F(ParticleScrollBoxLoadersTest, EmitterTexturesComeFromImagesOrFramesInPixe
 TEST_F(ParticleScrollBoxLoadersTest, ScrollViewsTakeTheirWindowAndContainer) {
     writeScn("Content.scnb", R"({"root": {"class": "SENode", "properties": [
         {"type": "Size", "name": "contentSize", "value": [300, 1000, 0, 0]}]}})");
-    auto* view = readAs<engine::ScrollView>("SEScrollView",
-        prop("Size", "contentSize", "[300, 400, 0, 0]") + "," + prop("Check", "clipsToBounds", "false") + "," +
-        prop("Check", "bounces", "false") + "," + prop("ScnFile", "container", "\"Content\"") + "," +
-        prop("Float", "scale", "0.5") + "," + prop("IntegerLabeled", "direction", "1") + "," +
-        prop("IntegerLabeled", "paging", "3"));
+    auto* view = readAs<engine::ScrollView>(
+        "SEScrollView",
+        prop("Size", "contentSize", "[300, 400, 0, 0]") + "," + prop("Check", "clipsToBounds", "false") +
+            "," + prop("Check", "bounces", "false") + "," + prop("ScnFile", "container", "\"Content\"") +
+            "," + prop("Float", "scale", "0.5") + "," + prop("IntegerLabeled", "direction", "1") + "," +
+            prop("IntegerLabeled", "paging", "3"));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getViewSize(), Size(300, 400));
     EXPECT_EQ(view->getContentSize(), Size(0, 0));
@@ -118,8 +123,9 @@ TEST_F(ParticleScrollBoxLoadersTest, ScrollViewsTakeTheirWindowAndContainer) {
     EXPECT_TRUE(log.containsSubstring("Unexpected property: 'paging'"));
 
     // "contentNode" takes the container but leaves the limits; a file that gives no root is skipped.
-    auto* other = readAs<engine::ScrollView>("SEScrollView",
-        prop("ScnFile", "contentNode", "\"Content\"") + "," + prop("ScnFile", "container", "\"Missing\""));
+    auto* other =
+        readAs<engine::ScrollView>("SEScrollView", prop("ScnFile", "contentNode", "\"Content\"") + "," +
+                                                       prop("ScnFile", "container", "\"Missing\""));
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->getContainer()->getContentSize(), Size(300, 1000));
     // Still those of the default 200 x 200 window over an empty container.
@@ -168,16 +174,36 @@ TEST_F(ParticleScrollBoxLoadersTest, ABoxLinesUpChildrenAddedWithAZOrder) {
         Size size;
     };
     const Case cases[] = {
-        {"row", SELayoutBoxDirectionHorizontal, 10, {{{30, 20}, {0, 0}}, {{50, 40}, {0, 0}}}, {{0, 10}, {40, 0}},
+        {"row",
+         SELayoutBoxDirectionHorizontal,
+         10,
+         {{{30, 20}, {0, 0}}, {{50, 40}, {0, 0}}},
+         {{0, 10}, {40, 0}},
          {90, 40}},
-        {"centred row", SELayoutBoxDirectionHorizontal, 10, {{{30, 20}, {0.5f, 0.5f}}, {{50, 40}, {0.5f, 0.5f}}},
-         {{15, 20}, {65, 20}}, {90, 40}},
-        {"half rounds away", SELayoutBoxDirectionHorizontal, 0, {{{10, 25}, {0, 0}}, {{10, 40}, {0, 0}}},
-         {{0, 8}, {10, 0}}, {20, 40}},
-        {"even width", SELayoutBoxDirectionHorizontal, 0, {{{15, 1}, {0, 0}}, {{16, 1}, {0, 0}}}, {{0, 0}, {15, 0}},
+        {"centred row",
+         SELayoutBoxDirectionHorizontal,
+         10,
+         {{{30, 20}, {0.5f, 0.5f}}, {{50, 40}, {0.5f, 0.5f}}},
+         {{15, 20}, {65, 20}},
+         {90, 40}},
+        {"half rounds away",
+         SELayoutBoxDirectionHorizontal,
+         0,
+         {{{10, 25}, {0, 0}}, {{10, 40}, {0, 0}}},
+         {{0, 8}, {10, 0}},
+         {20, 40}},
+        {"even width",
+         SELayoutBoxDirectionHorizontal,
+         0,
+         {{{15, 1}, {0, 0}}, {{16, 1}, {0, 0}}},
+         {{0, 0}, {15, 0}},
          {32, 2}},
         {"empty", SELayoutBoxDirectionHorizontal, 5, {}, {}, {0, 0}},
-        {"column", SELayoutBoxDirectionVertical, 4, {{{8, 10}, {0, 0}}, {{8, 20}, {0, 0}}}, {{0, 0}, {0, 14}},
+        {"column",
+         SELayoutBoxDirectionVertical,
+         4,
+         {{{8, 10}, {0, 0}}, {{8, 20}, {0, 0}}},
+         {{0, 0}, {0, 14}},
          {8, 34}},
     };
     for (const Case& c : cases) {
@@ -193,7 +219,8 @@ TEST_F(ParticleScrollBoxLoadersTest, ABoxLinesUpChildrenAddedWithAZOrder) {
             nodes.push_back(node);
         }
         if (c.children.empty()) box->layout();
-        for (size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(nodes[i]->getPosition(), c.positions[i]) << c.what << i;
+        for (size_t i = 0; i < nodes.size(); ++i)
+            EXPECT_EQ(nodes[i]->getPosition(), c.positions[i]) << c.what << i;
         EXPECT_EQ(box->getContentSize(), c.size) << c.what;
         EXPECT_FALSE(box->needsLayout());
     }
@@ -222,8 +249,9 @@ TEST_F(ParticleScrollBoxLoadersTest, ABoxReadFromAFileKeepsItsChildrenWhereTheFi
             {"type": "Size", "name": "contentSize", "value": [20, 20, 0, 0]}]})";
     };
     auto* box = readAs<LayoutBox>("SELayoutBox",
-                                  prop("IntegerLabeled", "direction", "1") + "," + prop("FloatScale", "spacing", "[8, 0]") +
-                                      "," + prop("Size", "contentSize", "[100, 50, 0, 0]"),
+                                  prop("IntegerLabeled", "direction", "1") + "," +
+                                      prop("FloatScale", "spacing", "[8, 0]") + "," +
+                                      prop("Size", "contentSize", "[100, 50, 0, 0]"),
                                   child(5, 7) + "," + child(40, 3));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getDirection(), SELayoutBoxDirectionVertical);

@@ -17,7 +17,8 @@ protected:
     engine::PhysicsBody* bodyOf(const std::string& body) {
         engine::Node* node = readRoot(R"({"class": "SENode", "properties": [
             {"type": "Size", "name": "contentSize", "value": [100, 100, 0, 0]},
-            {"type": "Point", "name": "anchorPoint", "value": [0.5, 0.5]}], "body": )" + body + "}");
+            {"type": "Point", "name": "anchorPoint", "value": [0.5, 0.5]}], "body": )" +
+                                      body + "}");
         return node ? node->getPhysicsBody() : nullptr;
     }
     static std::set<std::pair<float, float>> vertices(const engine::PhysicsShape& shape) {
@@ -65,11 +66,11 @@ TEST_F(PhysicsBodiesTest, SwitchesAndMasksFollowTheKindOfBody) {
              "category": "1;3", "contact": "2", "collision": "32"})",
          true, false, false, 5, 2, static_cast<int>(0x80000000u), 1},
         // A static body reads both switches and keeps the defaults.
-        {R"({"shape": 1, "radius": 3, "dynamic": false, "gravity": false, "rotation": false})", false, true, true,
-         -1, 0, -1, 1},
+        {R"({"shape": 1, "radius": 3, "dynamic": false, "gravity": false, "rotation": false})", false, true,
+         true, -1, 0, -1, 1},
         // Another shape type reads the radius only and makes no shape.
-        {R"({"shape": 2, "radius": 3, "dynamic": true, "gravity": true, "rotation": true})", true, true, true, -1, 0,
-         -1, 0},
+        {R"({"shape": 2, "radius": 3, "dynamic": true, "gravity": true, "rotation": true})", true, true, true,
+         -1, 0, -1, 0},
     };
     for (const Case& c : cases) {
         auto* body = bodyOf(c.body);
@@ -96,7 +97,7 @@ TEST_F(PhysicsBodiesTest, BadPolygonsAreSkippedAndTrianglesAreCheckedForWinding)
         "dynamic": true, "density": 1})");
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->getShapes().size(), 1u);
-    EXPECT_TRUE(log.contains("PhysicsBody: a polygon needs 3 points, not 2"));
+    EXPECT_TRUE(log.contains("PhysicsBody::addPolygon: a polygon needs 3 points, not 2"));
 
     struct Winding {
         std::vector<Vec2> points;

@@ -16,21 +16,26 @@ protected:
     static std::string bodyNode(int ref, float x, float y, const std::string& body, float size = 10) {
         std::string s = std::to_string(size);
         return R"({"class": "SENode", "ref": )" + std::to_string(ref) + R"(, "properties": [
-            {"type": "Position", "name": "position", "value": [)" + std::to_string(x) + ", " + std::to_string(y) +
+            {"type": "Position", "name": "position", "value": [)" +
+               std::to_string(x) + ", " + std::to_string(y) +
                R"(, 0, 0, 0]},
-            {"type": "Size", "name": "contentSize", "value": [)" + s + ", " + s + R"(, 0, 0]},
-            {"type": "Point", "name": "anchorPoint", "value": [0.5, 0.5]}], "body": )" + body + "}";
+            {"type": "Size", "name": "contentSize", "value": [)" +
+               s + ", " + s + R"(, 0, 0]},
+            {"type": "Point", "name": "anchorPoint", "value": [0.5, 0.5]}], "body": )" +
+               body + "}";
     }
     static std::string circle(bool dynamic = true, const std::string& more = "") {
-        return R"({"shape": 1, "radius": 5, "center": [5, 5], "dynamic": )" + std::string(dynamic ? "true" : "false") +
+        return R"({"shape": 1, "radius": 5, "center": [5, 5], "dynamic": )" +
+               std::string(dynamic ? "true" : "false") +
                R"(, "gravity": true, "rotation": true, "density": 1)" + more + "}";
     }
     // The physics root with the given children, gravity and joints.
     PhysicsNode* readPhysics(const std::string& children, const std::string& joints = "[]",
                              const std::string& gravity = "[0, 0]") {
-        auto* node = readFile(R"({"root": {"class": "SEPhysicsNode", "properties": [
-            {"type": "Point", "name": "gravity", "value": )" + gravity + R"(}], "children": [)" + children +
-                              R"(]}, "joints": )" + joints + "}");
+        auto* node =
+            readFile(R"({"root": {"class": "SEPhysicsNode", "properties": [
+            {"type": "Point", "name": "gravity", "value": )" +
+                     gravity + R"(}], "children": [)" + children + R"(]}, "joints": )" + joints + "}");
         return dynamic_cast<PhysicsNode*>(node);
     }
     void run(engine::Node* root) {

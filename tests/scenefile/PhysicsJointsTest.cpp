@@ -15,13 +15,14 @@ const float kDegree = scenefile::ScnJointBuilder::kRadiansPerDegree;
 class PhysicsJointsTest : public ScnPhysicsTest {
 protected:
     // Two bodies 50 points apart, then one joint record of the class with the given properties.
-    PhysicsNode* readJoint(const std::string& className, const std::string& properties, bool staticA = false) {
+    PhysicsNode* readJoint(const std::string& className, const std::string& properties,
+                           bool staticA = false) {
         std::string joints = R"([{"class": ")" + className + R"(", "properties": [
             {"type": "NodeReference", "name": "bodyA", "value": 1},
             {"type": "NodeReference", "name": "bodyB", "value": 2})" +
                              (properties.empty() ? "" : ", " + properties) + "]}]";
-        return readPhysics(bodyNode(1, 0, 100, circle(!staticA)) + "," + bodyNode(2, 50, 100, circle()), joints,
-                           "[0, -98]");
+        return readPhysics(bodyNode(1, 0, 100, circle(!staticA)) + "," + bodyNode(2, 50, 100, circle()),
+                           joints, "[0, -98]");
     }
     std::vector<engine::PhysicsJoint*> joints() const {
         return reader->getNodeByRef(1)->getPhysicsBody()->getJoints();
@@ -173,19 +174,23 @@ TEST_F(PhysicsJointsTest, RecordsThatCannotBeBuiltMakeNoJoint) {
         log.clear();
         ASSERT_NE(readJoint(c.className, c.properties), nullptr) << c.properties;
         EXPECT_TRUE(joints().empty()) << c.properties;
-        if (c.line) EXPECT_TRUE(log.contains(c.line)) << c.line;
+        if (c.line) {
+            EXPECT_TRUE(log.contains(c.line)) << c.line;
+        }
         EXPECT_TRUE(log.contains("Node and joints read"));
     }
 
     // A node without a body, and bodies outside every physics node.
     log.clear();
-    readPhysics(R"({"class": "SENode", "ref": 1},)" + bodyNode(2, 0, 0, circle()), R"([{"class": "SEPhysicsPinJoint",
+    readPhysics(R"({"class": "SENode", "ref": 1},)" + bodyNode(2, 0, 0, circle()),
+                R"([{"class": "SEPhysicsPinJoint",
         "properties": [{"type": "NodeReference", "name": "bodyA", "value": 1},
                        {"type": "NodeReference", "name": "bodyB", "value": 2}]}])");
     EXPECT_TRUE(log.contains("SEPhysicsPinJoint: a joined node has no physics body: no joint made"));
     log.clear();
-    engine::Node* root = readFile(R"({"root": {"class": "SENode", "children": [)" + bodyNode(1, 0, 0, circle()) + "," +
-                                  bodyNode(2, 9, 0, circle()) + R"(]}, "joints": [{"class": "SEPhysicsPivotJoint",
+    engine::Node* root =
+        readFile(R"({"root": {"class": "SENode", "children": [)" + bodyNode(1, 0, 0, circle()) + "," +
+                 bodyNode(2, 9, 0, circle()) + R"(]}, "joints": [{"class": "SEPhysicsPivotJoint",
         "properties": [{"type": "NodeReference", "name": "bodyA", "value": 1},
                        {"type": "NodeReference", "name": "bodyB", "value": 2},
                        {"type": "Point", "name": "anchorA", "value": [0, 0]},
@@ -202,12 +207,13 @@ TEST_F(PhysicsJointsTest, ABreakIsAForceStrictlyAboveTheBreakingForce) {
         bool breaks;
     };
     const Case cases[] = {
-        {0.75, 0.0625, 10, true},   {-0.75, 0.0625, 10, true}, {0.625, 0.0625, 10, false},
-        {0.2, 1.0 / 60, 10, true},  {0.1, 1.0 / 60, 10, false}, {1e30, 1.0 / 60, INFINITY, false},
+        {0.75, 0.0625, 10, true},  {-0.75, 0.0625, 10, true},  {0.625, 0.0625, 10, false},
+        {0.2, 1.0 / 60, 10, true}, {0.1, 1.0 / 60, 10, false}, {1e30, 1.0 / 60, INFINITY, false},
         {0.0, 1.0 / 60, 0, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(scenefile::isOverloaded(c.impulse, c.step, c.force), c.breaks) << c.impulse << " " << c.force;
+        EXPECT_EQ(scenefile::isOverloaded(c.impulse, c.step, c.force), c.breaks)
+            << c.impulse << " " << c.force;
 }
 
 TEST_F(PhysicsJointsTest, ALoadedPinBreaksMidRunAndIsFreedButPivotsHold) {
@@ -231,7 +237,9 @@ TEST_F(PhysicsJointsTest, ALoadedPinBreaksMidRunAndIsFreedButPivotsHold) {
         // Once free, body B falls.
         float y = reader->getNodeByRef(2)->getPositionY();
         step(1.0f / 60, 5);
-        if (c.breaks) EXPECT_LT(reader->getNodeByRef(2)->getPositionY(), y);
+        if (c.breaks) {
+            EXPECT_LT(reader->getNodeByRef(2)->getPositionY(), y);
+        }
     }
 }
 
@@ -254,7 +262,8 @@ TEST_F(PhysicsJointsTest, DebugDrawingShowsShapesAndJointsInPoints) {
     EXPECT_EQ(circle.points.size(), 12u);
     EXPECT_FLOAT_EQ(circle.fill.a, 0.3f);
     const auto& line = draw->getDrawNode()->getPrimitives()[2];
-    EXPECT_NEAR(std::hypot(line.points[1].x - line.points[0].x, line.points[1].y - line.points[0].y), 50, 1e-3);
+    EXPECT_NEAR(std::hypot(line.points[1].x - line.points[0].x, line.points[1].y - line.points[0].y), 50,
+                1e-3);
     EXPECT_FLOAT_EQ(line.fill.b, 1);
 }
 

@@ -52,7 +52,7 @@ bool PhysicsBody::init() {
 }
 
 PhysicsShape* PhysicsBody::adopt(PhysicsShape::Type type, cpShape* shape) {
-    ENGINE_FAIL_IF(!shape, nullptr, "PhysicsBody: Chipmunk made no shape");
+    ENGINE_FAIL_IF(!shape, nullptr, "PhysicsBody::adopt: Chipmunk made no shape");
     _shapes.push_back(std::unique_ptr<PhysicsShape>(new PhysicsShape(this, type, shape)));
     applyFilter(shape);
     if (_world) _world->addShapeOf(this, shape);
@@ -61,17 +61,19 @@ PhysicsShape* PhysicsBody::adopt(PhysicsShape::Type type, cpShape* shape) {
 }
 
 PhysicsShape* PhysicsBody::addCircle(float radius, const Vec2& offset) {
-    ENGINE_FAIL_IF(!(radius >= 0) || !std::isfinite(radius), nullptr, "PhysicsBody: bad circle radius %g",
-                   static_cast<double>(radius));
+    ENGINE_FAIL_IF(!(radius >= 0) || !std::isfinite(radius), nullptr,
+                   "PhysicsBody::addCircle: bad circle radius %g", static_cast<double>(radius));
     return adopt(PhysicsShape::Type::CIRCLE, cpCircleShapeNew(_body, radius, toCp(offset)));
 }
 
 PhysicsShape* PhysicsBody::addPolygon(const std::vector<Vec2>& points, const Vec2& offset) {
-    ENGINE_FAIL_IF(points.size() < 3, nullptr, "PhysicsBody: a polygon needs 3 points, not %zu", points.size());
+    ENGINE_FAIL_IF(points.size() < 3, nullptr, "PhysicsBody::addPolygon: a polygon needs 3 points, not %zu",
+                   points.size());
     std::vector<cpVect> verts;
     verts.reserve(points.size());
     for (const Vec2& p : points) {
-        ENGINE_FAIL_IF(!std::isfinite(p.x) || !std::isfinite(p.y), nullptr, "PhysicsBody: bad polygon point");
+        ENGINE_FAIL_IF(!std::isfinite(p.x) || !std::isfinite(p.y), nullptr,
+                       "PhysicsBody::addPolygon: bad polygon point");
         verts.push_back(toCp(p));
     }
     cpTransform move = cpTransformTranslate(toCp(offset));
@@ -102,8 +104,9 @@ void PhysicsBody::applyFilter(cpShape* shape) const {
 
 // Chipmunk aborts on a position or angle that is not a finite number.
 void PhysicsBody::setPosition(const Vec2& position) {
-    ENGINE_FAIL_IF(!std::isfinite(position.x) || !std::isfinite(position.y), , "PhysicsBody: position (%g, %g) ignored",
-                   static_cast<double>(position.x), static_cast<double>(position.y));
+    ENGINE_FAIL_IF(!std::isfinite(position.x) || !std::isfinite(position.y), ,
+                   "PhysicsBody::setPosition: position (%g, %g) ignored", static_cast<double>(position.x),
+                   static_cast<double>(position.y));
     cpBodySetPosition(_body, toCp(position));
     if (_world && !_dynamic) _world->reindex(this);
 }
@@ -112,21 +115,25 @@ Vec2 PhysicsBody::getPosition() const { return fromCp(cpBodyGetPosition(_body));
 
 // Nodes turn clockwise, Chipmunk counter-clockwise.
 void PhysicsBody::setRotation(float degrees) {
-    ENGINE_FAIL_IF(!std::isfinite(degrees), , "PhysicsBody: rotation %g ignored", static_cast<double>(degrees));
+    ENGINE_FAIL_IF(!std::isfinite(degrees), , "PhysicsBody::setRotation: rotation %g ignored",
+                   static_cast<double>(degrees));
     cpBodySetAngle(_body, -degrees / kDegreesPerRadian);
     if (_world && !_dynamic) _world->reindex(this);
 }
 
-float PhysicsBody::getRotation() const { return static_cast<float>(-cpBodyGetAngle(_body) * kDegreesPerRadian); }
+float PhysicsBody::getRotation() const {
+    return static_cast<float>(-cpBodyGetAngle(_body) * kDegreesPerRadian);
+}
 
 Vec2 PhysicsBody::getVelocity() const { return fromCp(cpBodyGetVelocity(_body)); }
 void PhysicsBody::setVelocity(const Vec2& velocity) {
-    ENGINE_FAIL_IF(!std::isfinite(velocity.x) || !std::isfinite(velocity.y), , "PhysicsBody: velocity ignored");
+    ENGINE_FAIL_IF(!std::isfinite(velocity.x) || !std::isfinite(velocity.y), ,
+                   "PhysicsBody::setVelocity: velocity ignored");
     cpBodySetVelocity(_body, toCp(velocity));
 }
 float PhysicsBody::getAngularVelocity() const { return static_cast<float>(cpBodyGetAngularVelocity(_body)); }
 void PhysicsBody::setAngularVelocity(float velocity) {
-    ENGINE_FAIL_IF(!std::isfinite(velocity), , "PhysicsBody: angular velocity ignored");
+    ENGINE_FAIL_IF(!std::isfinite(velocity), , "PhysicsBody::setAngularVelocity: angular velocity ignored");
     cpBodySetAngularVelocity(_body, velocity);
 }
 float PhysicsBody::getMass() const { return static_cast<float>(cpBodyGetMass(_body)); }
@@ -134,7 +141,8 @@ float PhysicsBody::getMoment() const { return static_cast<float>(cpBodyGetMoment
 
 void PhysicsBody::setDynamic(bool dynamic) {
     if (dynamic == _dynamic) return;
-    ENGINE_FAIL_IF(_world && _world->isLocked(), , "PhysicsBody: cannot change a body's kind during a step");
+    ENGINE_FAIL_IF(_world && _world->isLocked(), ,
+                   "PhysicsBody::setDynamic: cannot change a body's kind during a step");
     _dynamic = dynamic;
     cpBodySetType(_body, dynamic ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_STATIC);
     onMassChanged();

@@ -13,15 +13,15 @@ PhysicsJoint::~PhysicsJoint() {
 }
 
 bool PhysicsJoint::init(PhysicsBody* a, PhysicsBody* b) {
-    ENGINE_FAIL_IF(!a || !b, false, "PhysicsJoint: a joint needs two bodies");
-    ENGINE_FAIL_IF(a == b, false, "PhysicsJoint: a joint cannot join a body to itself");
+    ENGINE_FAIL_IF(!a || !b, false, "PhysicsJoint::init: a joint needs two bodies");
+    ENGINE_FAIL_IF(a == b, false, "PhysicsJoint::init: a joint cannot join a body to itself");
     _bodyA = a;
     _bodyB = b;
     return true;
 }
 
 bool PhysicsJoint::addConstraint(cpConstraint* constraint) {
-    ENGINE_FAIL_IF(!constraint, false, "PhysicsJoint: Chipmunk made no constraint");
+    ENGINE_FAIL_IF(!constraint, false, "PhysicsJoint::addConstraint: Chipmunk made no constraint");
     cpConstraintSetMaxForce(constraint, _maxForce);
     cpConstraintSetCollideBodies(constraint, _collisionEnable);
     _constraints.push_back(constraint);
@@ -47,7 +47,8 @@ bool PhysicsJointPivot::init(PhysicsBody* a, PhysicsBody* b, const Vec2& pivot) 
 }
 
 bool PhysicsJointDistance::init(PhysicsBody* a, PhysicsBody* b, const Vec2& anchorA, const Vec2& anchorB) {
-    return PhysicsJoint::init(a, b) && addConstraint(cpPinJointNew(cpA(), cpB(), toCp(anchorA), toCp(anchorB)));
+    return PhysicsJoint::init(a, b) &&
+           addConstraint(cpPinJointNew(cpA(), cpB(), toCp(anchorA), toCp(anchorB)));
 }
 
 bool PhysicsJointDistance::init(PhysicsBody* a, PhysicsBody* b, const Vec2& anchorA, const Vec2& anchorB,
@@ -61,11 +62,13 @@ bool PhysicsJointSpring::init(PhysicsBody* a, PhysicsBody* b, const Vec2& anchor
     if (!PhysicsJoint::init(a, b)) return false;
     cpVect worldA = cpBodyLocalToWorld(cpA(), toCp(anchorA));
     cpVect worldB = cpBodyLocalToWorld(cpB(), toCp(anchorB));
-    return addConstraint(
-        cpDampedSpringNew(cpA(), cpB(), toCp(anchorA), toCp(anchorB), cpvdist(worldA, worldB), stiffness, damping));
+    return addConstraint(cpDampedSpringNew(cpA(), cpB(), toCp(anchorA), toCp(anchorB),
+                                           cpvdist(worldA, worldB), stiffness, damping));
 }
 
-void PhysicsJointSpring::setRestLength(float length) { cpDampedSpringSetRestLength(_constraints.front(), length); }
+void PhysicsJointSpring::setRestLength(float length) {
+    cpDampedSpringSetRestLength(_constraints.front(), length);
+}
 
 float PhysicsJointSpring::getRestLength() const {
     return static_cast<float>(cpDampedSpringGetRestLength(_constraints.front()));

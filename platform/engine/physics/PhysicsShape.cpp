@@ -4,7 +4,8 @@
 
 namespace engine {
 
-PhysicsShape::PhysicsShape(PhysicsBody* body, Type type, cpShape* shape) : _body(body), _type(type), _shape(shape) {
+PhysicsShape::PhysicsShape(PhysicsBody* body, Type type, cpShape* shape)
+    : _body(body), _type(type), _shape(shape) {
     cpShapeSetUserData(_shape, this);
     cpShapeSetFriction(_shape, _friction);
     cpShapeSetElasticity(_shape, _restitution);
@@ -32,7 +33,8 @@ void PhysicsShape::setRestitution(float restitution) {
 float PhysicsShape::getMoment(float mass) const {
     if (!(mass > 0)) return 0;
     if (_type == Type::CIRCLE)
-        return static_cast<float>(cpMomentForCircle(mass, 0, cpCircleShapeGetRadius(_shape), cpCircleShapeGetOffset(_shape)));
+        return static_cast<float>(
+            cpMomentForCircle(mass, 0, cpCircleShapeGetRadius(_shape), cpCircleShapeGetOffset(_shape)));
     int count = cpPolyShapeGetCount(_shape);
     std::vector<cpVect> verts(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) verts[static_cast<size_t>(i)] = cpPolyShapeGetVert(_shape, i);

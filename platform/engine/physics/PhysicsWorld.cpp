@@ -34,7 +34,7 @@ PhysicsWorld::PhysicsWorld() { ++s_liveWorlds; }
 bool PhysicsWorld::init(Scene& scene) {
     _scene = &scene;
     _space = cpSpaceNew();
-    ENGINE_FAIL_IF(!_space, false, "PhysicsWorld: Chipmunk made no space");
+    ENGINE_FAIL_IF(!_space, false, "PhysicsWorld::init: Chipmunk made no space");
     cpSpaceSetUserData(_space, this);
     return true;
 }
@@ -62,8 +62,8 @@ Vec2 PhysicsWorld::getGravity() const { return fromCp(cpSpaceGetGravity(_space))
 // ---- bodies ----
 
 void PhysicsWorld::addBody(PhysicsBody* body) {
-    ENGINE_FAIL_IF(!body, , "PhysicsWorld: no body to add");
-    ENGINE_FAIL_IF(body->_world == this, , "PhysicsWorld: the body is in this world already");
+    ENGINE_FAIL_IF(!body, , "PhysicsWorld::addBody: no body to add");
+    ENGINE_FAIL_IF(body->_world == this, , "PhysicsWorld::addBody: the body is in this world already");
     if (body->_world) body->_world->removeBody(body);
     body->_world = this;
     if (_bodies.contains(body)) {
@@ -76,7 +76,8 @@ void PhysicsWorld::addBody(PhysicsBody* body) {
 }
 
 void PhysicsWorld::removeBody(PhysicsBody* body) {
-    ENGINE_FAIL_IF(!body || body->_world != this, , "PhysicsWorld: the body is not in this world");
+    ENGINE_FAIL_IF(!body || body->_world != this, ,
+                   "PhysicsWorld::removeBody: the body is not in this world");
     std::vector<PhysicsJoint*> joints = body->_joints;
     for (PhysicsJoint* joint : joints) removeJoint(joint);
     body->_world = nullptr;
@@ -101,7 +102,7 @@ void PhysicsWorld::removeBodyAfterStep(cpSpace*, void* key, void* data) {
 void PhysicsWorld::doAddBody(PhysicsBody* body) {
     if (_bodies.contains(body)) return;
     if (body->isDynamic() && body->getShapes().empty())
-        log("PhysicsWorld: a dynamic body without shapes has mass 1");
+        log("PhysicsWorld::doAddBody: a dynamic body without shapes has mass 1");
     cpSpaceAddBody(_space, body->getCpBody());
     for (auto& shape : body->getShapes()) cpSpaceAddShape(_space, shape->getCpShape());
     _bodies.pushBack(body);
@@ -117,7 +118,7 @@ void PhysicsWorld::doRemoveBody(PhysicsBody* body) {
 
 void PhysicsWorld::addShapeOf(PhysicsBody* body, cpShape* shape) {
     if (!_bodies.contains(body)) return;  // comes in with its body
-    ENGINE_FAIL_IF(isLocked(), , "PhysicsWorld: a shape cannot join a body during a step");
+    ENGINE_FAIL_IF(isLocked(), , "PhysicsWorld::addShapeOf: a shape cannot join a body during a step");
     cpSpaceAddShape(_space, shape);
 }
 
@@ -162,10 +163,10 @@ bool PhysicsWorld::owns(const PhysicsJoint* joint) const {
 }
 
 PhysicsJoint* PhysicsWorld::addJoint(std::unique_ptr<PhysicsJoint> joint) {
-    ENGINE_FAIL_IF(!joint, nullptr, "PhysicsWorld: no joint to add");
-    ENGINE_FAIL_IF(joint->_world, nullptr, "PhysicsWorld: the joint is in a world already");
+    ENGINE_FAIL_IF(!joint, nullptr, "PhysicsWorld::addJoint: no joint to add");
+    ENGINE_FAIL_IF(joint->_world, nullptr, "PhysicsWorld::addJoint: the joint is in a world already");
     ENGINE_FAIL_IF(joint->_bodyA->_world != this || joint->_bodyB->_world != this, nullptr,
-                   "PhysicsWorld: a joint's bodies must be in its world");
+                   "PhysicsWorld::addJoint: a joint's bodies must be in its world");
     PhysicsJoint* added = joint.get();
     added->_world = this;
     added->_bodyA->_joints.push_back(added);
@@ -177,7 +178,8 @@ PhysicsJoint* PhysicsWorld::addJoint(std::unique_ptr<PhysicsJoint> joint) {
 }
 
 void PhysicsWorld::removeJoint(PhysicsJoint* joint) {
-    ENGINE_FAIL_IF(!joint || joint->_world != this, , "PhysicsWorld: the joint is not in this world");
+    ENGINE_FAIL_IF(!joint || joint->_world != this, ,
+                   "PhysicsWorld::removeJoint: the joint is not in this world");
     if (isLocked()) {
         // Chipmunk keeps one callback per key: asked twice, the joint still leaves once.
         cpSpaceAddPostStepCallback(_space, removeJointAfterStep, joint, this);
@@ -187,7 +189,8 @@ void PhysicsWorld::removeJoint(PhysicsJoint* joint) {
         destroyJoint(joint);
         return;
     }
-    if (std::find(_delayRemoveJoints.begin(), _delayRemoveJoints.end(), joint) != _delayRemoveJoints.end()) return;
+    if (std::find(_delayRemoveJoints.begin(), _delayRemoveJoints.end(), joint) != _delayRemoveJoints.end())
+        return;
     _delayRemoveJoints.push_back(joint);
     _hasPending = true;
 }
@@ -217,7 +220,8 @@ void PhysicsWorld::destroyJoint(PhysicsJoint* joint) {
     eraseFrom(joint->_bodyA->_joints, joint);
     eraseFrom(joint->_bodyB->_joints, joint);
     joint->_world = nullptr;
-    auto it = std::find_if(_joints.begin(), _joints.end(), [joint](const auto& j) { return j.get() == joint; });
+    auto it =
+        std::find_if(_joints.begin(), _joints.end(), [joint](const auto& j) { return j.get() == joint; });
     if (it != _joints.end()) _joints.erase(it);
 }
 

@@ -21,8 +21,13 @@ class Scene;
 // (from a Chipmunk callback) happens once the step is over.
 class PhysicsWorld {
 public:
-    enum DebugDraw { DEBUGDRAW_NONE = 0, DEBUGDRAW_SHAPE = 1, DEBUGDRAW_JOINT = 2, DEBUGDRAW_CONTACT = 4,
-                     DEBUGDRAW_ALL = 7 };
+    enum DebugDraw {
+        DEBUGDRAW_NONE = 0,
+        DEBUGDRAW_SHAPE = 1,
+        DEBUGDRAW_JOINT = 2,
+        DEBUGDRAW_CONTACT = 4,
+        DEBUGDRAW_ALL = 7
+    };
 
     static std::unique_ptr<PhysicsWorld> construct(Scene& scene);
     PhysicsWorld(const PhysicsWorld&) = delete;
