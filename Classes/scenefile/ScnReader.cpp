@@ -361,7 +361,9 @@ void ScnReader::readPhysicsBody(engine::Node* node) {
     float radius = readFloat() / ratio;
     const engine::Size& size = node->getContentSize();
     engine::Vec2 anchor(node->getAnchorPoint().x * size.width, node->getAnchorPoint().y * size.height);
-    auto local = [&](float x, float y) { return engine::Vec2((x - anchor.x) / ratio, (y - anchor.y) / ratio); };
+    auto local = [&](float x, float y) {
+        return engine::Vec2((x - anchor.x) / ratio, (y - anchor.y) / ratio);
+    };
 
     std::vector<std::vector<engine::Vec2>> polygons;
     engine::Vec2 centre;
@@ -374,7 +376,8 @@ void ScnReader::readPhysicsBody(engine::Node* node) {
                 float x = readFloat();
                 points[j] = local(x, readFloat());
             }
-            if (points.size() == 3 && !engine::PhysicsShape::isConvexClockwise(points)) std::swap(points[0], points[1]);
+            if (points.size() == 3 && !engine::PhysicsShape::isConvexClockwise(points))
+                std::swap(points[0], points[1]);
         }
     } else if (shapeType == 1) {
         float x = readFloat();
@@ -416,6 +419,12 @@ bool ScnReader::readJoints() {
     return true;
 }
 
+namespace {
+void storePoint(engine::ValueMap& properties, const std::string& name, const engine::Vec2& p) {
+    properties[name] = engine::Value(engine::ValueMap{{"x", engine::Value(p.x)}, {"y", engine::Value(p.y)}});
+}
+}  // namespace
+
 void ScnReader::readPropertyPosition(const std::string& name, engine::ValueMap& properties) {
     float x = readFloat();
     float y = readFloat();
@@ -431,8 +440,7 @@ void ScnReader::readPropertyPosition(const std::string& name, engine::ValueMap& 
         container.width = width == size.end() ? 0 : width->second.asFloat();
         container.height = height == size.end() ? 0 : height->second.asFloat();
     }
-    engine::Vec2 p = getAbsolutePosition(engine::Vec2(x, y), type, xUnit, yUnit, container, "");
-    properties[name] = engine::Value(engine::ValueMap{{"x", engine::Value(p.x)}, {"y", engine::Value(p.y)}});
+    storePoint(properties, name, getAbsolutePosition(engine::Vec2(x, y), type, xUnit, yUnit, container, ""));
 }
 
 void ScnReader::parseProperties(engine::ValueMap& properties) {
@@ -444,8 +452,7 @@ void ScnReader::parseProperties(engine::ValueMap& properties) {
             break;
         case PropertyType::Point: {
             float x = readFloat();
-            float y = readFloat();
-            properties[name] = engine::Value(engine::ValueMap{{"x", engine::Value(x)}, {"y", engine::Value(y)}});
+            storePoint(properties, name, engine::Vec2(x, readFloat()));
             break;
         }
         case PropertyType::Float:
