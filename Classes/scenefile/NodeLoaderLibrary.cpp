@@ -3,6 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
 #include "engine/base/ResetHooks.h"
+#include "scenefile/ControlButtonLoader.h"
+#include "scenefile/LabelBMFontLoader.h"
+#include "scenefile/LabelTTFLoader.h"
 #include "scenefile/LayerLoader.h"
 #include "scenefile/LayoutBoxLoader.h"
 #include "scenefile/MenuLoader.h"
@@ -48,14 +51,18 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader("SELayerColor", LayerColorLoader::loader());
     registerNodeLoader("SELayerGradient", LayerGradientLoader::loader());
     registerNodeLoader("SESprite", SpriteLoader::loader());
+    registerNodeLoader("SELabelBMFont", LabelBMFontLoader::loader());
+    registerNodeLoader("SELabelTTF", LabelTTFLoader::loader());
     registerNodeLoader("SEScrollView", ScrollViewLoader::loader());
     registerNodeLoader("ScnFile", ScnFileLoader::loader());
     registerNodeLoader("SEMenu", MenuLoader::loader());
     registerNodeLoader("SEMenuItemImage", MenuItemImageLoader::loader());
+    registerNodeLoader("SEControlButton", ControlButtonLoader::loader());
     registerNodeLoader("SEParticleSystemQuad", ParticleSystemQuadLoader::loader());
     registerNodeLoader("SEParticleSystem", ParticleSystemQuadLoader::loader());
     registerNodeLoader("SENodeGradient", LayerGradientLoader::loader());
     registerNodeLoader("SENodeColor", LayerColorLoader::loader());
+    registerNodeLoader("SEButton", ControlButtonLoader::loader());
     registerNodeLoader("SEPhysicsNode", PhysicsNodeLoader::loader());
     registerNodeLoader("SELayoutBox", LayoutBoxLoader::loader());
 }
