@@ -1,7 +1,5 @@
 #include "scenefile/ParticleSystemQuadLoader.h"
 
-#include <cstring>
-
 #include "engine/base/Macros.h"
 #include "engine/scene/ParticleSystemQuad.h"
 #include "engine/scene/SpriteFrame.h"
@@ -35,8 +33,6 @@ const FloatVarSetting kFloatVars[] = {
     {"rotatePerSecond", &Emitter::setRotatePerSecond, &Emitter::setRotatePerSecondVar},
 };
 
-bool is(const char* name, const char* expected) { return std::strcmp(name, expected) == 0; }
-
 }  // namespace
 
 ParticleSystemQuadLoader* ParticleSystemQuadLoader::loader() {
@@ -63,7 +59,7 @@ void ParticleSystemQuadLoader::onHandlePropTypeIntegerLabeled(engine::Node* node
                                                               const char* propertyName, int value,
                                                               ScnReader* reader) {
     auto* emitter = dynamic_cast<Emitter*>(node);
-    if (emitter && is(propertyName, "emitterMode"))
+    if (emitter && isProperty(propertyName, "emitterMode"))
         emitter->setEmitterMode(static_cast<Emitter::Mode>(value));
     else
         NodeLoader::onHandlePropTypeIntegerLabeled(node, parent, propertyName, value, reader);
@@ -73,9 +69,9 @@ void ParticleSystemQuadLoader::onHandlePropTypePoint(engine::Node* node, engine:
                                                      const char* propertyName, engine::Vec2 point,
                                                      ScnReader* reader) {
     auto* emitter = dynamic_cast<Emitter*>(node);
-    if (emitter && is(propertyName, "posVar"))
+    if (emitter && isProperty(propertyName, "posVar"))
         emitter->setPosVar(point);
-    else if (emitter && is(propertyName, "gravity"))
+    else if (emitter && isProperty(propertyName, "gravity"))
         emitter->setGravity(point);
     else
         NodeLoader::onHandlePropTypePoint(node, parent, propertyName, point, reader);
@@ -85,9 +81,9 @@ void ParticleSystemQuadLoader::onHandlePropTypeFloat(engine::Node* node, engine:
                                                      const char* propertyName, float value,
                                                      ScnReader* reader) {
     auto* emitter = dynamic_cast<Emitter*>(node);
-    if (emitter && is(propertyName, "emissionRate"))
+    if (emitter && isProperty(propertyName, "emissionRate"))
         emitter->setEmissionRate(value);
-    else if (emitter && is(propertyName, "duration"))
+    else if (emitter && isProperty(propertyName, "duration"))
         emitter->setDuration(value);
     else
         NodeLoader::onHandlePropTypeFloat(node, parent, propertyName, value, reader);
@@ -97,7 +93,7 @@ void ParticleSystemQuadLoader::onHandlePropTypeInteger(engine::Node* node, engin
                                                        const char* propertyName, int value,
                                                        ScnReader* reader) {
     auto* emitter = dynamic_cast<Emitter*>(node);
-    if (emitter && is(propertyName, "totalParticles"))
+    if (emitter && isProperty(propertyName, "totalParticles"))
         emitter->setTotalParticles(value);
     else
         NodeLoader::onHandlePropTypeInteger(node, parent, propertyName, value, reader);
@@ -108,7 +104,7 @@ void ParticleSystemQuadLoader::onHandlePropTypeFloatVar(engine::Node* node, engi
                                                         ScnReader* reader) {
     if (auto* emitter = dynamic_cast<Emitter*>(node)) {
         for (const FloatVarSetting& setting : kFloatVars) {
-            if (!is(propertyName, setting.name)) continue;
+            if (!isProperty(propertyName, setting.name)) continue;
             (emitter->*setting.value)(floatVar[0]);
             (emitter->*setting.variance)(floatVar[1]);
             return;
@@ -121,10 +117,10 @@ void ParticleSystemQuadLoader::onHandlePropTypeColor4FVar(engine::Node* node, en
                                                           const char* propertyName, engine::Color4F* colors,
                                                           ScnReader* reader) {
     auto* emitter = dynamic_cast<Emitter*>(node);
-    if (emitter && is(propertyName, "startColor")) {
+    if (emitter && isProperty(propertyName, "startColor")) {
         emitter->setStartColor(colors[0]);
         emitter->setStartColorVar(colors[1]);
-    } else if (emitter && is(propertyName, "endColor")) {
+    } else if (emitter && isProperty(propertyName, "endColor")) {
         emitter->setEndColor(colors[0]);
         emitter->setEndColorVar(colors[1]);
     } else {
@@ -136,7 +132,7 @@ void ParticleSystemQuadLoader::onHandlePropTypeBlendFunc(engine::Node* node, eng
                                                          const char* propertyName,
                                                          engine::BlendFunc blendFunc, ScnReader* reader) {
     auto* emitter = dynamic_cast<Emitter*>(node);
-    if (emitter && is(propertyName, "blendFunc"))
+    if (emitter && isProperty(propertyName, "blendFunc"))
         emitter->setBlendFunc(blendFunc);
     else
         NodeLoader::onHandlePropTypeBlendFunc(node, parent, propertyName, blendFunc, reader);
@@ -146,7 +142,7 @@ void ParticleSystemQuadLoader::onHandlePropTypeTexture(engine::Node* node, engin
                                                        const char* propertyName, engine::Texture2D* texture,
                                                        ScnReader* reader) {
     auto* emitter = dynamic_cast<Emitter*>(node);
-    if (!emitter || !is(propertyName, "texture")) {
+    if (!emitter || !isProperty(propertyName, "texture")) {
         NodeLoader::onHandlePropTypeTexture(node, parent, propertyName, texture, reader);
         return;
     }

@@ -1,16 +1,10 @@
 #include "scenefile/ScrollViewLoader.h"
 
-#include <cstring>
-
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
 #include "engine/ui/ScrollView.h"
 
 namespace scenefile {
-
-namespace {
-bool is(const char* name, const char* expected) { return std::strcmp(name, expected) == 0; }
-}  // namespace
 
 ScrollViewLoader* ScrollViewLoader::loader() { return engine::finishCreate(new ScrollViewLoader(), true); }
 
@@ -20,7 +14,7 @@ void ScrollViewLoader::onHandlePropTypeSize(engine::Node* node, engine::Node* pa
                                             const char* propertyName, engine::Size size, ScnReader* reader) {
     // The editor's size of a scroll view is its window; the content is the container's.
     auto* view = dynamic_cast<engine::ScrollView*>(node);
-    if (view && is(propertyName, "contentSize"))
+    if (view && isProperty(propertyName, "contentSize"))
         view->setViewSize(size);
     else
         NodeLoader::onHandlePropTypeSize(node, parent, propertyName, size, reader);
@@ -29,9 +23,9 @@ void ScrollViewLoader::onHandlePropTypeSize(engine::Node* node, engine::Node* pa
 void ScrollViewLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node* parent,
                                              const char* propertyName, bool check, ScnReader* reader) {
     auto* view = dynamic_cast<engine::ScrollView*>(node);
-    if (view && is(propertyName, "clipsToBounds"))
+    if (view && isProperty(propertyName, "clipsToBounds"))
         view->setClippingToBounds(check);
-    else if (view && is(propertyName, "bounces"))
+    else if (view && isProperty(propertyName, "bounces"))
         view->setBounceable(check);
     else
         NodeLoader::onHandlePropTypeCheck(node, parent, propertyName, check, reader);
@@ -41,8 +35,8 @@ void ScrollViewLoader::onHandlePropTypeScnFile(engine::Node* node, engine::Node*
                                                const char* propertyName, engine::Node* scnFileNode,
                                                ScnReader* reader) {
     auto* view = dynamic_cast<engine::ScrollView*>(node);
-    bool container = is(propertyName, "container");
-    if (!view || (!container && !is(propertyName, "contentNode"))) {
+    bool container = isProperty(propertyName, "container");
+    if (!view || (!container && !isProperty(propertyName, "contentNode"))) {
         NodeLoader::onHandlePropTypeScnFile(node, parent, propertyName, scnFileNode, reader);
         return;
     }
@@ -54,7 +48,7 @@ void ScrollViewLoader::onHandlePropTypeScnFile(engine::Node* node, engine::Node*
 void ScrollViewLoader::onHandlePropTypeFloat(engine::Node* node, engine::Node* parent,
                                              const char* propertyName, float value, ScnReader* reader) {
     auto* view = dynamic_cast<engine::ScrollView*>(node);
-    if (view && is(propertyName, "scale"))
+    if (view && isProperty(propertyName, "scale"))
         view->setScale(value);
     else
         NodeLoader::onHandlePropTypeFloat(node, parent, propertyName, value, reader);
@@ -64,7 +58,7 @@ void ScrollViewLoader::onHandlePropTypeIntegerLabeled(engine::Node* node, engine
                                                       const char* propertyName, int value,
                                                       ScnReader* reader) {
     auto* view = dynamic_cast<engine::ScrollView*>(node);
-    if (view && is(propertyName, "direction"))
+    if (view && isProperty(propertyName, "direction"))
         view->setDirection(static_cast<engine::ScrollView::Direction>(value));
     else
         NodeLoader::onHandlePropTypeFloatScale(node, parent, propertyName, static_cast<float>(value), reader);
