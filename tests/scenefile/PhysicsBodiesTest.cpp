@@ -168,10 +168,11 @@ TEST_F(PhysicsBodiesTest, TheWorldStepsEveryUpdateRateFramesByTheirTimeTogether)
 }
 
 TEST_F(PhysicsBodiesTest, GravityMovesABodysNodeOnlyWhileRunning) {
+    // The physics node is placed away from its parent's origin: its bodies live in that space.
     PhysicsNode* root = readPhysics(bodyNode(1, 0, 100, circle()) + "," +
                                         bodyNode(2, 50, 100, circle(true, R"(, "gravity": false)")) + "," +
                                         bodyNode(3, 100, 100, circle(false)),
-                                    "[]", "[0, -98]");
+                                    "[]", "[0, -98]", "200, 40");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getGravity(), Vec2(0, -98));
     root->retain();
@@ -180,7 +181,10 @@ TEST_F(PhysicsBodiesTest, GravityMovesABodysNodeOnlyWhileRunning) {
     run(root);
     step(1.0f / 60, 30);
     EXPECT_LT(reader->getNodeByRef(1)->getPositionY(), 100);
+    EXPECT_FLOAT_EQ(reader->getNodeByRef(1)->getPositionX(), 0);
     EXPECT_FLOAT_EQ(reader->getNodeByRef(2)->getPositionY(), 100);
+    EXPECT_FLOAT_EQ(reader->getNodeByRef(2)->getPositionX(), 50);
+    EXPECT_FLOAT_EQ(reader->getNodeByRef(2)->getPhysicsBody()->getPosition().x, 250);
     EXPECT_FLOAT_EQ(reader->getNodeByRef(3)->getPositionY(), 100);
     EXPECT_FALSE(log.containsSubstring("Unexpected property"));
     root->release();

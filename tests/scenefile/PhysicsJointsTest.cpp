@@ -15,13 +15,13 @@ const float kDegree = scenefile::ScnJointBuilder::kRadiansPerDegree;
 class PhysicsJointsTest : public ScnPhysicsTest {
 protected:
     // Two bodies 50 points apart, then one joint record of the class with the given properties.
-    PhysicsNode* readJoint(const std::string& className, const std::string& properties,
-                           bool staticA = false) {
+    PhysicsNode* readJoint(const std::string& className, const std::string& properties, bool staticA = false,
+                           float sizeB = 10) {
         std::string joints = R"([{"class": ")" + className + R"(", "properties": [
             {"type": "NodeReference", "name": "bodyA", "value": 1},
             {"type": "NodeReference", "name": "bodyB", "value": 2})" +
                              (properties.empty() ? "" : ", " + properties) + "]}]";
-        return readPhysics(bodyNode(1, 0, 100, circle(!staticA)) + "," + bodyNode(2, 50, 100, circle()),
+        return readPhysics(bodyNode(1, 0, 100, circle(!staticA)) + "," + bodyNode(2, 50, 100, circle(), sizeB),
                            joints, "[0, -98]");
     }
     std::vector<engine::PhysicsJoint*> joints() const {
@@ -132,12 +132,15 @@ TEST_F(PhysicsJointsTest, PinsAndSlidesKeepTheAnchorsDistance) {
 }
 
 TEST_F(PhysicsJointsTest, SpringsRestAtTheAnchorsDistanceUnlessTold) {
+    // Node B is three times node A's size: the anchors are still both nodes' centres, 50 apart.
     for (bool told : {false, true}) {
-        std::string props = anchors() + R"(, {"type": "Float", "name": "stiffness", "value": 20},
+        std::string props = R"({"type": "Point", "name": "anchorA", "value": [5, 5]},
+            {"type": "Point", "name": "anchorB", "value": [15, 15]},
+            {"type": "Float", "name": "stiffness", "value": 20},
             {"type": "Float", "name": "damping", "value": 3},
             {"type": "FloatCheck", "name": "breakingForce", "value": [10, true]})";
         if (told) props += R"(, {"type": "FloatCheck", "name": "restLength", "value": [30, true]})";
-        ASSERT_NE(readJoint("SEPhysicsSpringJoint", props), nullptr);
+        ASSERT_NE(readJoint("SEPhysicsSpringJoint", props, false, 30), nullptr);
         auto list = joints();
         ASSERT_EQ(list.size(), 1u);
         auto* spring = as<scenefile::ScnPhysicsJointSpring>(list[0]);
