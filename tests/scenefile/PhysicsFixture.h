@@ -32,11 +32,12 @@ protected:
     // The physics root at a position, with the given children, gravity and joints.
     PhysicsNode* readPhysics(const std::string& children, const std::string& joints = "[]",
                              const std::string& gravity = "[0, 0]", const std::string& position = "0, 0") {
-        auto* node = readFile(R"({"root": {"class": "SEPhysicsNode", "properties": [
+        auto* node =
+            readFile(R"({"root": {"class": "SEPhysicsNode", "properties": [
             {"type": "Position", "name": "position", "value": [)" +
-                              position + R"(, 0, 0, 0]},
+                     position + R"(, 0, 0, 0]},
             {"type": "Point", "name": "gravity", "value": )" +
-                              gravity + R"(}], "children": [)" + children + R"(]}, "joints": )" + joints + "}");
+                     gravity + R"(}], "children": [)" + children + R"(]}, "joints": )" + joints + "}");
         return dynamic_cast<PhysicsNode*>(node);
     }
     void run(engine::Node* root) {

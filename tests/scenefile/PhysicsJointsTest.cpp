@@ -21,8 +21,9 @@ protected:
             {"type": "NodeReference", "name": "bodyA", "value": 1},
             {"type": "NodeReference", "name": "bodyB", "value": 2})" +
                              (properties.empty() ? "" : ", " + properties) + "]}]";
-        return readPhysics(bodyNode(1, 0, 100, circle(!staticA)) + "," + bodyNode(2, 50, 100, circle(), sizeB),
-                           joints, "[0, -98]");
+        return readPhysics(
+            bodyNode(1, 0, 100, circle(!staticA)) + "," + bodyNode(2, 50, 100, circle(), sizeB), joints,
+            "[0, -98]");
     }
     std::vector<engine::PhysicsJoint*> joints() const {
         return reader->getNodeByRef(1)->getPhysicsBody()->getJoints();
