@@ -132,6 +132,25 @@ TEST_F(PhysicsJointsTest, PinsAndSlidesKeepTheAnchorsDistance) {
     }
 }
 
+TEST_F(PhysicsJointsTest, PositionsInAJointRecordAreTakenAgainstItsContentSize) {
+    // From the top left of a 10 x 10 container: (5, 0) is the top middle, 5 above node A's centre.
+    ASSERT_NE(readJoint("SEPhysicsPinJoint", R"({"type": "Point", "name": "contentSize", "value": [10, 10]},
+        {"type": "Position", "name": "anchorA", "value": [5, 0, 1, 0, 0]},
+        {"type": "Position", "name": "anchorB", "value": [0.5, 0.5, 0, 2, 2]})"),
+              nullptr);
+    auto list = joints();
+    ASSERT_EQ(list.size(), 1u);
+    cpConstraint* pin = constraint(list[0]);
+    EXPECT_DOUBLE_EQ(cpPinJointGetAnchorA(pin).x, 0);
+    EXPECT_DOUBLE_EQ(cpPinJointGetAnchorA(pin).y, 5);
+    // Normalised units truncate: 0.5 of 10 is 5, node B's centre.
+    EXPECT_DOUBLE_EQ(cpPinJointGetAnchorB(pin).x, 0);
+    EXPECT_DOUBLE_EQ(cpPinJointGetAnchorB(pin).y, 0);
+    // A breaking force that was never set reads 0.
+    scenefile::ScnPhysicsJointRatchet ratchet;
+    EXPECT_EQ(ratchet.getBreakingForce(), 0);
+}
+
 TEST_F(PhysicsJointsTest, SpringsRestAtTheAnchorsDistanceUnlessTold) {
     // Node B is three times node A's size: the anchors are still both nodes' centres, 50 apart.
     for (bool told : {false, true}) {
