@@ -49,7 +49,7 @@ float ScnJointBuilder::worldDistance(const engine::Vec2& anchorA, const engine::
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-void ScnJointBuilder::build(const std::string& className) {
+bool ScnJointBuilder::prepare(const std::string& className) {
     auto ref = [this](const char* name) {
         auto it = _properties.find(name);
         return it == _properties.end() ? 0 : it->second.asInt();
@@ -62,14 +62,14 @@ void ScnJointBuilder::build(const std::string& className) {
     _maxForce = isOn("maxForceEnabled") ? floatOr("maxForce", 0) : INFINITY;
     _collideBodies = isOn("collideBodies");
 
-    void (ScnJointBuilder::*builder)() = nullptr;
+    _builder = nullptr;
     if (className == "SEPhysicsPivotJoint")
-        builder = &ScnJointBuilder::buildPivot;
+        _builder = &ScnJointBuilder::buildPivot;
     else if (className == "SEPhysicsSpringJoint")
-        builder = &ScnJointBuilder::buildSpring;
+        _builder = &ScnJointBuilder::buildSpring;
     else if (className == "SEPhysicsPinJoint")
-        builder = &ScnJointBuilder::buildPin;
-    if (!builder) return;
+        _builder = &ScnJointBuilder::buildPin;
+    if (!_builder) return false;
 
     // Chipmunk aborts on values that are not finite numbers.
     for (const auto& entry : _properties) {
@@ -77,20 +77,23 @@ void ScnJointBuilder::build(const std::string& className) {
         bool finite = v.getType() != engine::Value::Type::FLOAT || std::isfinite(v.asFloat());
         if (v.getType() == engine::Value::Type::MAP)
             for (const auto& c : v.asValueMap()) finite = finite && std::isfinite(c.second.asFloat());
-        ENGINE_FAIL_IF(!finite, , "%s: \"%s\" is not a finite number: no joint made", className.c_str(),
+        ENGINE_FAIL_IF(!finite, false, "%s: \"%s\" is not a finite number: no joint made", className.c_str(),
                        entry.first.c_str());
     }
 
-    ENGINE_FAIL_IF(!_nodeA || !_nodeB, , "%s: bodyA or bodyB names no node: no joint made",
+    ENGINE_FAIL_IF(!_nodeA || !_nodeB, false, "%s: bodyA or bodyB names no node: no joint made",
                    className.c_str());
     _bodyA = _nodeA->getPhysicsBody();
     _bodyB = _nodeB->getPhysicsBody();
-    ENGINE_FAIL_IF(!_bodyA || !_bodyB, , "%s: a joined node has no physics body: no joint made",
+    ENGINE_FAIL_IF(!_bodyA || !_bodyB, false, "%s: a joined node has no physics body: no joint made",
                    className.c_str());
-    ENGINE_FAIL_IF(_bodyA == _bodyB, , "%s: joins a body to itself: no joint made", className.c_str());
+    ENGINE_FAIL_IF(_bodyA == _bodyB, false, "%s: joins a body to itself: no joint made", className.c_str());
     _world = _bodyA->getWorld();
-    ENGINE_ASSERT_OR_RETURN(_world, , "This node is not added to PhysicNode!");
-    (this->*builder)();
+    return true;
+}
+
+void ScnJointBuilder::build() {
+    if (_builder && _world) (this->*_builder)();
 }
 
 void ScnJointBuilder::addSubJoint(std::unique_ptr<engine::PhysicsJoint> joint, float maxForce,

@@ -22,7 +22,13 @@ class ScnReader;
 class ScnJointBuilder {
 public:
     ScnJointBuilder(ScnReader& reader, const engine::ValueMap& properties);
-    void build(const std::string& className);
+    // Finds the nodes, bodies and common values; false (logged, but silently for a class that is
+    // not a joint) when the record makes no joint.
+    bool prepare(const std::string& className);
+    // The world of body A, or null when its node is outside every physics node.
+    engine::PhysicsWorld* getWorld() const { return _world; }
+    // Makes the joints and adds them to that world.
+    void build();
 
     // Degrees in the file to radians.
     static constexpr float kRadiansPerDegree = 0.017453292f;
@@ -44,6 +50,7 @@ private:
     void finishMainJoint(std::unique_ptr<engine::PhysicsJoint> joint);
 
     ScnReader& _reader;
+    void (ScnJointBuilder::*_builder)() = nullptr;
     const engine::ValueMap& _properties;
     engine::Node* _nodeA = nullptr;
     engine::Node* _nodeB = nullptr;

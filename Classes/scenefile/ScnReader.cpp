@@ -523,7 +523,10 @@ void ScnReader::readJoint() {
     engine::ValueMap properties;
     int count = readCount("joint property");
     for (int i = 0; i < count; ++i) parseProperties(properties);
-    ScnJointBuilder(*this, properties).build(className);
+    ScnJointBuilder builder(*this, properties);
+    if (!builder.prepare(className)) return;
+    ENGINE_ASSERT_OR_RETURN(builder.getWorld(), , "This node is not added to PhysicNode!");
+    builder.build();
 }
 
 engine::Node* ScnReader::getNodeByRef(int ref) const {

@@ -220,6 +220,7 @@ TEST_F(PhysicsJointsTest, RecordsThatCannotBeBuiltMakeNoJoint) {
                        {"type": "Check", "name": "motorEnabled", "value": true}]}]})");
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(log.contains("Assert failed: This node is not added to PhysicNode!"));
+    EXPECT_TRUE(log.containsSubstring("ScnReader.cpp function:readJoint line:"));
     EXPECT_TRUE(joints().empty());
 }
 
