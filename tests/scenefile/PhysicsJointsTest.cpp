@@ -292,3 +292,48 @@ TEST_F(PhysicsJointsTest, DebugDrawingShowsShapesAndJointsInPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// Chipmunk aborts on bad numbers: no damaged physics file may reach it with one.
+TEST_F(PhysicsJointsTest, DamagedPhysicsFilesNeverAbortWhenRead) {
+    std::string polygon = R"({"shape": 0, "polygons": [[[0, 0], [10, 0], [10, 10]]], "dynamic": true,
+        "gravity": true, "rotation": true, "density": 2, "friction": 0.5, "elasticity": 0.5})";
+    std::string joints = R"([{"class": "SEPhysicsPinJoint", "properties": [
+            {"type": "NodeReference", "name": "bodyA", "value": 1}, {"type": "NodeReference", "name": "bodyB", "value": 2},
+            {"type": "Point", "name": "anchorA", "value": [5, 5]}, {"type": "Position", "name": "anchorB", "value": [5, 5, 0, 0, 0]},
+            {"type": "FloatCheck", "name": "maxDistance", "value": [80, true]},
+            {"type": "FloatCheck", "name": "breakingForce", "value": [3, true]}]},
+        {"class": "SEPhysicsPivotJoint", "properties": [
+            {"type": "NodeReference", "name": "bodyA", "value": 1}, {"type": "NodeReference", "name": "bodyB", "value": 2},
+            {"type": "Point", "name": "anchorA", "value": [0, 0]}, {"type": "Check", "name": "motorEnabled", "value": true},
+            {"type": "Check", "name": "dampedSpringEnabled", "value": true}]}])";
+    std::string file = R"({"root": {"class": "SEPhysicsNode", "properties": [
+        {"type": "Point", "name": "gravity", "value": [0, -98]}], "children": [)" +
+                       bodyNode(1, 0, 100, polygon) + "," + bodyNode(2, 50, 100, circle()) +
+                       R"(]}, "joints": )" + joints + "}";
+    auto full = scnFromJson(file);
+    ASSERT_NE(readData(full), nullptr);
+    for (size_t at = 5; at < full->size(); ++at) {
+        std::vector<std::vector<unsigned char>> damaged;
+        for (unsigned char flip : {0xA5, 0x7F, 0xFF}) {
+            damaged.push_back(*full);
+            damaged.back()[at] ^= flip;
+        }
+        // A float that is not a number, or an infinite one, in place of whatever was there.
+        for (const auto& bad :
+             {std::vector<unsigned char>{5, 0xFF, 0xFF, 0xFF, 0x7F}, {5, 0, 0, 0x80, 0x7F}}) {
+            if (at + bad.size() > full->size()) continue;
+            damaged.push_back(*full);
+            std::copy(bad.begin(), bad.end(), damaged.back().begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        for (const auto& bytes : damaged) {
+            if (engine::Node* root = readData(scnBytes(bytes))) {
+                run(root);
+                step(1.0f / 60, 4);
+            }
+        }
+    }
+}
+
+}  // namespace

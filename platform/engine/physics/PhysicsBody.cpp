@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsBody.h"
 
+#include <chipmunk/chipmunk_structs.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +20,22 @@ constexpr double kDegreesPerRadian = 180.0 / M_PI;
 void velocityWithOwnGravity(cpBody* body, cpVect gravity, cpFloat damping, cpFloat dt) {
     auto* self = static_cast<PhysicsBody*>(cpBodyGetUserData(body));
     cpBodyUpdateVelocity(body, self && !self->isGravityEnabled() ? cpvzero : gravity, damping, dt);
+}
+
+bool finite(cpVect v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// Chipmunk aborts when a step would leave a body somewhere that is not a finite number, as
+// values from a damaged file can make the solver do: such a body stops instead.
+void positionStayingFinite(cpBody* body, cpFloat dt) {
+    cpVect v = cpvadd(body->v, body->v_bias);
+    cpFloat w = body->w + body->w_bias;
+    cpVect next = cpvadd(body->p, cpvmult(v, dt));
+    if (!finite(next) || !std::isfinite(body->a + w * dt)) {
+        log("PhysicsBody: a body's motion is not a finite number any more: it stops");
+        body->v = body->v_bias = cpvzero;
+        body->w = body->w_bias = 0;
+    }
+    cpBodyUpdatePosition(body, dt);
 }
 
 double dampingFactor(float delta, float damping) {
@@ -47,6 +65,7 @@ bool PhysicsBody::init() {
     if (!_body) return false;
     cpBodySetUserData(_body, this);
     cpBodySetVelocityUpdateFunc(_body, velocityWithOwnGravity);
+    cpBodySetPositionUpdateFunc(_body, positionStayingFinite);
     onMassChanged();
     return true;
 }
@@ -63,6 +82,8 @@ PhysicsShape* PhysicsBody::adopt(PhysicsShape::Type type, cpShape* shape) {
 PhysicsShape* PhysicsBody::addCircle(float radius, const Vec2& offset) {
     ENGINE_FAIL_IF(!(radius >= 0) || !std::isfinite(radius), nullptr,
                    "PhysicsBody::addCircle: bad circle radius %g", static_cast<double>(radius));
+    ENGINE_FAIL_IF(!std::isfinite(offset.x) || !std::isfinite(offset.y), nullptr,
+                   "PhysicsBody::addCircle: bad circle offset");
     return adopt(PhysicsShape::Type::CIRCLE, cpCircleShapeNew(_body, radius, toCp(offset)));
 }
 

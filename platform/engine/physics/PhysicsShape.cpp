@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsShape.h"
 
+#include <cmath>
+
 #include "engine/physics/PhysicsBody.h"
 
 namespace engine {
@@ -15,18 +17,19 @@ PhysicsShape::~PhysicsShape() { cpShapeFree(_shape); }
 
 void PhysicsShape::setDensity(float density) {
     // Chipmunk refuses a negative mass; such a shape weighs nothing.
-    _density = density > 0 ? density : 0;
+    _density = density > 0 && std::isfinite(density) ? density : 0;
     _body->onMassChanged();
 }
 
-// Chipmunk aborts on a negative (or not-a-number) friction or restitution: those count as none.
+// Chipmunk aborts on a negative (or not-a-number) friction or restitution, and an infinite one
+// turns every velocity it touches into not-a-number: those count as none.
 void PhysicsShape::setFriction(float friction) {
-    _friction = friction >= 0 ? friction : 0;
+    _friction = friction >= 0 && std::isfinite(friction) ? friction : 0;
     cpShapeSetFriction(_shape, _friction);
 }
 
 void PhysicsShape::setRestitution(float restitution) {
-    _restitution = restitution >= 0 ? restitution : 0;
+    _restitution = restitution >= 0 && std::isfinite(restitution) ? restitution : 0;
     cpShapeSetElasticity(_shape, _restitution);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsBody.h"
@@ -55,7 +56,13 @@ PhysicsWorld::~PhysicsWorld() {
 
 bool PhysicsWorld::isLocked() const { return cpSpaceIsLocked(_space); }
 
-void PhysicsWorld::setGravity(const Vec2& gravity) { cpSpaceSetGravity(_space, toCp(gravity)); }
+// A gravity that is not a finite number would make every body's position one, which Chipmunk
+// aborts on.
+void PhysicsWorld::setGravity(const Vec2& gravity) {
+    ENGINE_FAIL_IF(!std::isfinite(gravity.x) || !std::isfinite(gravity.y), ,
+                   "PhysicsWorld::setGravity: gravity ignored");
+    cpSpaceSetGravity(_space, toCp(gravity));
+}
 
 Vec2 PhysicsWorld::getGravity() const { return fromCp(cpSpaceGetGravity(_space)); }
 
