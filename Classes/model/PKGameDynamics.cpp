@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "GameInstances.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
@@ -18,8 +19,7 @@ bool hasLevels(const engine::ValueMap& root) {
 }  // namespace
 
 PKGameDynamics* PKGameDynamics::getInstance() {
-    static PKGameDynamics instance;
-    return &instance;
+    return engine::sharedInstance<GameInstances, PKGameDynamics>([] { return new PKGameDynamics(); });
 }
 
 engine::ValueMap PKGameDynamics::loadDynamics() {

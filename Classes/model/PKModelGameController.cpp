@@ -2,14 +2,12 @@
 
 #include <string>
 
+#include "GameInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "model/PKGameDynamics.h"
 #include "model/PKPlistToModelConverter.h"
 
 namespace {
-
-bool initialized = false;
 
 void assertInRange(const char* what, int number, size_t count) {
     std::string message =
@@ -31,21 +29,11 @@ const engine::ValueVector* arrayIn(const engine::ValueMap& root, const char* key
 }  // namespace
 
 PKModelGameController* PKModelGameController::getInstance() {
-    static PKModelGameController instance;
-    if (!initialized) {
-        engine::addResetHook("PKModelGameController", [] { instance.resetForTests(); });
-        instance.initialize();
-        initialized = true;
-    }
-    return &instance;
-}
-
-void PKModelGameController::resetForTests() {
-    _levels.clear();
-    _accelerators.clear();
-    _selectedLevel = 0;
-    _selectedPhase = 0;
-    initialized = false;
+    return engine::sharedInstance<GameInstances, PKModelGameController>([] {
+        auto* controller = new PKModelGameController();
+        controller->initialize();
+        return controller;
+    });
 }
 
 void PKModelGameController::initialize() {

@@ -1,18 +1,14 @@
 #include "scenefile/NodeLoaderLibrary.h"
 
+#include "GameInstances.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
-#include "engine/base/ResetHooks.h"
 #include "scenefile/LayerLoader.h"
 #include "scenefile/MenuLoader.h"
 #include "scenefile/ScnFile.h"
 #include "scenefile/SpriteLoader.h"
 
 namespace scenefile {
-
-namespace {
-NodeLoaderLibrary* g_sharedLibrary = nullptr;
-}
 
 NodeLoaderLibrary* NodeLoaderLibrary::library() {
     return engine::finishCreate(new NodeLoaderLibrary(), true);
@@ -25,15 +21,14 @@ NodeLoaderLibrary* NodeLoaderLibrary::newDefaultNodeLoaderLibrary() {
 }
 
 NodeLoaderLibrary* NodeLoaderLibrary::getInstance() {
-    if (!g_sharedLibrary) {
-        g_sharedLibrary = new NodeLoaderLibrary();
-        g_sharedLibrary->registerDefaultNodeLoaders();
-        engine::addResetHook("scenefile::NodeLoaderLibrary", [] { destroyInstance(); });
-    }
-    return g_sharedLibrary;
+    return engine::sharedInstance<GameInstances, NodeLoaderLibrary>([] {
+        auto* lib = new NodeLoaderLibrary();
+        lib->registerDefaultNodeLoaders();
+        return lib;
+    });
 }
 
-void NodeLoaderLibrary::destroyInstance() { engine::safeRelease(g_sharedLibrary); }
+void NodeLoaderLibrary::destroyInstance() { engine::rebuildSharedInstance<NodeLoaderLibrary>(); }
 
 NodeLoaderLibrary::~NodeLoaderLibrary() { purge(true); }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "GameInstances.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -14,14 +15,21 @@
 
 namespace scenefile {
 
+// Process-wide values every reader shares.
+struct ScnReaderScales {
+    float ptmRatio = 1.0f;
+    float resolutionScale = 1.0f;
+};
+
 namespace {
-float g_ptmRatio = 1.0f;
-float g_resolutionScale = 1.0f;
+ScnReaderScales& scales() {
+    return *engine::sharedInstance<GameInstances, ScnReaderScales>([] { return new ScnReaderScales(); });
+}
 }  // namespace
 
-float ScnReader::getPTMRatio() { return g_ptmRatio; }
-float ScnReader::getResolutionScale() { return g_resolutionScale; }
-void ScnReader::setResolutionScale(float scale) { g_resolutionScale = scale; }
+float ScnReader::getPTMRatio() { return scales().ptmRatio; }
+float ScnReader::getResolutionScale() { return scales().resolutionScale; }
+void ScnReader::setResolutionScale(float scale) { scales().resolutionScale = scale; }
 
 ScnReader::ScnReader() { init(); }
 
@@ -136,7 +144,8 @@ void ScnReader::startAutoPlay() {
     if (id != -1) _animationManager->runAnimationsForSequenceIdTweenDuration(id, 0);
 }
 
-engine::Node* ScnReader::readNodeGraphFromData(ScnData data, engine::Ref* owner, const engine::Size& parentSize) {
+engine::Node* ScnReader::readNodeGraphFromData(ScnData data, engine::Ref* owner,
+                                               const engine::Size& parentSize) {
     setData(std::move(data));
     engine::assignRetained(_owner, owner);
     _animationManager->setRootContainerSize(parentSize);
@@ -434,7 +443,8 @@ engine::ValueVector ScnReader::getOwnerCallbackNames() const {
 // ---- Paths and masks
 
 bool ScnReader::endsWith(const std::string& text, const std::string& ending) {
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+    return text.size() >= ending.size() &&
+           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 std::string ScnReader::lastPathComponent(const char* path) {
@@ -473,7 +483,7 @@ int convertStringToMask(const std::string& text, int defaultValue) {
 }
 
 void ScnReader::setupSceneEditor(const char* resourceFolder, float ptmRatio) {
-    g_ptmRatio = ptmRatio;
+    scales().ptmRatio = ptmRatio;
     auto* files = engine::FileUtils::getInstance();
     files->setSearchPaths({"Published-Mobile"});
     files->addSearchResolutionsOrder(resourceFolder ? resourceFolder : "");
@@ -562,7 +572,8 @@ std::string ScnReader::readUTF8() {
     size_t length = static_cast<size_t>(b0) * 256 + b1;
     size_t left = getBytesLeft();
     if (length > left)
-        fail("string of " + std::to_string(length) + " bytes longer than the " + std::to_string(left) + " left");
+        fail("string of " + std::to_string(length) + " bytes longer than the " + std::to_string(left) +
+             " left");
     const char* start = reinterpret_cast<const char*>(_bytes + _currentByte);
     _currentByte += static_cast<int>(length);
     const void* nul = std::memchr(start, 0, length);
@@ -671,7 +682,8 @@ ScnKeyframe* ScnReader::readKeyframe(PropertyType type) {
     keyframe->setEasingOpt(option);
 
     // The value's length is unknown, so nothing after it could be read in step.
-    if (!keyframeLayout(static_cast<int>(type))) fail("unknown keyframe type " + std::to_string(static_cast<int>(type)));
+    if (!keyframeLayout(static_cast<int>(type)))
+        fail("unknown keyframe type " + std::to_string(static_cast<int>(type)));
     engine::Value value;
     switch (type) {
         case PropertyType::Check:

@@ -7,8 +7,8 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/SharedInstance.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Input.h"
@@ -58,7 +58,7 @@ protected:
     }
     // A fresh engine inside one test, for tables of cases.
     static void restart() {
-        engine::resetAllForTests();
+        engine::rebuildSharedInstances();
         AutoreleasePool::getInstance()->clear();
         journal.clear();
         Director::getInstance()->setOpenGLView(GLView::create("test"));

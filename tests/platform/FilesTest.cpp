@@ -8,7 +8,7 @@
 #include <functional>
 #include <iterator>
 
-#include "engine/base/ResetHooks.h"
+#include "engine/base/SharedInstance.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 #include "support/EngineTest.h"
@@ -24,7 +24,7 @@ protected:
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
     }
-    FileUtils* files = FileUtils::getInstance();
+    CurrentInstance<FileUtils> files;
 };
 
 std::string plist(const std::string& body) {
@@ -278,7 +278,7 @@ TEST_F(FilesTest, ResetRestoresFirstUseState) {
     files->setResourceRoot("/pkg");
     files->addSearchPath("Published-Mobile");
     files->addSearchResolutionsOrder("hd", true);
-    engine::resetAllForTests();
+    engine::rebuildSharedInstances();
     EXPECT_EQ(files->getResourceRoot(), "");
     EXPECT_TRUE(files->getSearchPaths().empty());
     EXPECT_EQ(files->getSearchResolutionsOrder(), std::vector<std::string>{""});

@@ -118,7 +118,7 @@ TEST_F(TexturesTest, AsyncLoadAnswersOnceOnTheMainThreadInALaterFrame) {
 
 TEST_F(TexturesTest, LatencyHookFixesTheFrameOfArrival) {
     png("c.png", 4, 4);
-    cache()->setAsyncLatencyFramesForTests(5);
+    cache()->setAsyncLatencyFrames(5);
     int arrivedAt = 0, frames = 0;
     cache()->addImageAsync("c.png", [&](Texture2D* t) {
         EXPECT_NE(t, nullptr);

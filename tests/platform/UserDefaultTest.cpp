@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/base/ResetHooks.h"
+#include "engine/base/SharedInstance.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "support/EngineTest.h"
@@ -17,7 +17,7 @@ namespace {
 
 class UserDefaultTest : public EngineTest {
 protected:
-    UserDefault* store = UserDefault::getInstance();
+    CurrentInstance<UserDefault> store;
     std::string file() const { return writablePath() + "UserDefault.xml"; }
     int filesInFolder() const {
         auto it = std::filesystem::directory_iterator(writablePath());
@@ -126,7 +126,7 @@ TEST_F(UserDefaultTest, ResetForgetsValuesAndReadsTheNextWritablePath) {
     store->setIntegerForKey("unflushed", 1);
     const std::string other = writablePath() + "other/";
     std::filesystem::create_directories(other);
-    engine::resetAllForTests();
+    engine::rebuildSharedInstances();
     FileUtils::getInstance()->setWritablePath(other);
     EXPECT_EQ(store->getIntegerForKey("bestScore"), 0);
     EXPECT_EQ(store->getIntegerForKey("unflushed"), 0);

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 
 namespace engine {
 
@@ -25,15 +25,17 @@ const LanguageName kLanguages[] = {
     {"bg", LanguageType::BULGARIAN},
 };
 
+}  // namespace
+
 struct DeviceState {
     std::string languageCode = "en";
     int dpi = kDefaultDPI;
 };
 
+namespace {
+
 DeviceState& state() {
-    static DeviceState* s =
-        lastingInstance(new DeviceState(), "Device", [](DeviceState* d) { *d = DeviceState(); });
-    return *s;
+    return *sharedInstance<PlatformInstances, DeviceState>([] { return new DeviceState(); });
 }
 
 Application* s_application = nullptr;

@@ -241,14 +241,4 @@ void Scheduler::update(float dt) {
     _ticking = false;
 }
 
-void Scheduler::reset() {
-    for (auto& t : _timers) t->removed = true;
-    for (auto& u : _updates) u->removed = true;
-    _timers.clear();
-    _updates.clear();
-    _targets.clear();
-    std::lock_guard<std::mutex> lock(_queueMutex);
-    _functionsToPerform.clear();
-}
-
 }  // namespace engine

@@ -216,9 +216,4 @@ void EventDispatcher::dispatchKeyboard(EventKeyboard* event) {
     event->setCurrentTarget(nullptr);
 }
 
-void EventDispatcher::reset() {
-    removeAllEventListeners();
-    _enabled = true;
-}
-
 }  // namespace engine

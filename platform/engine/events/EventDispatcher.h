@@ -34,8 +34,6 @@ public:
 
     void dispatchEvent(Event* event);
 
-    void reset();
-
 private:
     void registerListener(EventListener* listener, Node* node, int fixedPriority);
     void dispatchTouch(EventTouch* event);

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/PropertyList.h"
 
 namespace engine {
@@ -85,21 +85,10 @@ bool writeAll(int fd, const unsigned char* p, size_t size) {
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
-    static FileUtils* instance =
-        lastingInstance(new FileUtils(), "FileUtils", [](FileUtils* fu) { fu->reset(); });
-    return instance;
+    return sharedInstance<PlatformInstances, FileUtils>([] { return new FileUtils(); });
 }
 
-FileUtils::FileUtils() { reset(); }
-
-void FileUtils::reset() {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _resourceRoot.clear();
-    _searchPaths.clear();
-    _resolutions = {""};
-    _filenameLookup.clear();
-    _writablePath = defaultWritablePath();
-}
+FileUtils::FileUtils() : _resolutions{""}, _writablePath(defaultWritablePath()) {}
 
 void FileUtils::setResourceRoot(const std::string& path) {
     std::lock_guard<std::mutex> lock(_mutex);

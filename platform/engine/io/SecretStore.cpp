@@ -6,8 +6,8 @@
 
 #include <sstream>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
@@ -15,8 +15,6 @@ namespace engine {
 const char* SecretStore::kFileName = "secrets.dat";
 
 namespace {
-
-SecretStore* s_secrets = nullptr;
 
 // Hex keeps any byte of a key or value from breaking the line format.
 std::string toHex(const std::string& s) {
@@ -48,7 +46,7 @@ bool fromHex(const std::string& hex, std::string* out) {
 }  // namespace
 
 SecretStore* SecretStore::getInstance() {
-    return sharedInstance(s_secrets, "SecretStore", [] { return new SecretStore(); });
+    return sharedInstance<PlatformInstances, SecretStore>([] { return new SecretStore(); });
 }
 
 std::string SecretStore::getFilePath() { return FileUtils::getInstance()->getWritablePath() + kFileName; }

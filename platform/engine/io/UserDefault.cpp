@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 
@@ -13,17 +13,10 @@ namespace engine {
 const char* UserDefault::kFileName = "UserDefault.xml";
 
 UserDefault* UserDefault::getInstance() {
-    static UserDefault* instance =
-        lastingInstance(new UserDefault(), "UserDefault", [](UserDefault* ud) { ud->reset(); });
-    return instance;
+    return sharedInstance<PlatformInstances, UserDefault>([] { return new UserDefault(); });
 }
 
 std::string UserDefault::getFilePath() { return FileUtils::getInstance()->getWritablePath() + kFileName; }
-
-void UserDefault::reset() {
-    _values.clear();
-    _loaded = false;
-}
 
 void UserDefault::ensureLoaded() {
     if (_loaded) return;
@@ -44,7 +37,7 @@ void UserDefault::ensureLoaded() {
 }
 
 void UserDefault::reloadFromDisk() {
-    reset();
+    _loaded = false;
     ensureLoaded();
 }
 

@@ -52,7 +52,6 @@ private:
     };
 
     HttpClient() = default;
-    void reset();
     void stopWorker();
     void workerLoop();
     Result perform(const Job& job);

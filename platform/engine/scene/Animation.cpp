@@ -1,7 +1,7 @@
 #include "engine/scene/Animation.h"
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
@@ -72,12 +72,10 @@ Animation* Animation::clone() const {
     return a;
 }
 
-namespace {
-AnimationCache* s_animations = nullptr;
-}
+namespace {}
 
 AnimationCache* AnimationCache::getInstance() {
-    return sharedInstance(s_animations, "AnimationCache", [] { return new AnimationCache(); });
+    return sharedInstance<PlatformInstances, AnimationCache>([] { return new AnimationCache(); });
 }
 
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {

@@ -3,16 +3,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/TextureCache.h"
 
 namespace engine {
 
 namespace {
-
-SpriteFrameCache* s_frameCache = nullptr;
 
 std::vector<float> numbersIn(const std::string& text) {
     std::vector<float> out;
@@ -34,7 +32,7 @@ std::vector<float> numbersIn(const std::string& text) {
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-    return sharedInstance(s_frameCache, "SpriteFrameCache", [] { return new SpriteFrameCache(); });
+    return sharedInstance<PlatformInstances, SpriteFrameCache>([] { return new SpriteFrameCache(); });
 }
 
 Vec2 SpriteFrameCache::parseVec2(const std::string& text) {
