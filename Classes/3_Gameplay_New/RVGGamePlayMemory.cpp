@@ -139,10 +139,7 @@ void RVGGamePlayMemory::continueAfterSinglePatternCompleted() {
 }
 
 void RVGGamePlayMemory::solveCurrentRound() {
-    if (memoryPaths.empty()) {
-        engine::log("RVGGamePlayMemory: no sequence to solve");
-        return;
-    }
+    ENGINE_FAIL_IF(memoryPaths.empty(), , "RVGGamePlayMemory: no sequence to solve");
     expectedPathIndex = currentRound;
     reportCompleted(kSolveStep);
 }

@@ -106,10 +106,7 @@ void RVGGamePlayPattern::onBoardTouchCancelled() {
 
 void RVGGamePlayPattern::reportCompleted() {
     std::vector<int> steps = _shownPath.getSteps();
-    if (steps.empty()) {
-        engine::log("RVGGamePlayPattern: no path shown to complete");
-        return;
-    }
+    ENGINE_FAIL_IF(steps.empty(), , "RVGGamePlayPattern: no path shown to complete");
     RVGStep* last = stepAt(steps.back());
     if (!last) return;
     _awaitingNextPath = true;

@@ -69,10 +69,7 @@ bool PKGameDynamics::writeDataToInternalStorage(const std::vector<unsigned char>
                                                 const std::string& path) {
     std::string temporary = path + ".tmp";
     FILE* file = std::fopen(temporary.c_str(), "w+");
-    if (!file) {
-        engine::log("Could not open file");
-        return false;
-    }
+    ENGINE_FAIL_IF(!file, false, "Could not open file");
     engine::log("File opened");
     engine::log("Writing %ld bytes", static_cast<long>(data.size()));
     size_t written = data.empty() ? 0 : std::fwrite(data.data(), 1, data.size(), file);
@@ -96,10 +93,7 @@ bool PKGameDynamics::updateInnerConfigurationFile(const std::string& resourceNam
 bool PKGameDynamics::storeUnlessEmpty(const std::vector<unsigned char>& data,
                                       const std::string& resourceName) {
     // An empty copy would stop every later launch from restoring the packaged file.
-    if (data.empty()) {
-        engine::log("Packaged %s is empty or missing: not copied", resourceName.c_str());
-        return false;
-    }
+    ENGINE_FAIL_IF(data.empty(), false, "Packaged %s is empty or missing: not copied", resourceName.c_str());
     return writeDataToInternalStorage(data, buildDefaultInnerConfigurationPath());
 }
 

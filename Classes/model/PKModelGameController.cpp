@@ -20,10 +20,9 @@ bool inRange(int number, size_t count) { return number >= 1 && static_cast<size_
 // The array under key, or null with a log line when the file holds none there.
 const engine::ValueVector* arrayIn(const engine::ValueMap& root, const char* key) {
     auto it = root.find(key);
-    if (it != root.end() && it->second.getType() == engine::Value::Type::VECTOR)
-        return &it->second.asValueVector();
-    engine::log("File MAP does not find '%s'", key);
-    return nullptr;
+    ENGINE_FAIL_IF(it == root.end() || it->second.getType() != engine::Value::Type::VECTOR, nullptr,
+                   "File MAP does not find '%s'", key);
+    return &it->second.asValueVector();
 }
 
 }  // namespace
@@ -49,10 +48,7 @@ void PKModelGameController::initialize() {
 int PKModelGameController::getNumLevels() const { return static_cast<int>(_levels.size()); }
 
 int PKModelGameController::getNumPhasesPerLevel() const {
-    if (_levels.empty()) {
-        ENGINE_ASSERT(false, "No levels configured");
-        return 0;
-    }
+    ENGINE_ASSERT_OR_RETURN(!_levels.empty(), 0, "No levels configured");
     return static_cast<int>(_levels.front().getPhases().size());
 }
 
@@ -84,10 +80,7 @@ PKPhase PKModelGameController::getSelectedPhase() const {
 }
 
 bool PKModelGameController::isCurrentPhaseLast() const {
-    if (_levels.empty()) {
-        ENGINE_ASSERT(false, "No levels configured");
-        return false;
-    }
+    ENGINE_ASSERT_OR_RETURN(!_levels.empty(), false, "No levels configured");
     return _selectedPhase == getNumPhasesPerLevel();
 }
 

@@ -66,10 +66,7 @@ engine::Vec2 getAbsolutePosition(const engine::Vec2& pt, int type, int xUnit, in
 }
 
 void setRelativeScale(engine::Node* node, float scaleX, float scaleY, int type, const std::string&) {
-    if (!node) {
-        engine::log("pNode should not be null");
-        return;
-    }
+    ENGINE_FAIL_IF(!node, , "pNode should not be null");
     if (type == 1) {
         scaleX *= ScnReader::getResolutionScale();
         scaleY *= ScnReader::getResolutionScale();
@@ -308,8 +305,8 @@ engine::Vec2 NodeLoader::parsePropTypePosition(engine::Node* node, engine::Node*
     engine::Size container = reader->getAnimationManager()->getContainerSize(parent);
     engine::Vec2 pt = getAbsolutePosition({x, y}, type, xUnit, yUnit, container, propertyName);
     if (isAnimated(reader, propertyName)) {
-        engine::ValueVector base{engine::Value(x), engine::Value(y), engine::Value(type), engine::Value(xUnit),
-                                 engine::Value(yUnit)};
+        engine::ValueVector base{engine::Value(x), engine::Value(y), engine::Value(type),
+                                 engine::Value(xUnit), engine::Value(yUnit)};
         reader->getAnimationManager()->setBaseValue(engine::Value(std::move(base)), node, propertyName);
     }
     return pt;
@@ -370,7 +367,9 @@ void NodeLoader::parsePropTypeScaleLock(engine::Node* node, engine::Node*, ScnRe
     scaleLock[1] = y;
 }
 
-float NodeLoader::parsePropTypeFloat(engine::Node*, engine::Node*, ScnReader* reader) { return reader->readFloat(); }
+float NodeLoader::parsePropTypeFloat(engine::Node*, engine::Node*, ScnReader* reader) {
+    return reader->readFloat();
+}
 
 float NodeLoader::parsePropTypeDegrees(engine::Node* node, engine::Node*, ScnReader* reader,
                                        const char* propertyName) {
@@ -400,15 +399,16 @@ void NodeLoader::parsePropTypeFloatVar(engine::Node*, engine::Node*, ScnReader* 
     floatVar[1] = reader->readFloat();
 }
 
-bool NodeLoader::parsePropTypeCheck(engine::Node* node, engine::Node*, ScnReader* reader, const char* propertyName) {
+bool NodeLoader::parsePropTypeCheck(engine::Node* node, engine::Node*, ScnReader* reader,
+                                    const char* propertyName) {
     bool check = reader->readBool();
     if (isAnimated(reader, propertyName))
         reader->getAnimationManager()->setBaseValue(engine::Value(check), node, propertyName);
     return check;
 }
 
-engine::SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(engine::Node* node, engine::Node*, ScnReader* reader,
-                                                          const char* propertyName) {
+engine::SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(engine::Node* node, engine::Node*,
+                                                          ScnReader* reader, const char* propertyName) {
     std::string file = reader->readCachedString();
     if (file.empty()) return nullptr;
     if (engine::SpriteFrame* frame = wholeImageFrame(file)) {
@@ -461,14 +461,17 @@ engine::Color4F NodeLoader::parsePropTypeColor4(engine::Node* node, engine::Node
     float b = reader->readFloat();
     float a = reader->readFloat();
     if (isAnimated(reader, propertyName)) {
-        engine::ValueMap base{{"r", engine::Value(r)}, {"g", engine::Value(g)}, {"b", engine::Value(b)},
+        engine::ValueMap base{{"r", engine::Value(r)},
+                              {"g", engine::Value(g)},
+                              {"b", engine::Value(b)},
                               {"a", engine::Value(a)}};
         reader->getAnimationManager()->setBaseValue(engine::Value(std::move(base)), node, propertyName);
     }
     return {r, g, b, a};
 }
 
-void NodeLoader::parsePropTypeColor4FVar(engine::Node*, engine::Node*, ScnReader* reader, engine::Color4F* colors) {
+void NodeLoader::parsePropTypeColor4FVar(engine::Node*, engine::Node*, ScnReader* reader,
+                                         engine::Color4F* colors) {
     for (int i = 0; i < 2; ++i) {
         colors[i].r = reader->readFloat();
         colors[i].g = reader->readFloat();
@@ -518,14 +521,8 @@ Data* NodeLoader::resolveBlock(ScnReader* reader) {
         target = reader->getAnimationManager()->getRootNode();
     else if (targetType == 2)
         target = reader->getOwner();
-    if (!target) {
-        engine::log("Unexpected NULL target for selector.");
-        return nullptr;
-    }
-    if (selector.empty()) {
-        engine::log("Unexpected empty selector.");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF(!target, nullptr, "Unexpected NULL target for selector.");
+    ENGINE_FAIL_IF(selector.empty(), nullptr, "Unexpected empty selector.");
     auto data = std::make_unique<Data>();
     data->target = target;
     ScnSelectorResolver* resolvers[] = {dynamic_cast<ScnSelectorResolver*>(target),
@@ -564,7 +561,8 @@ engine::Node* NodeLoader::parsePropTypeScnFile(engine::Node*, engine::Node* pare
     ScnData data = ScnReader::dataAtPath(engine::FileUtils::getInstance()->fullPathForFilename(name));
     auto* nested = engine::finishCreate(new ScnReader(reader), true);
     // A placeholder that opens its file has no parent; the outer file's own size stands in.
-    engine::Size container = parent ? parent->getContentSize() : reader->getAnimationManager()->getRootContainerSize();
+    engine::Size container =
+        parent ? parent->getContentSize() : reader->getAnimationManager()->getRootContainerSize();
     nested->getAnimationManager()->setRootContainerSize(container);
     nested->setData(data);
     engine::assignRetained(nested->_owner, reader->getOwner());
@@ -598,21 +596,21 @@ void NodeLoader::onHandlePropTypePoint(engine::Node* node, engine::Node*, const 
         unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypePointLock(engine::Node*, engine::Node*, const char* propertyName, engine::Vec2,
-                                           ScnReader*) {
+void NodeLoader::onHandlePropTypePointLock(engine::Node*, engine::Node*, const char* propertyName,
+                                           engine::Vec2, ScnReader*) {
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeSize(engine::Node* node, engine::Node*, const char* propertyName, engine::Size size,
-                                      ScnReader*) {
+void NodeLoader::onHandlePropTypeSize(engine::Node* node, engine::Node*, const char* propertyName,
+                                      engine::Size size, ScnReader*) {
     if (std::strcmp(propertyName, "contentSize") == 0)
         node->setContentSize(size);
     else
         unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeFloatXY(engine::Node* node, engine::Node*, const char* propertyName, float* xy,
-                                         ScnReader*) {
+void NodeLoader::onHandlePropTypeFloatXY(engine::Node* node, engine::Node*, const char* propertyName,
+                                         float* xy, ScnReader*) {
     if (std::strcmp(propertyName, "skew") == 0) {
         node->setSkewX(xy[0]);
         node->setSkewY(xy[1]);
@@ -636,8 +634,8 @@ void NodeLoader::onHandlePropTypeFloat(engine::Node*, engine::Node*, const char*
     _customProperties[propertyName] = engine::Value(value);
 }
 
-void NodeLoader::onHandlePropTypeDegrees(engine::Node* node, engine::Node*, const char* propertyName, float degrees,
-                                         ScnReader*) {
+void NodeLoader::onHandlePropTypeDegrees(engine::Node* node, engine::Node*, const char* propertyName,
+                                         float degrees, ScnReader*) {
     if (std::strcmp(propertyName, "rotation") == 0)
         node->setRotation(degrees);
     else if (std::strcmp(propertyName, "rotationX") == 0)
@@ -653,8 +651,8 @@ void NodeLoader::onHandlePropTypeFloatScale(engine::Node*, engine::Node*, const 
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node*, const char* propertyName, int value,
-                                         ScnReader*) {
+void NodeLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node*, const char* propertyName,
+                                         int value, ScnReader*) {
     if (std::strcmp(propertyName, "tag") == 0)
         node->setTag(value);
     else
@@ -671,8 +669,8 @@ void NodeLoader::onHandlePropTypeFloatVar(engine::Node*, engine::Node*, const ch
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node*, const char* propertyName, bool check,
-                                       ScnReader*) {
+void NodeLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node*, const char* propertyName,
+                                       bool check, ScnReader*) {
     if (std::strcmp(propertyName, "visible") == 0)
         node->setVisible(check);
     else if (std::strcmp(propertyName, "ignoreAnchorPointForPosition") == 0)
@@ -689,8 +687,8 @@ void NodeLoader::onHandlePropTypeAnimation(engine::Node*, engine::Node*, const c
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeTexture(engine::Node*, engine::Node*, const char* propertyName, engine::Texture2D*,
-                                         ScnReader*) {
+void NodeLoader::onHandlePropTypeTexture(engine::Node*, engine::Node*, const char* propertyName,
+                                         engine::Texture2D*, ScnReader*) {
     unexpectedProperty(propertyName);
 }
 
@@ -699,22 +697,23 @@ void NodeLoader::onHandlePropTypeByte(engine::Node*, engine::Node*, const char* 
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeColor4(engine::Node*, engine::Node*, const char* propertyName, engine::Color4F,
-                                        ScnReader*) {
+void NodeLoader::onHandlePropTypeColor4(engine::Node*, engine::Node*, const char* propertyName,
+                                        engine::Color4F, ScnReader*) {
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeColor4FVar(engine::Node*, engine::Node*, const char* propertyName, engine::Color4F*,
-                                            ScnReader*) {
+void NodeLoader::onHandlePropTypeColor4FVar(engine::Node*, engine::Node*, const char* propertyName,
+                                            engine::Color4F*, ScnReader*) {
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeFlip(engine::Node*, engine::Node*, const char* propertyName, bool*, ScnReader*) {
+void NodeLoader::onHandlePropTypeFlip(engine::Node*, engine::Node*, const char* propertyName, bool*,
+                                      ScnReader*) {
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeBlendFunc(engine::Node*, engine::Node*, const char* propertyName, engine::BlendFunc,
-                                           ScnReader*) {
+void NodeLoader::onHandlePropTypeBlendFunc(engine::Node*, engine::Node*, const char* propertyName,
+                                           engine::BlendFunc, ScnReader*) {
     unexpectedProperty(propertyName);
 }
 
@@ -723,8 +722,8 @@ void NodeLoader::onHandlePropTypeFntFile(engine::Node*, engine::Node*, const cha
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeString(engine::Node*, engine::Node*, const char* propertyName, const char* value,
-                                        ScnReader*) {
+void NodeLoader::onHandlePropTypeString(engine::Node*, engine::Node*, const char* propertyName,
+                                        const char* value, ScnReader*) {
     _customProperties[propertyName] = engine::Value(value);
 }
 
@@ -745,8 +744,8 @@ void NodeLoader::onHandlePropTypeBlockControl(engine::Node*, engine::Node*, cons
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeScnFile(engine::Node*, engine::Node*, const char* propertyName, engine::Node*,
-                                         ScnReader*) {
+void NodeLoader::onHandlePropTypeScnFile(engine::Node*, engine::Node*, const char* propertyName,
+                                         engine::Node*, ScnReader*) {
     unexpectedProperty(propertyName);
 }
 

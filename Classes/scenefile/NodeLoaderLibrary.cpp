@@ -52,10 +52,8 @@ void NodeLoaderLibrary::registerNodeLoader(const char* className, NodeLoader* lo
 }
 
 void NodeLoaderLibrary::unregisterNodeLoader(const char* className) {
-    if (!className || !_nodeLoaders.contains(className)) {
-        engine::log("The loader (%s) doesn't exist", className ? className : "");
-        return;
-    }
+    ENGINE_FAIL_IF(!className || !_nodeLoaders.contains(className), , "The loader (%s) doesn't exist",
+                   className ? className : "");
     _nodeLoaders.erase(className);
 }
 

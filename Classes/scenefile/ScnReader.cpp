@@ -597,10 +597,8 @@ bool ScnReader::readHeader() {
     }
     _currentByte += 4;
     int version = readInt(false);
-    if (version != kScnVersion) {
-        engine::log("WARNING! Incompatible scnb file version (file: %d reader: %d)", version, kScnVersion);
-        return false;
-    }
+    ENGINE_FAIL_IF(version != kScnVersion, false,
+                   "WARNING! Incompatible scnb file version (file: %d reader: %d)", version, kScnVersion);
     _jsControlled = false;
     _animationManager->setJSControlled(false);
     return true;

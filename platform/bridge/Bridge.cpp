@@ -42,7 +42,7 @@ std::string describe(const Message& m) {
 }
 
 void send(Message m) {
-    engine::log("bridge: %s", describe(m).c_str());
+    engine::log("bridge::sendMessage: %s", describe(m).c_str());
     state().outbox.push_back(std::move(m));
 }
 
@@ -51,10 +51,7 @@ void dispatch(const std::string& name, const std::shared_ptr<engine::ValueMap>& 
     std::vector<Selector> matching;
     for (const auto& s : state().selectors)
         if (s.name == name) matching.push_back(s);
-    if (matching.empty()) {
-        engine::log("bridge: no handler for reply %s", name.c_str());
-        return;
-    }
+    ENGINE_FAIL_IF(matching.empty(), , "bridge::deliverReply: no handler for reply %s", name.c_str());
     for (auto& s : matching)
         if (s.handler) s.handler(s.target, params.get());
 }

@@ -91,7 +91,7 @@ TEST_F(DirectorTest, SceneChangeTakesEffectAtNextFrame) {
         EXPECT_EQ(director()->getRunningScene(), b);
         EXPECT_EQ(director()->getSceneCount(), 2u);
         EXPECT_FALSE(a->isRunning());
-        EXPECT_TRUE(log.contains("Director: the scene is already on the stack"));
+        EXPECT_TRUE(log.contains("Director::apply: the scene is already on the stack"));
     }
 }
 

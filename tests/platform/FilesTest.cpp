@@ -304,6 +304,6 @@ TEST_F(FilesTest, FilenameLookupRenamesBeforeTheSearch) {
                           "<key>filenames</key><dict><key>a</key><string>b</string></dict></dict>"));
     files->loadFilenameLookupDictionaryFromFile("v2.plist");
     EXPECT_EQ(files->fullPathForFilename("alias.png"), "");
-    EXPECT_EQ(log.lines(),
-              std::vector<std::string>{"FileUtils: no file-name lookup in 'v2.plist' (version 2)"});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"FileUtils::loadFilenameLookupDictionaryFromFile: no "
+                                                    "file-name lookup in 'v2.plist' (version 2)"});
 }

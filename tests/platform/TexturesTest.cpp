@@ -82,7 +82,7 @@ TEST_F(TexturesTest, AddImageCachesByPathAndRefusesMissingOrBrokenFiles) {
     EXPECT_EQ(cache()->getTextureForKey("a.png"), t);
 
     EXPECT_EQ(cache()->addImage("missing.png"), nullptr);
-    EXPECT_TRUE(log.contains("TextureCache: image not found: missing.png"));
+    EXPECT_TRUE(log.contains("TextureCache::addImage: image not found: missing.png"));
     EXPECT_EQ(cache()->addImage("not-an-image.png"), nullptr);
     EXPECT_EQ(cache()->getTextureCount(), 1u);
     cache()->removeAllTextures();
@@ -170,7 +170,7 @@ TEST_F(TexturesTest, AtlasListGivesNamedFramesOfItsTexture) {
     frames->removeSpriteFrames();
     frames->addSpriteFramesWithFile("lonely.plist");
     EXPECT_EQ(frames->getSpriteFrameByName("one.png"), nullptr);
-    EXPECT_TRUE(log.containsSubstring("SpriteFrameCache: texture of lonely.plist not found"));
+    EXPECT_TRUE(log.containsSubstring("SpriteFrameCache::addWithFile: texture of lonely.plist not found"));
 }
 
 TEST_F(TexturesTest, SpritesTakeTheSizeOfWhatTheyShow) {

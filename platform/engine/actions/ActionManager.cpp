@@ -32,10 +32,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     if (isRunning(target, action)) return;
     Node* elsewhere = action->getOriginalTarget();
-    if (elsewhere && elsewhere != target && isRunning(elsewhere, action)) {
-        log("ActionManager: the action is already running on another node; clone it to run it twice");
-        return;
-    }
+    ENGINE_FAIL_IF(
+        elsewhere && elsewhere != target && isRunning(elsewhere, action), ,
+        "ActionManager::addAction: the action is already running on another node; clone it to run it twice");
     Entry* e = find(target);
     if (!e) {
         e = new Entry();

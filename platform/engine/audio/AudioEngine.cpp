@@ -29,9 +29,9 @@ void AudioEngine::record(const char* format, ...) {
 }
 
 bool AudioEngine::exists(const std::string& file) const {
-    if (!file.empty() && !FileUtils::getInstance()->fullPathForFilename(file).empty()) return true;
-    log("AudioEngine: sound file not found: %s", file.c_str());
-    return false;
+    ENGINE_FAIL_IF(file.empty() || FileUtils::getInstance()->fullPathForFilename(file).empty(), false,
+                   "AudioEngine::exists: sound file not found: %s", file.c_str());
+    return true;
 }
 
 void AudioEngine::preloadBackgroundMusic(const std::string& file) {

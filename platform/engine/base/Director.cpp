@@ -43,18 +43,12 @@ Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() :
 Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin() : Vec2::ZERO; }
 
 void Director::setContentScaleFactor(float scale) {
-    if (!(scale > 0)) {
-        log("Director::setContentScaleFactor: ignoring scale %f", scale);
-        return;
-    }
+    ENGINE_FAIL_IF(!(scale > 0), , "Director::setContentScaleFactor: ignoring scale %f", scale);
     _contentScaleFactor = scale;
 }
 
 void Director::setAnimationInterval(double interval) {
-    if (!(interval > 0)) {
-        log("Director::setAnimationInterval: ignoring interval %f", interval);
-        return;
-    }
+    ENGINE_FAIL_IF(!(interval > 0), , "Director::setAnimationInterval: ignoring interval %f", interval);
     _animationInterval = interval;
 }
 
@@ -69,10 +63,7 @@ void Director::pushScene(Scene* scene) { requestScene(Op::PUSH, scene, "pushScen
 void Director::replaceScene(Scene* scene) { requestScene(Op::REPLACE, scene, "replaceScene"); }
 
 void Director::requestScene(Op op, Scene* scene, const char* caller) {
-    if (!scene) {
-        log("Director::%s: no scene", caller);
-        return;
-    }
+    ENGINE_FAIL_IF(!scene, , "Director::%s: no scene", caller);
     request(op, scene, 0);
 }
 
@@ -106,10 +97,7 @@ void Director::removeScene(Scene* scene) {
 
 void Director::popOne() {
     Scene* top = getRunningScene();
-    if (!top) {
-        log("Director::popScene: the scene stack is empty");
-        return;
-    }
+    ENGINE_FAIL_IF(!top, , "Director::popScene: the scene stack is empty");
     RefGuard guard(top);
     exitTop();
     removeScene(top);
@@ -125,16 +113,12 @@ void Director::apply(const Request& r) {
     auto* transition = dynamic_cast<TransitionScene*>(r.scene.get());
     // A scene on the stack twice would be popped from the wrong place.
     Scene* incoming = transition ? transition->getInScene() : r.scene.get();
-    if ((r.scene && _scenes.contains(r.scene)) || (incoming && _scenes.contains(incoming))) {
-        log("Director: the scene is already on the stack");
-        return;
-    }
+    ENGINE_FAIL_IF((r.scene && _scenes.contains(r.scene)) || (incoming && _scenes.contains(incoming)), ,
+                   "Director::apply: the scene is already on the stack");
     switch (r.op) {
         case Op::RUN:
-            if (!_scenes.empty()) {
-                log("Director::runWithScene: a scene is already running; use replaceScene");
-                return;
-            }
+            ENGINE_FAIL_IF(!_scenes.empty(), ,
+                           "Director::runWithScene: a scene is already running; use replaceScene");
             _scenes.pushBack(r.scene);
             enterTop();
             break;

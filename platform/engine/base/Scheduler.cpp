@@ -107,10 +107,7 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 
 void Scheduler::scheduleTimer(const SchedulerFunc& callback, void* target, Ref* ref, float interval,
                               unsigned int repeat, float delay, bool paused, const std::string& key) {
-    if (!target || key.empty()) {
-        log("Scheduler::schedule: a timer needs a target and a key");
-        return;
-    }
+    ENGINE_FAIL_IF(!target || key.empty(), , "Scheduler::schedule: a timer needs a target and a key");
     TargetEntry* e = entryFor(target, ref, paused);
     auto timer = std::make_shared<Timer>();
     timer->fn = callback;

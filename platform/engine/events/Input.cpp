@@ -25,9 +25,8 @@ std::map<int, RefPtr<Touch>>& activeTouches() {
 Touch* findTouch(int id) {
     auto& touches = activeTouches();
     auto it = touches.find(id);
-    if (it != touches.end()) return it->second;
-    log("Input: touch %d is not down", id);
-    return nullptr;
+    ENGINE_FAIL_IF(it == touches.end(), nullptr, "Input::findTouch: touch %d is not down", id);
+    return it->second;
 }
 
 void dispatch(Event* event) { Director::getInstance()->getEventDispatcher()->dispatchEvent(event); }
@@ -55,10 +54,7 @@ void finish(int id, EventTouch::EventCode code, const Vec2* location) {
 
 void Input::touchBegan(int id, const Vec2& location) {
     auto& touches = activeTouches();
-    if (touches.count(id)) {
-        log("Input: touch %d is already down", id);
-        return;
-    }
+    ENGINE_FAIL_IF(touches.count(id), , "Input::touchBegan: touch %d is already down", id);
     auto* touch = new Touch(id, location, Director::getInstance()->getWinSize().height);
     touches[id] = touch;
     touch->release();  // the active set holds it

@@ -57,15 +57,12 @@ Value readPropertyList(const char* data, size_t size, const std::string& what, V
     if (size == 0) return Value();
     Value v;
     std::string error;
-    if (!parsePropertyList(data, size, v, error)) {
-        log("FileUtils: malformed property list %s: %s", what.c_str(), error.c_str());
-        return Value();
-    }
-    if (v.getType() != type) {
-        log("FileUtils: property list %s does not hold %s", what.c_str(),
-            type == Value::Type::MAP ? "a dictionary" : "an array");
-        return Value();
-    }
+    ENGINE_FAIL_IF(!parsePropertyList(data, size, v, error), Value(),
+                   "FileUtils::readPropertyList: malformed property list %s: %s", what.c_str(),
+                   error.c_str());
+    ENGINE_FAIL_IF(v.getType() != type, Value(),
+                   "FileUtils::readPropertyList: property list %s does not hold %s", what.c_str(),
+                   type == Value::Type::MAP ? "a dictionary" : "an array");
     return v;
 }
 
@@ -149,8 +146,8 @@ void FileUtils::loadFilenameLookupDictionaryFromFile(const std::string& filename
     ValueMap dict = getValueMapFromFile(filename);
     const Value& version = valueAt(valueAt(dict, "metadata").asValueMap(), "version");
     if (dict.empty() || version.asInt() != 1) {
-        log("FileUtils: no file-name lookup in '%s' (version %s)", filename.c_str(),
-            version.asString().c_str());
+        log("FileUtils::loadFilenameLookupDictionaryFromFile: no file-name lookup in '%s' (version %s)",
+            filename.c_str(), version.asString().c_str());
         setFilenameLookupDictionary({});
         return;
     }
@@ -172,10 +169,9 @@ std::string FileUtils::resolve(const std::string& requested) const {
     }
     if (filename.empty()) return "";
     if (isAbsolutePath(filename)) return filename;
-    if (hasParentComponent(filename)) {
-        log("FileUtils: refused '%s': a resource name may not contain '..'", filename.c_str());
-        return "";
-    }
+    ENGINE_FAIL_IF(hasParentComponent(filename), "",
+                   "FileUtils::resolve: refused '%s': a resource name may not contain '..'",
+                   filename.c_str());
     std::vector<std::string> bases;
     for (const auto& p : searchPaths) bases.push_back(isAbsolutePath(p) ? withSlash(p) : root + withSlash(p));
     if (!contains(bases, root)) bases.push_back(root);
@@ -250,17 +246,17 @@ bool FileUtils::writeStringToFile(const std::string& text, const std::string& fu
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) const {
-    if (::unlink(fullPath.c_str()) == 0) return true;
-    log("FileUtils: could not remove %s: %s", fullPath.c_str(), std::strerror(errno));
-    return false;
+    ENGINE_FAIL_IF(::unlink(fullPath.c_str()) != 0, false, "FileUtils::removeFile: could not remove %s: %s",
+                   fullPath.c_str(), std::strerror(errno));
+    return true;
 }
 
 bool FileUtils::createDirectory(const std::string& fullPath) const {
     std::error_code ec;
     fs::create_directories(fullPath, ec);
-    if (fs::is_directory(fullPath, ec)) return true;
-    log("FileUtils: could not create folder %s", fullPath.c_str());
-    return false;
+    ENGINE_FAIL_IF(!fs::is_directory(fullPath, ec), false,
+                   "FileUtils::createDirectory: could not create folder %s", fullPath.c_str());
+    return true;
 }
 
 std::string directoryOf(const std::string& path) {
@@ -269,18 +265,14 @@ std::string directoryOf(const std::string& path) {
 }
 
 bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath) {
-    if (fullPath.empty() || fullPath.back() == '/') {
-        log("FileUtils: could not write '%s': not a file path", fullPath.c_str());
-        return false;
-    }
+    ENGINE_FAIL_IF(fullPath.empty() || fullPath.back() == '/', false,
+                   "FileUtils::writeFileAtomically: could not write '%s': not a file path", fullPath.c_str());
     std::string pattern = fullPath + ".tmp-XXXXXX";
     std::vector<char> tmp(pattern.begin(), pattern.end());
     tmp.push_back('\0');
     int fd = ::mkstemp(tmp.data());
-    if (fd < 0) {
-        log("FileUtils: could not write %s: %s", fullPath.c_str(), std::strerror(errno));
-        return false;
-    }
+    ENGINE_FAIL_IF(fd < 0, false, "FileUtils::writeFileAtomically: could not write %s: %s", fullPath.c_str(),
+                   std::strerror(errno));
     // Keep the old file's permissions; a new file gets the usual rw-r--r--.
     struct stat st;
     ::fchmod(fd, ::stat(fullPath.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
@@ -296,7 +288,7 @@ bool writeFileAtomically(const void* data, size_t size, const std::string& fullP
     }
     if (!ok) {
         ::unlink(tmp.data());
-        log("FileUtils: could not write %s: %s", fullPath.c_str(), std::strerror(err));
+        log("FileUtils::writeFileAtomically: could not write %s: %s", fullPath.c_str(), std::strerror(err));
     }
     return ok;
 }

@@ -64,7 +64,7 @@ void SecretStore::ensureLoaded() {
         std::string key, value;
         if (space == std::string::npos || !fromHex(line.substr(0, space), &key) ||
             !fromHex(line.substr(space + 1), &value)) {
-            log("SecretStore: skipped a damaged line in %s", kFileName);
+            log("SecretStore::ensureLoaded: skipped a damaged line in %s", kFileName);
             continue;
         }
         _values[key] = value;
@@ -100,9 +100,9 @@ bool SecretStore::save() {
     }
     std::string text;
     for (const auto& kv : _values) text += toHex(kv.first) + " " + toHex(kv.second) + "\n";
-    if (writeFileAtomically(text.data(), text.size(), path)) return true;
-    log("SecretStore: could not store a value in %s", kFileName);
-    return false;
+    ENGINE_FAIL_IF(!writeFileAtomically(text.data(), text.size(), path), false,
+                   "SecretStore::save: could not store a value in %s", kFileName);
+    return true;
 }
 
 }  // namespace engine

@@ -28,11 +28,9 @@ void UserDefault::ensureLoaded() {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Value v;
     std::string error;
-    if (!parsePropertyList(text.data(), text.size(), v, error) || v.getType() != Value::Type::MAP) {
-        log("UserDefault: ignoring unreadable settings file %s: %s", path.c_str(),
-            error.empty() ? "not a dictionary" : error.c_str());
-        return;
-    }
+    ENGINE_FAIL_IF(!parsePropertyList(text.data(), text.size(), v, error) || v.getType() != Value::Type::MAP,
+                   , "UserDefault::ensureLoaded: ignoring unreadable settings file %s: %s", path.c_str(),
+                   error.empty() ? "not a dictionary" : error.c_str());
     _values = std::move(v.asValueMap());
 }
 
@@ -91,9 +89,9 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 bool UserDefault::flush() {
     ensureLoaded();
     std::string text = writePropertyList(Value(_values));
-    if (writeFileAtomically(text.data(), text.size(), getFilePath())) return true;
-    log("UserDefault: settings not saved");
-    return false;
+    ENGINE_FAIL_IF(!writeFileAtomically(text.data(), text.size(), getFilePath()), false,
+                   "UserDefault::flush: settings not saved");
+    return true;
 }
 
 }  // namespace engine

@@ -107,10 +107,8 @@ bool LayerColor::initWithColor(const Color4B& color) {
 }
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
-    if (!(width >= 0 && height >= 0 && std::isfinite(width) && std::isfinite(height))) {
-        log("LayerColor::initWithColor: refusing size %f x %f", width, height);
-        return false;
-    }
+    ENGINE_FAIL_IF(!(width >= 0 && height >= 0 && std::isfinite(width) && std::isfinite(height)), false,
+                   "LayerColor::initWithColor: refusing size %f x %f", width, height);
     if (!Layer::init()) return false;
     _realColor = _displayedColor = Color3B(color.r, color.g, color.b);
     _realOpacity = _displayedOpacity = color.a;

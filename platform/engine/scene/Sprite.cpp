@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 SpriteFrame* namedFrame(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-    if (!frame) log("Sprite: sprite frame not found: %s", name.c_str());
+    if (!frame) log("Sprite::namedFrame: sprite frame not found: %s", name.c_str());
     return frame;
 }
 }  // namespace

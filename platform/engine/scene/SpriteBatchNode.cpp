@@ -35,14 +35,9 @@ bool SpriteBatchNode::initWithTexture(Texture2D* texture, ssize_t capacity) {
 
 bool SpriteBatchNode::accepts(Node* child) const {
     auto* sprite = dynamic_cast<Sprite*>(child);
-    if (!sprite) {
-        log("SpriteBatchNode: only sprites can be children");
-        return false;
-    }
-    if (sprite->getTexture() != _texture) {
-        log("SpriteBatchNode: a child sprite must use the batch's texture");
-        return false;
-    }
+    ENGINE_FAIL_IF(!sprite, false, "SpriteBatchNode::accepts: only sprites can be children");
+    ENGINE_FAIL_IF(sprite->getTexture() != _texture, false,
+                   "SpriteBatchNode::accepts: a child sprite must use the batch's texture");
     sprite->setBatchNode(const_cast<SpriteBatchNode*>(this));
     return true;
 }

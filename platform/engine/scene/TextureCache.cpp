@@ -48,12 +48,9 @@ Texture2D* TextureCache::cacheTexture(const std::string& fullPath, int width, in
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
-    if (fullPath.empty()) {
-        log("TextureCache: image not found: %s", path.c_str());
-        return nullptr;
-    }
+    ENGINE_FAIL_IF(fullPath.empty(), nullptr, "TextureCache::addImage: image not found: %s", path.c_str());
     Texture2D* texture = cacheTexture(fullPath, 0, 0);
-    if (!texture) log("TextureCache: not a readable image: %s", path.c_str());
+    if (!texture) log("TextureCache::addImage: not a readable image: %s", path.c_str());
     return texture;
 }
 
@@ -103,7 +100,7 @@ void TextureCache::poll(const std::shared_ptr<Request>& request) {
     }
     Texture2D* texture = nullptr;
     if (request->ok) texture = cacheTexture(request->fullPath, request->width, request->height);
-    if (!texture) log("TextureCache: could not load image: %s", request->path.c_str());
+    if (!texture) log("TextureCache::poll: could not load image: %s", request->path.c_str());
     RefGuard keep(texture);
     if (request->callback) request->callback(texture);
 }

@@ -16,10 +16,7 @@ TransitionScene* TransitionScene::create(float duration, Scene* scene) {
 }
 
 bool TransitionScene::initWithDuration(float duration, Scene* scene) {
-    if (!scene) {
-        log("TransitionScene: no incoming scene");
-        return false;
-    }
+    ENGINE_FAIL_IF(!scene, false, "TransitionScene::initWithDuration: no incoming scene");
     if (!Scene::init()) return false;
     _duration = duration > 0 ? duration : 0;
     assignRetained(_inScene, scene);
