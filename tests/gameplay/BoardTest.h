@@ -19,6 +19,8 @@ struct StageSetup {
     int pathCount = 1;
     int bonusDuration = 5;
     int bonusCount = 3;
+    int memoryLives = 3;
+    int timeLimit = 0;
     std::vector<std::vector<int>> pool = {{12, 13, 14}};
     std::vector<std::string> objects = {"game/object_1.png", "game/object_2.png", "game/object_3.png"};
     std::vector<std::string> hazards = {"game/hazard_1.png", "game/hazard_2.png"};
