@@ -73,36 +73,6 @@ void ScnReader::setAnimationManager(ScnAnimationManager* manager) {
     engine::assignRetained(_animationManager, manager);
 }
 
-void ScnReader::setData(ScnData data) {
-    _data = std::move(data);
-    _bytes = _data && !_data->empty() ? _data->data() : nullptr;
-    _currentByte = 0;
-    _currentBit = 0;
-}
-
-void ScnReader::fail(const std::string& what) const { throw ScnReadError(what, _currentByte); }
-
-void ScnReader::need(size_t count) const {
-    if (count > getBytesLeft()) fail("read past the end of the data");
-}
-
-size_t ScnReader::getBytesLeft() const {
-    size_t size = _bytes ? _data->size() : 0;
-    if (_currentByte < 0 || static_cast<size_t>(_currentByte) > size) return 0;
-    return size - static_cast<size_t>(_currentByte);
-}
-
-// Every entry takes at least one byte, so a count above the bytes left (or one that wrapped to a
-// negative int) would only decode the rest of the file out of step.
-int ScnReader::readCount(const char* what) {
-    int count = readIntWithSign(false);
-    size_t left = getBytesLeft();
-    if (count < 0 || static_cast<size_t>(count) > left)
-        fail(std::string(what) + " count " + std::to_string(static_cast<uint32_t>(count)) + " with only " +
-             std::to_string(left) + " bytes left");
-    return count;
-}
-
 bool ScnReader::readGuarded(const std::function<void()>& step) {
     try {
         step();
@@ -248,7 +218,7 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
     if (!loader) {
         // The rest of the record cannot be decoded without its loader.
         engine::log("no corresponding node loader for %s", className.c_str());
-        throw ScnReadError("", _currentByte, true);
+        throw ScnReadError("", getBytePosition(), true);
     }
     engine::Node* node = loader->loadNode(parent, this);
     if (!node) fail("the loader of '" + className + "' made no node");
@@ -491,95 +461,6 @@ void ScnReader::setupSceneEditor(const char* resourceFolder, float ptmRatio) {
     loadSpriteFrameFileList("spriteFrameFileList.plist");
 }
 
-unsigned char ScnReader::readByte() {
-    need(1);
-    return _bytes[_currentByte++];
-}
-
-bool ScnReader::readBool() { return readByte() != 0; }
-
-int ScnReader::readIntWithSign(bool sign) {
-    need(1);
-    uint32_t value = 0;
-    size_t left = getBytesLeft();
-    int used = readVarint32(_bytes + _currentByte, left, value);
-    if (used == 0) fail("read past the end of the data");
-    if (used < 0) fail("varint longer than 5 bytes");
-    _currentByte += used;
-    return sign ? zigZagDecode(value) : static_cast<int32_t>(value);
-}
-
-bool ScnReader::getBit() {
-    need(1);
-    bool bit = (_bytes[_currentByte] & (1 << _currentBit)) != 0;
-    if (++_currentBit >= 8) {
-        _currentBit = 0;
-        ++_currentByte;
-    }
-    return bit;
-}
-
-void ScnReader::alignBits() {
-    if (_currentBit) {
-        _currentBit = 0;
-        ++_currentByte;
-    }
-}
-
-int ScnReader::readInt(bool sign) {
-    int zeros = 0;
-    while (!getBit()) {
-        // Beyond 32 bits the value could not be returned anyway.
-        if (++zeros > 32) fail("bit-level integer longer than 32 bits");
-    }
-    uint64_t g = 1;
-    for (int i = 0; i < zeros; ++i) g = (g << 1) | (getBit() ? 1u : 0u);
-    alignBits();
-    int64_t result;
-    if (sign)
-        result = (g & 1) ? static_cast<int64_t>(g / 2) : -static_cast<int64_t>(g / 2);
-    else
-        result = static_cast<int64_t>(g - 1);
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(result)));
-}
-
-float ScnReader::readFloat() {
-    unsigned char type = readByte();
-    switch (static_cast<FloatForm>(type)) {
-        case FloatForm::Zero:
-            return 0.0f;
-        case FloatForm::One:
-            return 1.0f;
-        case FloatForm::MinusOne:
-            return -1.0f;
-        case FloatForm::Half:
-            return 0.5f;
-        case FloatForm::Integer:
-            return static_cast<float>(readIntWithSign(true));
-        default: {
-            need(4);
-            float f;
-            std::memcpy(&f, _bytes + _currentByte, 4);
-            _currentByte += 4;
-            return f;
-        }
-    }
-}
-
-std::string ScnReader::readUTF8() {
-    unsigned char b0 = readByte();
-    unsigned char b1 = readByte();
-    size_t length = static_cast<size_t>(b0) * 256 + b1;
-    size_t left = getBytesLeft();
-    if (length > left)
-        fail("string of " + std::to_string(length) + " bytes longer than the " + std::to_string(left) +
-             " left");
-    const char* start = reinterpret_cast<const char*>(_bytes + _currentByte);
-    _currentByte += static_cast<int>(length);
-    const void* nul = std::memchr(start, 0, length);
-    return std::string(start, nul ? static_cast<const char*>(nul) - start : length);
-}
-
 std::string ScnReader::readCachedString() {
     int index = readIntWithSign(false);
     if (index < 0 || static_cast<size_t>(index) >= _stringCache.size())
@@ -589,13 +470,7 @@ std::string ScnReader::readCachedString() {
 }
 
 bool ScnReader::readHeader() {
-    if (!_bytes) return false;
-    need(4);
-    if (std::memcmp(_bytes + _currentByte, kScnMagic, 4) != 0) {
-        _currentByte += 4;
-        return false;
-    }
-    _currentByte += 4;
+    if (!_decoder.hasBytes() || !_decoder.readMagic()) return false;
     int version = readInt(false);
     ENGINE_FAIL_IF(version != kScnVersion, false,
                    "WARNING! Incompatible scnb file version (file: %d reader: %d)", version, kScnVersion);
