@@ -35,6 +35,13 @@ const int kTestPathSize = 9;
 
 }  // namespace
 
+PKPath makePath(std::vector<int> steps) {
+    PKPath path;
+    path.setNumberOfSteps(static_cast<int>(steps.size()));
+    path.setSteps(std::move(steps));
+    return path;
+}
+
 void BoardTest::SetUp() {
     EngineTest::SetUp();
     srand48(7);

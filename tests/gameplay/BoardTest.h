@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "model/PKPath.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -12,6 +13,9 @@ class Scene;
 }  // namespace engine
 
 class RVGBaseGamePlay;
+
+// A path of these steps, in this order.
+PKPath makePath(std::vector<int> steps);
 
 // The stage a board reads from the model, as a configuration would give it.
 struct StageSetup {
