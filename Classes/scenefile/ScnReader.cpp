@@ -555,46 +555,45 @@ ScnKeyframe* ScnReader::readKeyframe(PropertyType type) {
     keyframe->setEasingOpt(option);
 
     // The value's length is unknown, so nothing after it could be read in step.
-    if (!keyframeLayout(static_cast<int>(type)))
-        fail("unknown keyframe type " + std::to_string(static_cast<int>(type)));
-    engine::Value value;
-    switch (type) {
-        case PropertyType::Check:
-            value = engine::Value(readBool());
-            break;
-        case PropertyType::Byte:
-            value = engine::Value(readByte());
-            break;
-        case PropertyType::Color4: {
-            unsigned char r = readByte(), g = readByte(), b = readByte(), a = readByte();
-            value = engine::Value(engine::ValueMap{{"r", engine::Value(r)},
-                                                   {"g", engine::Value(g)},
-                                                   {"b", engine::Value(b)},
-                                                   {"a", engine::Value(a)}});
-            break;
-        }
-        case PropertyType::Degrees:
-        case PropertyType::Float:
-            value = engine::Value(readFloat());
-            break;
-        case PropertyType::ScaleLock:
-        case PropertyType::Position:
-        case PropertyType::FloatXY: {
-            float x = readFloat();
-            float y = readFloat();
-            value = engine::Value(engine::ValueVector{engine::Value(x), engine::Value(y)});
-            break;
-        }
-        case PropertyType::SpriteFrame: {
-            std::string path = _scnRootPath + readCachedString();
-            engine::Ref* frame = asRef(wholeImageFrame(path));
-            if (!frame) engine::log("Cannot load image '%s' for a sprite-frame keyframe", path.c_str());
-            keyframe->setObject(frame);
-            break;
-        }
-        default:
-            fail("keyframe type " + std::to_string(static_cast<int>(type)) + " has no reader");
-    }
+    const int code = static_cast<int>(type);
+    if (!keyframeLayout(code)) fail("unknown keyframe type " + std::to_string(code));
+    using Read = engine::Value (*)(ScnReader & r, ScnKeyframe * keyframe);
+    auto pair = [](ScnReader& r, ScnKeyframe*) {
+        float x = r.readFloat();
+        float y = r.readFloat();
+        return engine::Value(engine::ValueVector{engine::Value(x), engine::Value(y)});
+    };
+    auto number = [](ScnReader& r, ScnKeyframe*) { return engine::Value(r.readFloat()); };
+    // One reader per type code with a keyframe layout in the format table.
+    static const std::map<PropertyType, Read> readers = {
+        {PropertyType::Position, pair},
+        {PropertyType::ScaleLock, pair},
+        {PropertyType::FloatXY, pair},
+        {PropertyType::Degrees, number},
+        {PropertyType::Float, number},
+        {PropertyType::Check, [](ScnReader& r, ScnKeyframe*) { return engine::Value(r.readBool()); }},
+        {PropertyType::Byte, [](ScnReader& r, ScnKeyframe*) { return engine::Value(r.readByte()); }},
+        {PropertyType::Color4,
+         [](ScnReader& r, ScnKeyframe*) {
+             unsigned char red = r.readByte(), green = r.readByte(), blue = r.readByte(),
+                           alpha = r.readByte();
+             return engine::Value(engine::ValueMap{{"r", engine::Value(red)},
+                                                   {"g", engine::Value(green)},
+                                                   {"b", engine::Value(blue)},
+                                                   {"a", engine::Value(alpha)}});
+         }},
+        {PropertyType::SpriteFrame,
+         [](ScnReader& r, ScnKeyframe* k) {
+             std::string path = r._scnRootPath + r.readCachedString();
+             engine::Ref* frame = asRef(wholeImageFrame(path));
+             if (!frame) engine::log("Cannot load image '%s' for a sprite-frame keyframe", path.c_str());
+             k->setObject(frame);
+             return engine::Value();
+         }},
+    };
+    auto reader = readers.find(type);
+    if (reader == readers.end()) fail("keyframe type " + std::to_string(code) + " has no reader");
+    engine::Value value = reader->second(*this, keyframe);
     if (!value.isNull()) keyframe->setValue(value);
     return keyframe;
 }
