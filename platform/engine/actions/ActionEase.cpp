@@ -46,11 +46,10 @@ float bounce(float t) {
 
 bool ActionEase::initWithAction(ActionInterval* action) {
     if (!action) return false;
-    assignRetained(_inner, action);
+    _inner = action;
     return initWithDuration(action->getDuration());
 }
 
-ActionEase::~ActionEase() { safeRelease(_inner); }
 
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

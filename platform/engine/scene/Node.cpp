@@ -49,7 +49,7 @@ Node::Node() : _orderOfArrival(++s_nextArrival) {}
 Node::~Node() {
     for (Node* child : _children) child->_parent = nullptr;
     _children.clear();
-    safeRelease(_userObject);
+    _userObject = nullptr;
     Director* director = Director::getInstance();
     director->getEventDispatcher()->removeEventListenersForTarget(this);
     director->getScheduler()->unscheduleAllForTarget(this);
@@ -304,7 +304,7 @@ Rect Node::getBoundingBox() const {
 
 // ---- attributes ----
 
-void Node::setUserObject(Ref* object) { assignRetained(_userObject, object); }
+void Node::setUserObject(Ref* object) { _userObject = object; }
 
 void Node::setOpacity(uint8_t opacity) {
     _realOpacity = _displayedOpacity = opacity;

@@ -33,7 +33,6 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
 
 ParticleSystemQuad::ParticleSystemQuad() = default;
 
-ParticleSystemQuad::~ParticleSystemQuad() { safeRelease(_texture); }
 
 bool ParticleSystemQuad::init() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -124,7 +123,7 @@ void ParticleSystemQuad::setTexture(Texture2D* texture) {
 }
 
 void ParticleSystemQuad::setTextureWithRect(Texture2D* texture, const Rect& rect) {
-    assignRetained(_texture, texture);
+    _texture = texture;
     _textureRect = rect;
 }
 

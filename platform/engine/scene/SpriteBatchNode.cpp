@@ -19,7 +19,6 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, ssize_t 
 SpriteBatchNode::~SpriteBatchNode() {
     for (Node* child : getChildren())
         if (auto* sprite = dynamic_cast<Sprite*>(child)) sprite->setBatchNode(nullptr);
-    safeRelease(_texture);
 }
 
 bool SpriteBatchNode::initWithFile(const std::string& fileImage, ssize_t capacity) {
@@ -28,7 +27,7 @@ bool SpriteBatchNode::initWithFile(const std::string& fileImage, ssize_t capacit
 
 bool SpriteBatchNode::initWithTexture(Texture2D* texture, ssize_t capacity) {
     if (!texture || !Node::init()) return false;
-    assignRetained(_texture, texture);
+    _texture = texture;
     _capacity = capacity > 0 ? capacity : DEFAULT_CAPACITY;
     return true;
 }

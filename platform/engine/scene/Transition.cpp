@@ -19,14 +19,10 @@ bool TransitionScene::initWithDuration(float duration, Scene* scene) {
     ENGINE_FAIL_IF(!scene, false, "TransitionScene::initWithDuration: no incoming scene");
     if (!Scene::init()) return false;
     _duration = duration > 0 ? duration : 0;
-    assignRetained(_inScene, scene);
+    _inScene = scene;
     return true;
 }
 
-TransitionScene::~TransitionScene() {
-    safeRelease(_inScene);
-    safeRelease(_outScene);
-}
 
 void TransitionScene::onEnter() {
     Scene::onEnter();
