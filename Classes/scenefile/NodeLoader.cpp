@@ -514,7 +514,7 @@ engine::Node* NodeLoader::parsePropTypeScnFile(engine::Node*, engine::Node* pare
         parent ? parent->getContentSize() : reader->getAnimationManager()->getRootContainerSize();
     nested->getAnimationManager()->setRootContainerSize(container);
     nested->setData(data);
-    engine::assignRetained(nested->_owner, reader->getOwner());
+    nested->_owner = reader->getOwner();
     nested->getAnimationManager()->setOwner(nested->_owner);
 
     engine::Node* root = nested->readFileWithCleanUp(false, reader->getAnimationManagers());

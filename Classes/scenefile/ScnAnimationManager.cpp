@@ -29,31 +29,34 @@ bool ScnAnimationManager::init() {
 }
 
 ScnAnimationManager::~ScnAnimationManager() {
-    // By pointer only: the root may have gone before its manager.
-    if (_rootNode) engine::Director::getInstance()->getActionManager()->removeAllActionsFromTarget(_rootNode);
-    _rootNode = nullptr;
+    // The root may have gone before its manager.
+    if (engine::Node* root = _rootNode.get())
+        engine::Director::getInstance()->getActionManager()->removeAllActionsFromTarget(root);
+    _rootNode.reset();
     setDelegate(nullptr);
     _objects.clear();
-    engine::safeRelease(_target);
+    _target = nullptr;
 }
 
+void ScnAnimationManager::setRootNode(engine::Node* node) { _rootNode = node; }
+
 void ScnAnimationManager::setDelegate(ScnAnimationManagerDelegate* delegate) {
-    // The new one is kept first, so that setting the same delegate again cannot free it.
-    if (auto* now = dynamic_cast<engine::Ref*>(delegate)) now->retain();
-    if (auto* old = dynamic_cast<engine::Ref*>(_delegate)) old->release();
+    _delegateHeld = dynamic_cast<engine::Ref*>(delegate);
     _delegate = delegate;
 }
 
 void ScnAnimationManager::addDocumentOutletNode(engine::Node* node) { _documentOutletNodes.pushBack(node); }
 
-void ScnAnimationManager::addDocumentCallbackNode(engine::Node* node) { _documentCallbackNodes.pushBack(node); }
+void ScnAnimationManager::addDocumentCallbackNode(engine::Node* node) {
+    _documentCallbackNodes.pushBack(node);
+}
 
 const char* ScnAnimationManager::getRunningSequenceName() const {
     return _runningSequence ? _runningSequence->getName() : nullptr;
 }
 
 void ScnAnimationManager::setAnimationCompletedCallback(engine::Ref* target, SEL_CallFunc callback) {
-    engine::assignRetained(_target, target);
+    _target = target;
     _animationCompleteCallbackFunc = callback;
 }
 
@@ -74,7 +77,8 @@ const engine::Value& ScnAnimationManager::getBaseValue(engine::Node* node, const
     return _baseValues[node][propertyName];
 }
 
-void ScnAnimationManager::setObject(engine::Ref* object, engine::Node* node, const std::string& propertyName) {
+void ScnAnimationManager::setObject(engine::Ref* object, engine::Node* node,
+                                    const std::string& propertyName) {
     // Map::insert retains the new object before it releases the old one.
     _objects[node].insert(propertyName, object);
 }
@@ -123,8 +127,8 @@ void ScnAnimationManager::moveAnimationsFromNode(engine::Node* fromNode, engine:
     moveEntry(_nodeSequences, fromNode, toNode);
 }
 
-bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::Node* node, const engine::Value& v,
-                                             engine::Ref* object) {
+bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::Node* node,
+                                             const engine::Value& v, engine::Ref* object) {
     static const char* const vocabulary[] = {"position",  "scale",   "skew",         "rotation", "rotationX",
                                              "rotationY", "opacity", "displayFrame", "color",    "visible"};
     if (std::find(std::begin(vocabulary), std::end(vocabulary), name) == std::end(vocabulary)) return false;
@@ -136,8 +140,9 @@ bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::No
         const engine::ValueVector& base = getBaseValue(node, name).asValueVector();
         float x = entry(pair, 0).asFloat(), y = entry(pair, 1).asFloat();
         if (name == "position")
-            node->setPosition(getAbsolutePosition(engine::Vec2(x, y), entry(base, 2).asInt(), entry(base, 3).asInt(),
-                                                  entry(base, 4).asInt(), getContainerSize(node->getParent()), name));
+            node->setPosition(getAbsolutePosition(engine::Vec2(x, y), entry(base, 2).asInt(),
+                                                  entry(base, 3).asInt(), entry(base, 4).asInt(),
+                                                  getContainerSize(node->getParent()), name));
         else
             setRelativeScale(node, x, y, entry(base, 2).asInt(), name);
     } else if (name == "skew") {
@@ -160,7 +165,8 @@ bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::No
             sprite->setSpriteFrame(frame);
     } else if (name == "color") {
         const engine::ValueMap& rgb = v.asValueMap();
-        node->setColor(engine::Color3B(channelByte(engine::valueAt(rgb, "r")), channelByte(engine::valueAt(rgb, "g")),
+        node->setColor(engine::Color3B(channelByte(engine::valueAt(rgb, "r")),
+                                       channelByte(engine::valueAt(rgb, "g")),
                                        channelByte(engine::valueAt(rgb, "b"))));
     } else {
         node->setVisible(v.asBool());
@@ -174,7 +180,7 @@ const ScnAnimationManager::SequenceTracks* ScnAnimationManager::getTracks(engine
 }
 
 void ScnAnimationManager::forgetNodes() {
-    _rootNode = nullptr;
+    _rootNode.reset();
     _nodeSequences.clear();
     _baseValues.clear();
     _objects.clear();

@@ -5,6 +5,7 @@
 
 #include "engine/base/Map.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
@@ -43,8 +44,8 @@ public:
     void setSequences(const engine::Vector<ScnSequence*>& sequences) { _sequences = sequences; }
     int getAutoPlaySequenceId() const { return _autoPlaySequenceId; }
     void setAutoPlaySequenceId(int id) { _autoPlaySequenceId = id; }
-    engine::Node* getRootNode() const { return _rootNode; }
-    void setRootNode(engine::Node* node) { _rootNode = node; }
+    engine::Node* getRootNode() const { return _rootNode.get(); }
+    void setRootNode(engine::Node* node);
     const engine::Size& getRootContainerSize() const { return _rootContainerSize; }
     void setRootContainerSize(const engine::Size& size) { _rootContainerSize = size; }
     // Not retained: the reader's owner holds the reader.
@@ -62,12 +63,16 @@ public:
     void addDocumentOutletNode(engine::Node* node);
     void addDocumentCallbackName(const std::string& name) { _documentCallbackNames.emplace_back(name); }
     void addDocumentCallbackNode(engine::Node* node);
-    void addDocumentCallbackControlEvents(int eventType) { _documentCallbackControlEvents.emplace_back(eventType); }
+    void addDocumentCallbackControlEvents(int eventType) {
+        _documentCallbackControlEvents.emplace_back(eventType);
+    }
     const engine::ValueVector& getDocumentOutletNames() const { return _documentOutletNames; }
     engine::Vector<engine::Node*>& getDocumentOutletNodes() { return _documentOutletNodes; }
     const engine::ValueVector& getDocumentCallbackNames() const { return _documentCallbackNames; }
     engine::Vector<engine::Node*>& getDocumentCallbackNodes() { return _documentCallbackNodes; }
-    const engine::ValueVector& getDocumentCallbackControlEvents() const { return _documentCallbackControlEvents; }
+    const engine::ValueVector& getDocumentCallbackControlEvents() const {
+        return _documentCallbackControlEvents;
+    }
     engine::ValueVector& getKeyframeCallbacks() { return _keyframeCallbacks; }
 
     std::string getLastCompletedSequenceName() const { return _lastCompletedSequenceName; }
@@ -108,9 +113,10 @@ private:
     std::unordered_map<engine::Node*, engine::ValueMap> _baseValues;
     std::unordered_map<engine::Node*, engine::Map<std::string, engine::Ref*>> _objects;
     int _autoPlaySequenceId = 0;
-    engine::Node* _rootNode = nullptr;
+    engine::WeakRef<engine::Node> _rootNode;  // may be freed before its manager
     engine::Size _rootContainerSize;
     ScnAnimationManagerDelegate* _delegate = nullptr;
+    engine::RefPtr<engine::Ref> _delegateHeld;  // the delegate, when it is counted
     ScnSequence* _runningSequence = nullptr;
     engine::ValueVector _documentOutletNames;
     engine::Vector<engine::Node*> _documentOutletNodes;
@@ -122,7 +128,7 @@ private:
     std::string _documentControllerName;
     std::string _lastCompletedSequenceName;
     SEL_CallFunc _animationCompleteCallbackFunc = nullptr;
-    engine::Ref* _target = nullptr;
+    engine::RefPtr<engine::Ref> _target;
 };
 
 }  // namespace scenefile

@@ -39,7 +39,6 @@ ScnReader::ScnReader(NodeLoaderLibrary* library, ScnMemberVariableAssigner* memb
       _nodeLoaderListener(nodeLoaderListener),
       _memberVariableAssigner(memberVariableAssigner),
       _selectorResolver(selectorResolver) {
-    engine::safeRetain(_nodeLoaderLibrary);
     init();
 }
 
@@ -47,7 +46,6 @@ ScnReader::ScnReader(ScnReader* parentReader) {
     if (parentReader) {
         _loadedSpriteSheets = parentReader->_loadedSpriteSheets;
         _nodeLoaderLibrary = parentReader->_nodeLoaderLibrary;
-        engine::safeRetain(_nodeLoaderLibrary);
         _memberVariableAssigner = parentReader->_memberVariableAssigner;
         _selectorResolver = parentReader->_selectorResolver;
         _nodeLoaderListener = parentReader->_nodeLoaderListener;
@@ -57,11 +55,8 @@ ScnReader::ScnReader(ScnReader* parentReader) {
     init();
 }
 
-ScnReader::~ScnReader() {
-    engine::safeRelease(_owner);
-    engine::safeRelease(_nodeLoaderLibrary);
-    setAnimationManager(nullptr);
-}
+// Out of line: the loader registry is only declared in the header.
+ScnReader::~ScnReader() = default;
 
 bool ScnReader::init() {
     setAnimationManager(ScnAnimationManager::create());
@@ -69,9 +64,7 @@ bool ScnReader::init() {
     return true;
 }
 
-void ScnReader::setAnimationManager(ScnAnimationManager* manager) {
-    engine::assignRetained(_animationManager, manager);
-}
+void ScnReader::setAnimationManager(ScnAnimationManager* manager) { _animationManager = manager; }
 
 bool ScnReader::readGuarded(const std::function<void()>& step) {
     try {
@@ -117,7 +110,7 @@ void ScnReader::startAutoPlay() {
 engine::Node* ScnReader::readNodeGraphFromData(ScnData data, engine::Ref* owner,
                                                const engine::Size& parentSize) {
     setData(std::move(data));
-    engine::assignRetained(_owner, owner);
+    _owner = owner;
     _animationManager->setRootContainerSize(parentSize);
     _animationManager->setOwner(_owner);
 
@@ -135,7 +128,7 @@ engine::Node* ScnReader::readNodeGraphFromData(ScnData data, engine::Ref* owner,
     }
     // The reader needs its owner only while reading, and a screen that keeps its reader must not
     // be kept alive by it. The timeline manager keeps pointing at it, unretained, for callbacks.
-    engine::safeRelease(_owner);
+    _owner = nullptr;
     return root;
 }
 
@@ -195,7 +188,7 @@ void ScnReader::forgetFailedRead() {
     _animatedProps.reset();
     _ownerOutletNodes.clear();
     _ownerCallbackNodes.clear();
-    engine::safeRelease(_owner);
+    _owner = nullptr;
     _animationManager->setOwner(nullptr);
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/base/Map.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 #include "scenefile/NodeLoaderListener.h"
 #include "scenefile/ScnAnimationManager.h"
@@ -175,11 +176,11 @@ protected:
     ScnDecoder _decoder;
     std::vector<std::string> _stringCache;
     std::set<std::string> _loadedSpriteSheets;
-    engine::Ref* _owner = nullptr;
-    ScnAnimationManager* _animationManager = nullptr;
+    engine::RefPtr<engine::Ref> _owner;
+    engine::RefPtr<ScnAnimationManager> _animationManager;
     ScnAnimationManagerMapPtr _animationManagers;
     std::unique_ptr<std::set<std::string>> _animatedProps;
-    NodeLoaderLibrary* _nodeLoaderLibrary = nullptr;
+    engine::RefPtr<NodeLoaderLibrary> _nodeLoaderLibrary;
     NodeLoaderListener* _nodeLoaderListener = nullptr;
     ScnMemberVariableAssigner* _memberVariableAssigner = nullptr;
     ScnSelectorResolver* _selectorResolver = nullptr;

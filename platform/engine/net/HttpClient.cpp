@@ -33,14 +33,12 @@ HttpClient* HttpClient::getInstance() {
 }
 
 HttpClient::~HttpClient() {
-    stopWorker();
     // Answers already queued for the main thread go with the director's queue.
-    for (auto& entry : _pending) entry.second->release();
+    stopWorker();
 }
 
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;
-    request->retain();
     uint64_t id = _nextId++;
     _pending[id] = request;
     Job job{id,
@@ -147,7 +145,7 @@ HttpClient::Result HttpClient::perform(const Job& job) {
 void HttpClient::deliver(uint64_t id, Result result) {
     auto it = _pending.find(id);
     if (it == _pending.end()) return;
-    HttpRequest* request = it->second;
+    RefPtr<HttpRequest> request = std::move(it->second);
     _pending.erase(it);
 
     auto* response = new HttpResponse(request);
@@ -159,7 +157,6 @@ void HttpClient::deliver(uint64_t id, Result result) {
     response->setResponseData(std::move(result.body));
     if (request->getResponseCallback()) request->getResponseCallback()(this, response);
     response->release();
-    request->release();
 }
 
 }  // namespace engine
