@@ -26,7 +26,11 @@ Director::Director()
 Director::~Director() {
     _requests.clear();
     removeAllScenes();
-    // Nodes freed while these go still reach them, so they go last and in this order.
+    // What these hold may be the last hold on nodes, whose destructors reach all three: empty
+    // them while all three are there, then free them.
+    _actionManager->removeAllActions();
+    _eventDispatcher->removeAllEventListeners();
+    _scheduler->unscheduleAll();
     _eventDispatcher.reset();
     _actionManager.reset();
     _scheduler.reset();
