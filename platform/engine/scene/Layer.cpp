@@ -27,16 +27,15 @@ namespace {
 
 // Registers a listener made by `make` on the layer, or drops the one it has.
 template <class L, class Make>
-void switchListener(Layer* layer, L*& slot, bool enabled, Make make) {
+void switchListener(Layer* layer, RefPtr<L>& slot, bool enabled, Make make) {
     if (enabled == (slot != nullptr)) return;
     auto* dispatcher = Director::getInstance()->getEventDispatcher();
     if (!enabled) {
         dispatcher->removeEventListener(slot);
-        safeRelease(slot);
+        slot = nullptr;
         return;
     }
     slot = make();
-    slot->retain();
     dispatcher->addEventListenerWithSceneGraphPriority(slot, layer);
 }
 
