@@ -27,7 +27,6 @@ PurchasableVirtualItem::PurchasableVirtualItem(engine::String* name, engine::Str
     _purchaseType = purchaseType;
 }
 
-
 SingleUseVG* SingleUseVG::create(engine::String* name, engine::String* description, engine::String* itemId,
                                  PurchaseType* purchaseType) {
     return engine::finishCreate(new SingleUseVG(name, description, itemId, purchaseType), true);

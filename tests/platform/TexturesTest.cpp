@@ -137,7 +137,8 @@ TEST_F(TexturesTest, AnythingButARegularFileIsNoImage) {
         SCOPED_TRACE(name);
         log.clear();
         EXPECT_EQ(cache()->addImage(name), nullptr);
-        EXPECT_TRUE(log.contains("FileUtils::readRegularFile: could not read " + name + ": not a regular file"));
+        EXPECT_TRUE(
+            log.contains("FileUtils::readRegularFile: could not read " + name + ": not a regular file"));
         std::vector<Texture2D*> answers;
         cache()->addImageAsync(name, [&](Texture2D* t) { answers.push_back(t); });
         frame();

@@ -119,7 +119,8 @@ TEST_F(UserDefaultTest, UnreadableStoreStartsEmptyWithOneLogLine) {
 TEST_F(UserDefaultTest, AFolderInPlaceOfTheStoreIsLoggedAndReadAsNoSettings) {
     std::filesystem::create_directories(file());
     EXPECT_EQ(store->getIntegerForKey("a", 5), 5);
-    EXPECT_TRUE(log.contains("FileUtils::readRegularFile: could not read " + file() + ": not a regular file"));
+    EXPECT_TRUE(
+        log.contains("FileUtils::readRegularFile: could not read " + file() + ": not a regular file"));
     store->setIntegerForKey("a", 6);
     EXPECT_FALSE(store->flush());
     EXPECT_EQ(store->getIntegerForKey("a", 5), 6);

@@ -50,7 +50,6 @@ bool ActionEase::initWithAction(ActionInterval* action) {
     return initWithDuration(action->getDuration());
 }
 
-
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _inner->startWithTarget(target);

@@ -171,7 +171,6 @@ bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
     return initWithDuration(static_cast<float>(double(action->getDuration()) * times));
 }
 
-
 Repeat* Repeat::clone() const {
     FiniteTimeAction* inner = _inner->clone();
     return inner ? create(inner, _times) : nullptr;
@@ -228,7 +227,6 @@ bool RepeatForever::initWithAction(ActionInterval* action) {
     _inner = action;
     return initWithDuration(action->getDuration());
 }
-
 
 RepeatForever* RepeatForever::clone() const {
     ActionInterval* inner = _inner->clone();

@@ -11,7 +11,6 @@ Animate* Animate::create(Animation* animation) {
     return finishCreate(a, a->initWithAnimation(animation));
 }
 
-
 bool Animate::initWithAnimation(Animation* animation) {
     if (!animation) return false;
     float loopDuration = animation->getDuration();
@@ -30,8 +29,7 @@ void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     auto* sprite = dynamic_cast<Sprite*>(target);
     _originalFrame = nullptr;
-    if (sprite && _animation->getRestoreOriginalFrame())
-        _originalFrame = sprite->getSpriteFrame();
+    if (sprite && _animation->getRestoreOriginalFrame()) _originalFrame = sprite->getSpriteFrame();
     _nextFrame = 0;
     _currentFrameIndex = -1;
     _executedLoops = 0;

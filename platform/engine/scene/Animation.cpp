@@ -17,7 +17,6 @@ AnimationFrame* AnimationFrame::create(SpriteFrame* frame, float delayUnits, con
     return f;
 }
 
-
 AnimationFrame* AnimationFrame::clone() const { return create(_spriteFrame, _delayUnits, _userInfo); }
 
 Animation* Animation::create() {

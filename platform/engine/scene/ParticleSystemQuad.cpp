@@ -33,7 +33,6 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
 
 ParticleSystemQuad::ParticleSystemQuad() = default;
 
-
 bool ParticleSystemQuad::init() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
     return Node::init();

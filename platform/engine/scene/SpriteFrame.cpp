@@ -29,7 +29,6 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
         frame, frame->initWithTexture(texture, rectInPixels, rotated, offsetInPixels, originalSizeInPixels));
 }
 
-
 bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rectInPixels, bool rotated,
                                   const Vec2& offsetInPixels, const Size& originalSizeInPixels) {
     if (!texture) return false;

@@ -23,7 +23,6 @@ bool TransitionScene::initWithDuration(float duration, Scene* scene) {
     return true;
 }
 
-
 void TransitionScene::onEnter() {
     Scene::onEnter();
     if (_finished) return;
