@@ -124,8 +124,10 @@ TEST_F(GameScenePlayTest, WholeStagesToTheirClearOrFailure) {
         for (int i = 0; i < 20 && !scene->isFinished(); ++i) frames(1, 0.1f);
         ASSERT_TRUE(scene->isFinished());
         EXPECT_TRUE(scene->isRunning()) << "running stays as it was";
-        if (c.won) EXPECT_TRUE(log.contains(std::string("Given item ") + c.item));
-        if (c.won) EXPECT_EQ(balance(c.item), 1);
+        if (c.won) {
+            EXPECT_TRUE(log.contains(std::string("Given item ") + c.item));
+            EXPECT_EQ(balance(c.item), 1);
+        }
         takeMessages();
         frames(9, 0.1f);
         EXPECT_TRUE(childrenAt<PKPhaseScene>(scene, 5).empty()) << "not before 1.0 s";
@@ -171,7 +173,9 @@ TEST_F(GameScenePlayTest, CookingHazardsAndFailedDragsShowTheBadReaction) {
         int tag = c.move == 'B' ? PKGameScene::kGoodTag : PKGameScene::kBadTag;
         EXPECT_NE(scene->getCharacter()->getActionByTag(tag), nullptr);
         int multiplier = scene->getController().getMultiplier();
-        if (c.move != 'B') EXPECT_EQ(multiplier, 1);
+        if (c.move != 'B') {
+            EXPECT_EQ(multiplier, 1);
+        }
         EXPECT_EQ(scene->getSpriteMultiplier2()->isVisible(), multiplier == 2);
         EXPECT_EQ(scene->getSpriteMultiplier3()->isVisible(), multiplier == 3);
         frames(6, 0.1f);
