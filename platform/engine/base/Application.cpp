@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/ResetHooks.h"
 
@@ -28,6 +29,8 @@ const LanguageName kLanguages[] = {
 struct DeviceState {
     std::string languageCode = "en";
     int dpi = kDefaultDPI;
+    bool exited = false;
+    int exitStatus = 0;
 };
 
 DeviceState& state() {
@@ -66,6 +69,17 @@ void Application::setCurrentLanguageCode(const std::string& code) {
     for (char c : code) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     state().languageCode = lower;
 }
+
+void Application::exitProcess(int status) {
+    log("Application: exit with status %d", status);
+    Director::getInstance()->end();
+    state().exited = true;
+    state().exitStatus = status;
+}
+
+bool Application::hasExitStatus() { return state().exited; }
+
+int Application::getExitStatus() { return state().exitStatus; }
 
 int Device::getDPI() { return state().dpi; }
 
