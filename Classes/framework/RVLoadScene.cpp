@@ -29,13 +29,15 @@ void RVLoadScene::loadResources() {
 }
 
 void RVLoadScene::launchResourcesQueue() {
+    for (const std::string& path : queue) loadImageGuarded(path);
+}
+
+void RVLoadScene::loadImageGuarded(const std::string& path) {
     std::weak_ptr<bool> token = alive;
-    for (const std::string& path : queue) {
-        TextureCache::getInstance()->addImageAsync(path, [this, token](Texture2D* texture) {
-            auto screen = token.lock();
-            if (screen && *screen) loadingCallback(texture);
-        });
-    }
+    TextureCache::getInstance()->addImageAsync(path, [this, token](Texture2D* texture) {
+        auto screen = token.lock();
+        if (screen && *screen) loadingCallback(texture);
+    });
 }
 
 void RVLoadScene::relaunchNextScene(float) { loadingCallback(nullptr); }

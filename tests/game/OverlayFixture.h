@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bridge/Bridge.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Macros.h"
+#include "engine/scene/Scene.h"
+#include "framework/FrameworkTest.h"
+#include "framework/RVBaseScene.h"
+#include "menus/PKLevelSelectScene.h"
+#include "model/PKModelGameController.h"
+#include "model/PomkinStoreAssets.h"
+#include "store/StoreInventory.h"
+
+// A screen that counts the pop-ups that close through it.
+class ParentProbe : public RVBaseScene {
+public:
+    ENGINE_CREATE_FUNC(ParentProbe)
+    void popupDismissed() override { ++dismissed; }
+    int dismissed = 0;
+};
+
+// Level selection as the unlock pop-up sees it.
+class LevelSelectProbe : public PKLevelSelectScene {
+public:
+    ENGINE_CREATE_FUNC(LevelSelectProbe)
+    void popupDismissed() override { ++dismissed; }
+    void dismissPopupAfterLevelUnlocked(int level) override { unlocked.push_back(level); }
+    int dismissed = 0;
+    std::vector<int> unlocked;
+};
+
+// The sample package, its catalogue in the inventory and a running scene to put screens on.
+class OverlayFixture : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        inventory()->initialize(PomkinStoreAssets::create());
+        scene = engine::Scene::create();
+        director()->runWithScene(scene);
+        frame();
+        engine::AudioEngine::getInstance()->clearJournal();
+        bridge::clearOutbox();
+    }
+    static store::StoreInventory* inventory() { return store::StoreInventory::getInstance(); }
+    static int balance(const char* item) { return inventory()->getItemBalance(item); }
+    static void setCoins(int coins) {
+        inventory()->takeItem("pomkin_coins", balance("pomkin_coins"));
+        inventory()->giveItem("pomkin_coins", coins);
+    }
+    static void select(int level, int stage) {
+        PKModelGameController::getInstance()->setSelectedLevel(level);
+        PKModelGameController::getInstance()->setSelectedPhase(stage);
+    }
+    // The effects played since the last call, by file.
+    static std::vector<std::string> effects() {
+        std::vector<std::string> played;
+        auto* audio = engine::AudioEngine::getInstance();
+        for (const auto& line : audio->getJournal())
+            if (line.rfind("playEffect ", 0) == 0) played.push_back(line.substr(11, line.find(' ', 11) - 11));
+        audio->clearJournal();
+        return played;
+    }
+    // The bridge messages since the last call: "name" or "trackEvent category/action/label".
+    static std::vector<std::string> messages() {
+        std::vector<std::string> sent;
+        for (const auto& m : bridge::outbox()) {
+            std::string line = m.name;
+            if (m.name == "trackEvent")
+                line += " " + m.param("category") + "/" + m.param("action") + "/" + m.param("label");
+            sent.push_back(line);
+        }
+        bridge::clearOutbox();
+        return sent;
+    }
+    engine::Scene* scene = nullptr;
+};
