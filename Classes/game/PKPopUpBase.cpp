@@ -56,12 +56,7 @@ const PKExchange kExchanges[] = {
      "User try to obtain 50 solve accelerator", "User obtain 50 solve accelerators"},
 };
 
-struct ButtonHandler {
-    const char* name;
-    scenefile::SEL_ControlHandler handler;
-};
-
-const ButtonHandler kButtons[] = {
+const PKButtonHandler kButtons[] = {
     {"btnCloseCallback", scn_control_selector(PKPopUpBase::btnBackCallback)},
     {"btnBackCallback", scn_control_selector(PKPopUpBase::btnBackCallback)},
     {"btnUnlockLevel", scn_control_selector(PKPopUpBase::btnUnlockLevel)},
@@ -219,10 +214,7 @@ scenefile::SEL_MenuHandler PKPopUpBase::onResolveScnMenuItemSelector(Ref*, const
 scenefile::SEL_CallFuncN PKPopUpBase::onResolveScnCallFuncSelector(Ref*, const char*) { return nullptr; }
 
 scenefile::SEL_ControlHandler PKPopUpBase::onResolveScnControlSelector(Ref* target, const char* name) {
-    if (target != this) return nullptr;
-    for (const auto& button : kButtons)
-        if (std::strcmp(button.name, name) == 0) return button.handler;
-    return nullptr;
+    return resolveButton(kButtons, this, target, name);
 }
 
 bool PKPopUpBase::onAssignScnMemberVariable(Ref*, const char* name, Node* node) {

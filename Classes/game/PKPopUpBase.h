@@ -20,8 +20,8 @@ class PKPopUpBase : public RVBaseScene,
                     public scenefile::ScnMemberVariableAssigner,
                     public scenefile::NodeLoaderListener {
 public:
-    static const int kSceneFileZOrder = 10;
-    static const uint8_t kDisabledOpacity = 80;
+    static constexpr int kSceneFileZOrder = 10;
+    static constexpr uint8_t kDisabledOpacity = 80;
 
     static PKPopUpBase* create(const char* sceneFile);
 

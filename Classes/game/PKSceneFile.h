@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
+
 #include "engine/base/RefPtr.h"
 #include "scenefile/ScnReader.h"
+#include "scenefile/ScnSelectorResolver.h"
 
 namespace engine {
 class Node;
@@ -12,3 +16,20 @@ class Node;
 // kept in `reader`. Answers the root, or null with a log line naming the file.
 engine::Node* readSceneFileInto(engine::Node* owner, const char* file, int zOrder,
                                 engine::RefPtr<scenefile::ScnReader>& reader);
+
+// One row of a screen's table of scene-file button names.
+struct PKButtonHandler {
+    const char* name;
+    scenefile::SEL_ControlHandler handler;
+};
+
+// A screen binds a button only when the binding's target is the screen itself and the name
+// matches a row exactly.
+template <size_t N>
+scenefile::SEL_ControlHandler resolveButton(const PKButtonHandler (&table)[N], const engine::Ref* screen,
+                                            const engine::Ref* target, const char* name) {
+    if (target != screen) return nullptr;
+    for (const auto& row : table)
+        if (std::strcmp(row.name, name) == 0) return row.handler;
+    return nullptr;
+}

@@ -75,5 +75,18 @@ protected:
         bridge::clearOutbox();
         return sent;
     }
+    template <class T>
+    static T* firstChild(engine::Node* parent) {
+        for (engine::Node* child : parent->getChildren())
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+        return nullptr;
+    }
+    template <class T>
+    static int childrenOf(engine::Node* parent) {
+        int count = 0;
+        for (engine::Node* child : parent->getChildren())
+            if (dynamic_cast<T*>(child)) ++count;
+        return count;
+    }
     engine::Scene* scene = nullptr;
 };

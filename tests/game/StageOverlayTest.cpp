@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/RefPtr.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/Input.h"
+#include "game/GameSceneProbe.h"
+#include "game/OverlayFixture.h"
+#include "game/PKBeginPhaseScene.h"
+#include "game/PKEndPhaseScene.h"
+#include "game/PKGlobalController.h"
+#include "game/PKPhaseFailed.h"
+#include "game/PKPopUpBase.h"
+#include "menus/PKStageInstructionsScreen.h"
+
+using namespace engine;
+
+namespace {
+
+class StageOverlayTest : public OverlayFixture {
+protected:
+    void SetUp() override {
+        OverlayFixture::SetUp();
+        srand48(7);
+        game = GameSceneProbe::create();
+        scene->addChild(game);
+        select(1, 1);
+    }
+    template <class Overlay>
+    Overlay* show() {
+        Overlay* overlay = Overlay::create();
+        EXPECT_NE(overlay, nullptr);
+        game->addChild(overlay, 5);
+        frame();
+        effects();
+        messages();
+        return overlay;
+    }
+    static void finishStage(bool finished = true) {
+        PKGlobalController::getInstance()->setCurrentGameFinished(finished);
+    }
+    static std::vector<std::string> musicStops() {
+        std::vector<std::string> stops;
+        for (const auto& line : AudioEngine::getInstance()->getJournal())
+            if (line.rfind("stopBackgroundMusic", 0) == 0) stops.push_back(line);
+        return stops;
+    }
+    GameSceneProbe* game = nullptr;
+};
+
+TEST_F(StageOverlayTest, TheIntroShowsTheStagesFilesOrTheFirstWithoutAnimation) {
+    struct Case {
+        int level, stage;
+        const char* file;
+        const char* armature;  // "" for none
+    } cases[] = {
+        {2, 4, "IntroLevel2Stage4.scnb", "PKAnimation2_4"},
+        {3, 6, "IntroLevel3Stage6.scnb", "PKAnimation3_6"},
+        {1, 1, "IntroLevel1Stage1.scnb", "PKAnimation1_1"},
+        {4, 1, "IntroLevel1Stage1.scnb", ""},
+        {1, 7, "IntroLevel1Stage1.scnb", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        select(c.level, c.stage);
+        log.clear();
+        PKBeginPhaseScene* intro = show<PKBeginPhaseScene>();
+        EXPECT_TRUE(log.containsSubstring(c.file));
+        Armature* armature = intro->getAnimationScreen()->getArmature();
+        EXPECT_EQ(armature ? armature->getArmatureName() : "", c.armature);
+        if (armature) {
+            EXPECT_EQ(armature->getPosition(), Vec2(320, 454.4f));
+            EXPECT_EQ(armature->getLocalZOrder(), PKAnimationScreen::kArmatureZOrder);
+            EXPECT_TRUE(armature->getAnimation()->isPlaying());
+        }
+        EXPECT_EQ(intro->getAnimationScreen()->getLocalZOrder(), 5);
+        intro->removeFromParent();
+    }
+}
+
+TEST_F(StageOverlayTest, TheIntroShowsTheInstructionsOnceAndStartsTheStageFromThem) {
+    finishStage(false);
+    WeakRef<PKBeginPhaseScene> intro = show<PKBeginPhaseScene>();
+    PKAnimationScreen* screen = intro.get()->getAnimationScreen();
+    screen->animationFinished(nullptr, 32);
+    EXPECT_TRUE(log.contains("init game"));
+    EXPECT_EQ(effects(), std::vector<std::string>{"audio/circle_button.mp3"});
+    EXPECT_EQ(screen->getParent(), intro.get());  // only marked finished
+    frames(5);
+    screen->animationFinished(nullptr, 32);
+    frames(5);
+    ASSERT_EQ(childrenOf<PKStageInstructionsScreen>(intro.get()), 1);
+    auto* instructions = firstChild<PKStageInstructionsScreen>(intro.get());
+    EXPECT_EQ(instructions->getLocalZOrder(), PKBeginPhaseScene::kInstructionsZOrder);
+    EXPECT_TRUE(game->calls.empty());
+
+    instructions->btnBackCallback(nullptr, 32);
+    frame();
+    EXPECT_EQ(game->calls, std::vector<std::string>{"resumeGame"});
+    EXPECT_EQ(intro.get(), nullptr);
+}
+
+TEST_F(StageOverlayTest, TheClearOverlayMovesOnThenLeavesTheNextFrame) {
+    struct Case {
+        int stage;
+        std::vector<std::string> calls;
+        int levelClearScreens;
+    } cases[] = {{1, {"gotoNextPhase"}, 0}, {6, {}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        select(1, c.stage);
+        game->calls.clear();
+        WeakRef<PKEndPhaseScene> clear = show<PKEndPhaseScene>();
+        finishStage();
+        AudioEngine::getInstance()->clearJournal();
+        clear.get()->getAnimationScreen()->animationFinished(nullptr, 32);
+        EXPECT_EQ(game->calls, c.calls);
+        EXPECT_EQ(musicStops().size(), 1u);
+        if (c.levelClearScreens) {
+            // The music stops before the level-clear sound.
+            const auto& journal = AudioEngine::getInstance()->getJournal();
+            auto stop = std::find_if(journal.begin(), journal.end(),
+                                     [](const std::string& l) { return l.rfind("stopBackgroundMusic", 0) == 0; });
+            auto sound = std::find_if(journal.begin(), journal.end(), [](const std::string& l) {
+                return l.find("audio/music/end_level.mp3") != std::string::npos;
+            });
+            EXPECT_LT(stop, sound);
+        }
+        EXPECT_EQ(clear.get()->getAnimationScreen()->getParent(), nullptr);
+        EXPECT_EQ(childrenOf<PKAnimationScreen>(game), c.levelClearScreens);
+        EXPECT_NE(clear.get(), nullptr);  // still polled this frame
+        frame();
+        EXPECT_EQ(clear.get(), nullptr);
+        for (Node* child : std::vector<Node*>(game->getChildren().begin(), game->getChildren().end()))
+            if (dynamic_cast<PKAnimationScreen*>(child)) child->removeFromParent();
+    }
+}
+
+TEST_F(StageOverlayTest, ClearAndFailedPlayTheirSoundAndShowTheBannerWithoutParameters) {
+    PKEndPhaseScene* clear = PKEndPhaseScene::create();
+    PKPhaseFailed* failed = PKPhaseFailed::create();
+    EXPECT_EQ(effects(), (std::vector<std::string>{"audio/stage_clear.mp3", "audio/pantalla_try_again.mp3"}));
+    ASSERT_EQ(bridge::outbox().size(), 2u);
+    for (const auto& m : bridge::outbox()) {
+        EXPECT_EQ(m.name, "showBanner");
+        EXPECT_FALSE(m.hasParams);
+    }
+    EXPECT_EQ(clear->getAnimationScreen()->getArmature(), nullptr);
+    Armature* armature = failed->getAnimationScreen()->getArmature();
+    ASSERT_NE(armature, nullptr);
+    EXPECT_EQ(armature->getPosition(), Vec2(320, 568 - 56.8f));
+}
+
+TEST_F(StageOverlayTest, TheFailedVariantIsDrawnForEveryOverlay) {
+    std::vector<std::string> seen;
+    for (int i = 0; i < 12; ++i) {
+        PKPhaseFailed* failed = PKPhaseFailed::create();
+        seen.push_back(failed->getAnimationScreen()->getArmature()->getArmatureName());
+    }
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "PKAnimationStageFail_1"), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "PKAnimationStageFail_2"), seen.end());
+}
+
+TEST_F(StageOverlayTest, OnTheFailedOverlayFinishingOnlyMarksAndReplayRestarts) {
+    WeakRef<PKPhaseFailed> failed = show<PKPhaseFailed>();
+    finishStage();
+    failed.get()->getAnimationScreen()->animationFinished(nullptr, 32);
+    EXPECT_TRUE(game->calls.empty());
+    EXPECT_TRUE(musicStops().empty());
+    frame();
+    EXPECT_EQ(failed.get(), nullptr);
+
+    failed = show<PKPhaseFailed>();
+    failed.get()->getAnimationScreen()->btnReplayCallback(nullptr, 32);
+    EXPECT_EQ(game->calls, std::vector<std::string>{"playAgain"});
+    EXPECT_EQ(failed.get(), nullptr);
+    EXPECT_EQ(effects(), std::vector<std::string>{"audio/circle_button.mp3"});
+}
+
+TEST_F(StageOverlayTest, HomeAndOneBackPressReachTheGameSceneOnce) {
+    PKPhaseFailed* failed = show<PKPhaseFailed>();
+    failed->getAnimationScreen()->btnHomeCallback(nullptr, 32);
+    EXPECT_EQ(game->calls, std::vector<std::string>{"back"});
+    EXPECT_EQ(failed->getAnimationScreen()->getParent(), nullptr);
+
+    game->calls.clear();
+    show<PKEndPhaseScene>();
+    Input::keyReleased(EventKeyboard::KeyCode::KEY_BACK);
+    EXPECT_EQ(game->calls, std::vector<std::string>{"back"});
+}
+
+TEST_F(StageOverlayTest, NoTouchReachesTheBoardUnderAnOverlay) {
+    int board = 0;
+    Node* below = Node::create();
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&board](Touch*, Event*) { return ++board > 0; };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, below);
+    game->addChild(below, 1);
+    show<PKBeginPhaseScene>();
+    Input::touchBegan(2, Vec2(320, 568));
+    Input::touchEnded(2);
+    EXPECT_EQ(board, 0);
+}
+
+TEST_F(StageOverlayTest, AnExchangeFromTheOverlaySitsAboveItAndClosesBackToIt) {
+    PKEndPhaseScene* clear = show<PKEndPhaseScene>();
+    PKAnimationScreen* screen = clear->getAnimationScreen();
+    screen->btnTimeBuyCallback(nullptr, 32);
+    ASSERT_EQ(childrenOf<PKPopUpBase>(screen), 1);
+    PKPopUpBase* popup = firstChild<PKPopUpBase>(screen);
+    EXPECT_EQ(popup->getLocalZOrder(), PKAnimationScreen::kExchangeZOrder);
+    popup->btnBackCallback(nullptr, 32);
+    EXPECT_EQ(childrenOf<PKPopUpBase>(screen), 0);
+    EXPECT_EQ(screen->getParent(), clear);
+    screen->btnSolveBuyCallback(nullptr, 32);
+    EXPECT_EQ(childrenOf<PKPopUpBase>(screen), 1);
+}
+
+TEST_F(StageOverlayTest, ScoreAndCoinLabelsAreDrawnWhenBound) {
+    setCoins(27);
+    PKEndPhaseScene* clear = show<PKEndPhaseScene>();
+    PKAnimationScreen* screen = clear->getAnimationScreen();
+    auto text = [](Node* container) {
+        auto* label = container && container->getChildrenCount() == 1
+                          ? dynamic_cast<Label*>(container->getChildren().at(0))
+                          : nullptr;
+        return label ? label->getString() : std::string("(none)");
+    };
+    EXPECT_EQ(text(screen->getLabelTotalCoinsNode()), "27  PK");
+    const std::string score = text(screen->getLabelStageScoreNode());
+    ASSERT_EQ(score.rfind("+", 0), 0u);
+    const int value = std::atoi(score.c_str() + 1);
+    EXPECT_GE(value, 300);
+    EXPECT_LT(value, 700);
+    EXPECT_EQ(score, "+" + std::to_string(value) + "  PK");
+    EXPECT_TRUE(log.contains("Assigning member variables from PKAnimationScreen"));
+}
+
+TEST_F(StageOverlayTest, ParentsOfAnotherKindGetALogLineAndNothingMore) {
+    finishStage();
+    ParentProbe* other = ParentProbe::create();
+    scene->addChild(other);
+    PKAnimationScreen* screen = PKAnimationScreen::create("PKEndPhaseScene", "", "");
+    other->addChild(screen);
+    screen->animationFinished(nullptr, 32);
+    screen->btnReplayCallback(nullptr, 32);
+    EXPECT_TRUE(log.contains("PKAnimationScreen: finished, and not over a stage-clear overlay"));
+    EXPECT_TRUE(log.contains("PKAnimationScreen: replay, and not over a stage overlay"));
+    EXPECT_TRUE(screen->isFinished());
+    EXPECT_EQ(screen->getParent(), other);
+    screen->btnEndLevelNext(nullptr, 32);
+    EXPECT_TRUE(log.contains("PKAnimationScreen: end of level, and not over a stage overlay or a game scene"));
+    EXPECT_EQ(screen->getParent(), nullptr);
+}
+
+}  // namespace
