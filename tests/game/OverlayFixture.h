@@ -6,6 +6,8 @@
 #include "bridge/Bridge.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Macros.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
 #include "engine/scene/Scene.h"
 #include "framework/FrameworkTest.h"
 #include "framework/RVBaseScene.h"
@@ -74,6 +76,14 @@ protected:
         }
         bridge::clearOutbox();
         return sent;
+    }
+    // A node under `parent` that counts the touches offered to it (a board below the overlays).
+    static void addTouchCounter(engine::Node* parent, int* count, int zOrder = 1) {
+        engine::Node* below = engine::Node::create();
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [count](engine::Touch*, engine::Event*) { return ++*count > 0; };
+        director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, below);
+        parent->addChild(below, zOrder);
     }
     template <class T>
     static T* firstChild(engine::Node* parent) {

@@ -156,11 +156,7 @@ TEST_F(PopUpTest, CloseButtonAndBackKeyCloseThroughTheParent) {
 
 TEST_F(PopUpTest, NoTouchReachesTheScreensBelow) {
     int below = 0;
-    Node* under = Node::create();
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&below](Touch*, Event*) { return ++below > 0; };
-    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, under);
-    scene->addChild(under);
+    addTouchCounter(scene, &below, 0);
     open("PKAbout");
     for (Vec2 at : {Vec2(5, 5), Vec2(320, 568), Vec2(635, 1130)}) {
         Input::touchBegan(3, at);

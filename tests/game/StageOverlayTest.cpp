@@ -197,11 +197,7 @@ TEST_F(StageOverlayTest, HomeAndOneBackPressReachTheGameSceneOnce) {
 
 TEST_F(StageOverlayTest, NoTouchReachesTheBoardUnderAnOverlay) {
     int board = 0;
-    Node* below = Node::create();
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&board](Touch*, Event*) { return ++board > 0; };
-    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, below);
-    game->addChild(below, 1);
+    addTouchCounter(game, &board);
     show<PKBeginPhaseScene>();
     Input::touchBegan(2, Vec2(320, 568));
     Input::touchEnded(2);
