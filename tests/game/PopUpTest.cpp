@@ -199,9 +199,9 @@ TEST_F(UnlockTest, TheButtonAndTextFollowTheBalanceAgainstThePrice) {
         uint8_t opacity;
         const char* text;
     } cases[] = {
-        {40, 255, "You have 40 coins: unlock this level?"},
-        {39, 80, "You have 39 coins: 1 more to unlock this level"},
-        {0, 80, "You have 0 coins: 40 more to unlock this level"},
+        {40, 255, "You have 40 coins. Unlock this level?"},
+        {39, 80, "You have 39 coins. You need 1 more to unlock this level."},
+        {0, 80, "You have 0 coins. You need 40 more to unlock this level."},
     };
     for (const auto& c : cases) {
         LevelSelectProbe* parent = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Input.h"
+#include "engine/io/FileUtils.h"
 #include "game/GameSceneProbe.h"
 #include "game/OverlayFixture.h"
 #include "game/PKBeginPhaseScene.h"
@@ -253,6 +254,43 @@ TEST_F(StageOverlayTest, ParentsOfAnotherKindGetALogLineAndNothingMore) {
     screen->btnEndLevelNext(nullptr, 32);
     EXPECT_TRUE(log.contains("PKAnimationScreen: end of level, and not over a stage overlay or a game scene"));
     EXPECT_EQ(screen->getParent(), nullptr);
+}
+
+TEST_F(StageOverlayTest, TheShareDialogAlwaysCarriesAllFiveKeys) {
+    struct Case {
+        const char* settings;  // the stored settings' share entries, "" for no file
+        const char* link;
+        const char* picture;
+    } cases[] = {
+        {"", "", ""},
+        {"<key>share_link_base_url</key><string>https://links.test/</string>"
+         "<key>share_file_base_url</key><string>https://files.test</string>",
+         "https://links.test/pomkin.html", "https://files.test/img/icon_pomkin.png"},
+    };
+    for (const auto& c : cases) {
+        if (*c.settings)
+            FileUtils::getInstance()->writeStringToFile(
+                std::string("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>") + c.settings + "</dict></plist>",
+                writablePath() + "backend_settings.plist");
+        log.clear();
+        PKEndPhaseScene* clear = show<PKEndPhaseScene>();
+        clear->getAnimationScreen()->btnShareCallback(nullptr, 32);
+        ASSERT_EQ(bridge::outbox().size(), 1u);
+        const bridge::Message& m = bridge::outbox().front();
+        EXPECT_EQ(m.name, "showFacebookDialog");
+        std::vector<std::string> keys;
+        for (const auto& p : m.params) keys.push_back(p.first);
+        EXPECT_EQ(keys, (std::vector<std::string>{"caption", "description", "name", "link", "picture"}));
+        EXPECT_EQ(m.param("caption"), "Pomkin Velmora's Vudidizer");
+        EXPECT_EQ(m.param("description"), "\xC2\xBFHave you played the new Pomkin most challenging game? Now for free!");
+        EXPECT_EQ(m.param("name"), "Pomkin");
+        EXPECT_EQ(m.param("link"), c.link);
+        EXPECT_EQ(m.param("picture"), c.picture);
+        EXPECT_EQ(log.containsSubstring("no share_link_base_url setting"), !*c.settings);
+        EXPECT_EQ(effects(), std::vector<std::string>{"audio/circle_button.mp3"});
+        bridge::clearOutbox();
+        clear->removeFromParent();
+    }
 }
 
 }  // namespace
