@@ -8,6 +8,8 @@
 #include "game/GameSceneProbe.h"
 #include "game/OverlayFixture.h"
 #include "game/PKAnimationScreen.h"
+#include "game/PKEndLevelScene.h"
+#include "scenefile/NodeLoaderLibrary.h"
 #include "menus/PKMovieLibraryScene.h"
 
 using namespace engine;
@@ -102,6 +104,18 @@ TEST_F(EndOfLevelTest, TheBonusPopUpLeadsToTheLibraryAndBack) {
     director()->popScene();
     frame();
     EXPECT_EQ(bonus->getParent(), game);
+}
+
+TEST_F(EndOfLevelTest, TheWholeSceneEndOfLevelScreenRegistersItsLoaderAndReadsItsFile) {
+    Scene* endLevel = PKEndLevelScene::createScene();
+    ASSERT_NE(endLevel, nullptr);
+    EXPECT_EQ(endLevel->getChildrenCount(), 1);
+    EXPECT_NE(scenefile::NodeLoaderLibrary::getInstance()->getNodeLoader("PKEndLevelScene"), nullptr);
+    PKEndLevelScene* screen = PKEndLevelScene::create();
+    EXPECT_NE(screen->onResolveScnControlSelector(screen, "btnNextCallback"), nullptr);
+    EXPECT_EQ(screen->onResolveScnControlSelector(screen, "btnEndLevelNext"), nullptr);
+    EXPECT_EQ(screen->onResolveScnControlSelector(game, "btnNextCallback"), nullptr);
+    EXPECT_TRUE(screen->onAssignScnMemberVariable(screen, "_anything", Node::create()));
 }
 
 }  // namespace
