@@ -256,6 +256,35 @@ TEST_F(StageOverlayTest, ParentsOfAnotherKindGetALogLineAndNothingMore) {
     EXPECT_EQ(screen->getParent(), nullptr);
 }
 
+TEST_F(StageOverlayTest, AnArmatureNeedsBothNamesAndBadFilesAreNamedInTheLog) {
+    struct Case {
+        const char* scene;
+        const char* animation;
+        const char* armature;
+        const char* logged;  // "" for no line
+        bool hasArmature;
+    } cases[] = {
+        {"PKEndPhaseScene", "common/fail/PKAnimationStageFail_1.anim.json", "", "", false},
+        {"PKEndPhaseScene", "", "PKAnimationStageFail_1", "", false},
+        {"PKEndPhaseScene", "common/none.anim.json", "PKAnimationNone",
+         "PKAnimationScreen: no armature 'PKAnimationNone' in 'common/none.anim.json'", false},
+        {"PKNoSuchScene", "", "", "could not read the scene file 'PKNoSuchScene'", false},
+        {"PKStageFailed", "common/fail/PKAnimationStageFail_2.anim.json", "PKAnimationStageFail_2", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.animation);
+        log.clear();
+        PKAnimationScreen* screen = PKAnimationScreen::create(c.scene, c.animation, c.armature);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->getArmature() != nullptr, c.hasArmature);
+        EXPECT_EQ(log.containsSubstring("Creating animation"), *c.animation && *c.armature);
+        if (*c.logged) {
+            EXPECT_TRUE(log.contains(c.logged));
+        }
+        screen->setAnimationPosition(Vec2(1, 2));  // harmless without an armature
+    }
+}
+
 TEST_F(StageOverlayTest, TheShareDialogAlwaysCarriesAllFiveKeys) {
     struct Case {
         const char* settings;  // the stored settings' share entries, "" for no file
