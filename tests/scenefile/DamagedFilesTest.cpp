@@ -2,6 +2,7 @@
 
 #include "LoaderFixture.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Macros.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -16,6 +17,26 @@ public:
     void onNodeLoaded(engine::Node*, scenefile::NodeLoader*) override { ++loaded; }
     int members = 0;
     int loaded = 0;
+};
+
+// A node that counts how many of its kind are alive.
+class WatchedNode : public engine::Node {
+public:
+    static int alive;
+    WatchedNode() { ++alive; }
+    ~WatchedNode() override { --alive; }
+};
+int WatchedNode::alive = 0;
+
+class WatchedLoader : public scenefile::NodeLoader {
+public:
+    static WatchedLoader* loader() { return engine::finishCreate(new WatchedLoader(), true); }
+
+protected:
+    engine::Node* createNode(engine::Node*, scenefile::ScnReader*) override {
+        auto* node = new WatchedNode();
+        return engine::finishCreate(node, node->init());
+    }
 };
 
 class ScnDamagedFilesTest : public ScnLoaderTest {
@@ -89,6 +110,23 @@ TEST_F(ScnDamagedFilesTest, ATruncatedNestedFileEndsTheOuterRead) {
         engine::AutoreleasePool::getInstance()->clear();
     }
     owner->release();
+}
+
+// The nested file's timeline started when it was read; the failed outer read must not leave it
+// running on a root nothing else holds.
+TEST_F(ScnDamagedFilesTest, ANestedTimelineStopsWhenTheOuterReadFails) {
+    library->registerNodeLoader("Watched", WatchedLoader::loader());
+    auto inner = scnFromJson(R"({"sequences": [{"duration": 1, "name": "Loop", "id": 0, "chained": 0}],
+        "autoplay": 0, "root": {"class": "Watched"}})");
+    std::ofstream(writablePath() + "inner.scnb", std::ios::binary)
+        .write(reinterpret_cast<const char*>(inner->data()), static_cast<std::streamsize>(inner->size()));
+    EXPECT_EQ(readRoot(R"({"class": "SENode", "children": [
+        {"class": "ScnFile", "properties": [{"type": "ScnFile", "name": "scnFile", "value": "inner.scnb"}]},
+        {"class": "NoSuchClass"}]})"),
+              nullptr);
+    engine::safeRelease(reader);
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(WatchedNode::alive, 0);
 }
 
 TEST_F(ScnDamagedFilesTest, CorruptedBytesNeverCrashNorLeak) {
