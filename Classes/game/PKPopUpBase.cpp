@@ -185,7 +185,16 @@ void PKPopUpBase::updateCurrentPK() {
 void PKPopUpBase::disableUnlockButtonIfNecessary() {
     if (!_unlockLevelBtn) return;
     if (coinBalance() >= PKModelGameController::getInstance()->getSelectedLevel().getPrice()) return;
+    _unlockLevelBtn->setEnabled(false);
+    _unlockLevelBtn->setHighlighted(false);
     _unlockLevelBtn->setOpacity(kDisabledOpacity);
+}
+
+void PKPopUpBase::bindUnlockButton(Node* node) {
+    auto* button = dynamic_cast<Control*>(node);
+    ENGINE_FAIL_IF(!button, , "PKPopUpBase: _unlockLevelBtn is not a button");
+    _unlockLevelBtn = button;
+    disableUnlockButtonIfNecessary();
 }
 
 void PKPopUpBase::bindCompletePreviousLevel(Node* node) {
@@ -218,10 +227,7 @@ scenefile::SEL_ControlHandler PKPopUpBase::onResolveScnControlSelector(Ref* targ
 }
 
 bool PKPopUpBase::onAssignScnMemberVariable(Ref*, const char* name, Node* node) {
-    if (std::strcmp(name, "_unlockLevelBtn") == 0) {
-        _unlockLevelBtn = node;
-        disableUnlockButtonIfNecessary();
-    }
+    if (std::strcmp(name, "_unlockLevelBtn") == 0) bindUnlockButton(node);
     if (std::strcmp(name, "_labelCurrentPK") == 0) {
         _labelCurrentPK = node;
         updateCurrentPK();

@@ -4,6 +4,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Label.h"
+#include "engine/ui/Control.h"
 #include "framework/RVBaseScene.h"
 #include "scenefile/NodeLoaderListener.h"
 #include "scenefile/ScnMemberVariableAssigner.h"
@@ -50,18 +51,19 @@ public:
     bool onAssignScnMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, scenefile::NodeLoader* loader) override;
 
-    engine::Node* getUnlockLevelButton() const { return _unlockLevelBtn; }
+    engine::Control* getUnlockLevelButton() const { return _unlockLevelBtn; }
     engine::Node* getLabelCurrentPK() const { return _labelCurrentPK; }
     engine::Label* getLabelCompletePreviousLevel() const { return _labelCompletePreviousLevel; }
     engine::Label* getLabelUnlockLevel() const { return _labelUnlockLevel; }
 
 private:
     void exchange(const PKExchange& row);
+    void bindUnlockButton(engine::Node* node);
     void bindCompletePreviousLevel(engine::Node* node);
     void bindUnlockLevel(engine::Node* node);
 
     engine::RefPtr<scenefile::ScnReader> reader;
-    engine::RefPtr<engine::Node> _unlockLevelBtn;
+    engine::RefPtr<engine::Control> _unlockLevelBtn;
     engine::RefPtr<engine::Node> _labelCurrentPK;
     engine::RefPtr<engine::Label> _labelCompletePreviousLevel;
     engine::RefPtr<engine::Label> _labelUnlockLevel;

@@ -8,6 +8,7 @@
 #include "engine/base/Macros.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
+#include "engine/events/Input.h"
 #include "engine/scene/Scene.h"
 #include "framework/FrameworkTest.h"
 #include "framework/RVBaseScene.h"
@@ -76,6 +77,12 @@ protected:
         }
         bridge::clearOutbox();
         return sent;
+    }
+    // One finger down and up at a point (world points), then a frame.
+    static void tap(const engine::Vec2& at) {
+        engine::Input::touchBegan(9, at);
+        engine::Input::touchEnded(9, at);
+        frame();
     }
     // A node under `parent` that counts the touches offered to it (a board below the overlays).
     static void addTouchCounter(engine::Node* parent, int* count, int zOrder = 1) {

@@ -44,6 +44,7 @@ protected:
 struct ExchangeRow {
     const char* file;
     Handler handler;
+    float buttonY;  // where the file puts the button, at x 320
     int price;
     const char* item;
     int count;
@@ -53,21 +54,21 @@ struct ExchangeRow {
 };
 
 const ExchangeRow kRows[] = {
-    {"PKAcceleratorTimeExchange", &PKPopUpBase::btnExchange1TimeCallback, 1, "accelerator_time", 1, "time_1_click",
+    {"PKAcceleratorTimeExchange", &PKPopUpBase::btnExchange1TimeCallback, 880, 1, "accelerator_time", 1, "time_1_click",
      "1", "extra time"},
-    {"PKAcceleratorTimeExchange", &PKPopUpBase::btnExchange5TimeCallback, 5, "accelerator_time", 6, "time_5_click",
+    {"PKAcceleratorTimeExchange", &PKPopUpBase::btnExchange5TimeCallback, 760, 5, "accelerator_time", 6, "time_5_click",
      "5", "extra time"},
-    {"PKAcceleratorTimeExchange", &PKPopUpBase::btnExchange10TimeCallback, 10, "accelerator_time", 12,
+    {"PKAcceleratorTimeExchange", &PKPopUpBase::btnExchange10TimeCallback, 640, 10, "accelerator_time", 12,
      "time_10_click", "10", "extra time"},
-    {"PKAcceleratorTimeExchange", &PKPopUpBase::btnExchange15TimeCallback, 15, "accelerator_time", 18,
+    {"PKAcceleratorTimeExchange", &PKPopUpBase::btnExchange15TimeCallback, 520, 15, "accelerator_time", 18,
      "time_15_click", "15", "extra time"},
-    {"PKAcceleratorSolveExchange", &PKPopUpBase::btnExchange1Callback, 3, "accelerator_solve", 1, "solve_1_click",
+    {"PKAcceleratorSolveExchange", &PKPopUpBase::btnExchange1Callback, 880, 3, "accelerator_solve", 1, "solve_1_click",
      "1", "solve"},
-    {"PKAcceleratorSolveExchange", &PKPopUpBase::btnExchange15Callback, 15, "accelerator_solve", 6,
+    {"PKAcceleratorSolveExchange", &PKPopUpBase::btnExchange15Callback, 760, 15, "accelerator_solve", 6,
      "solve_15_click", "15", "solve"},
-    {"PKAcceleratorSolveExchange", &PKPopUpBase::btnExchange30Callback, 30, "accelerator_solve", 14,
+    {"PKAcceleratorSolveExchange", &PKPopUpBase::btnExchange30Callback, 640, 30, "accelerator_solve", 14,
      "solve_30_click", "30", "solve"},
-    {"PKAcceleratorSolveExchange", &PKPopUpBase::btnExchange50Callback, 50, "accelerator_solve", 20,
+    {"PKAcceleratorSolveExchange", &PKPopUpBase::btnExchange50Callback, 520, 50, "accelerator_solve", 20,
      "solve_50_click", "50", "solve"},
 };
 
@@ -79,7 +80,7 @@ TEST_F(PopUpTest, EveryExchangeTakesItsPriceGivesItsCountAndRedrawsTheBalance) {
         PKPopUpBase* popup = open(row.file);
         EXPECT_EQ(coinLabel(popup), std::to_string(row.price + 2) + "  PK");
 
-        (popup->*row.handler)(nullptr, 32);
+        tap(Vec2(320, row.buttonY));
         const std::string attempt = std::string("trackEvent accelerator_exchange/") + row.action +
                                     "/User try to obtain " + row.number + " " + row.kind + " accelerator";
         const std::string success = std::string("trackEvent accelerator_exchange/") + row.action + "/User obtain " +
@@ -93,7 +94,7 @@ TEST_F(PopUpTest, EveryExchangeTakesItsPriceGivesItsCountAndRedrawsTheBalance) {
 
         setCoins(row.price - 1);
         log.clear();
-        (popup->*row.handler)(nullptr, 32);
+        (popup->*row.handler)(nullptr, 32);  // the handler alone, as a second tap would run it
         EXPECT_EQ(messages(), std::vector<std::string>{attempt});
         EXPECT_EQ(effects(), std::vector<std::string>{"audio/pastilla_button.mp3"});
         EXPECT_TRUE(log.contains("Not enough pomkin coins"));
@@ -137,11 +138,12 @@ TEST_F(PopUpTest, CloseButtonAndBackKeyCloseThroughTheParent) {
         SCOPED_TRACE(c.how);
         ParentProbe* parent = nullptr;
         WeakRef<PKPopUpBase> popup = open("PKAbout", &parent);
-        if (c.key)
+        if (c.key) {
             Input::keyReleased(EventKeyboard::KeyCode::KEY_BACK);
-        else
-            popup.get()->btnBackCallback(nullptr, 32);
-        frame();
+            frame();
+        } else {
+            tap(Vec2(320, 300));  // the file's close button
+        }
         EXPECT_EQ(parent->dismissed, 1);
         EXPECT_EQ(effects(), std::vector<std::string>{"audio/circle_button.mp3"});
         EXPECT_EQ(popup.get(), nullptr);
@@ -177,45 +179,50 @@ TEST_F(PopUpTest, AnUnreadableFileLeavesAPopUpWhoseBackKeyWorks) {
 
 class UnlockTest : public PopUpTest {
 protected:
-    // The unlock pop-up for level 2 (price 40) with its label bound the way its file binds it.
+    // The unlock pop-up of the package for level 2 (price 40).
     PKPopUpBase* openUnlock(int coins, LevelSelectProbe** parent) {
         select(2, 1);
         setCoins(coins);
-        PKPopUpBase* popup = open<LevelSelectProbe>("PKAbout", parent);
-        button = Node::create();
-        popup->onAssignScnMemberVariable(popup, "_unlockLevelBtn", button);
-        text = Label::createWithSystemFont("", "Arial", 20);
-        popup->onAssignScnMemberVariable(popup, "_labelUnlockLevel", text);
+        PKPopUpBase* popup = open<LevelSelectProbe>("PKLevelUnlockPopup", parent);
+        EXPECT_NE(popup->getUnlockLevelButton(), nullptr);
+        EXPECT_NE(popup->getLabelUnlockLevel(), nullptr);
         return popup;
     }
-    RefPtr<Node> button;
-    RefPtr<Label> text;
+    static const Vec2 kUnlockButton;
 };
+
+const Vec2 UnlockTest::kUnlockButton(320, 600);
 
 TEST_F(UnlockTest, TheButtonAndTextFollowTheBalanceAgainstThePrice) {
     ASSERT_EQ(PKModelGameController::getInstance()->getLevelAt(2).getPrice(), 40);
     struct Case {
         int coins;
+        bool enabled;
         uint8_t opacity;
         const char* text;
     } cases[] = {
-        {40, 255, "You have 40 coins. Unlock this level?"},
-        {39, 80, "You have 39 coins. You need 1 more to unlock this level."},
-        {0, 80, "You have 0 coins. You need 40 more to unlock this level."},
+        {40, true, 255, "You have 40 coins. Unlock this level?"},
+        {39, false, 80, "You have 39 coins. You need 1 more to unlock this level."},
+        {0, false, 80, "You have 0 coins. You need 40 more to unlock this level."},
     };
     for (const auto& c : cases) {
         LevelSelectProbe* parent = nullptr;
-        openUnlock(c.coins, &parent);
-        EXPECT_EQ(button->getOpacity(), c.opacity) << c.coins;
-        EXPECT_EQ(text->getString(), c.text);
+        RefPtr<PKPopUpBase> popup = openUnlock(c.coins, &parent);  // checked after it closes
+        EXPECT_EQ(popup->getUnlockLevelButton()->isEnabled(), c.enabled) << c.coins;
+        EXPECT_EQ(popup->getUnlockLevelButton()->getOpacity(), c.opacity) << c.coins;
+        EXPECT_EQ(popup->getLabelUnlockLevel()->getString(), c.text);
+        tap(kUnlockButton);  // a greyed button does nothing
+        EXPECT_EQ(parent->unlocked.size(), c.enabled ? 1u : 0u);
+        EXPECT_EQ(balance("pomkin_coins"), c.enabled ? 0 : c.coins);
+        inventory()->takeItem("level_two", balance("level_two"));
+        if (popup->getParent()) popup->removeFromParent();
     }
 }
 
 TEST_F(UnlockTest, BuyingLevelTwoTellsLevelSelectionAndClosesWithoutDismissing) {
     LevelSelectProbe* parent = nullptr;
     WeakRef<PKPopUpBase> popup = openUnlock(45, &parent);
-    popup.get()->btnUnlockLevel(nullptr, 32);
-    frame();
+    tap(kUnlockButton);
     EXPECT_EQ(parent->unlocked, std::vector<int>{2});
     EXPECT_EQ(parent->dismissed, 0);
     EXPECT_EQ(balance("pomkin_coins"), 5);
@@ -250,6 +257,13 @@ TEST_F(UnlockTest, LevelOneOrAnotherParentBuysNothing) {
     EXPECT_TRUE(log.contains("PKPopUpBase: the unlock pop-up is not on level selection"));
     EXPECT_EQ(balance("pomkin_coins"), 100);
     EXPECT_EQ(balance("level_two"), 0);
+}
+
+TEST_F(PopUpTest, TheCompletePreviousLevelTextNamesBothLevels) {
+    select(3, 1);
+    PKPopUpBase* popup = open("PKCompletePreviousLevelPopup");
+    ASSERT_NE(popup->getLabelCompletePreviousLevel(), nullptr);
+    EXPECT_EQ(popup->getLabelCompletePreviousLevel()->getString(), "Complete level 2 to unlock level 3");
 }
 
 TEST_F(PopUpTest, FileTextsFillOnlyTheirNumbers) {
