@@ -55,7 +55,8 @@ TEST_F(EndOfLevelTest, TheLevelClearAnimationIsOneOfTwoAtZFive) {
 }
 
 TEST_F(EndOfLevelTest, TheFirstCompletionGivesTheVideoWithItsPopUpOnce) {
-    levelClear()->btnEndLevelNext(nullptr, 32);
+    levelClear();
+    tap(Vec2(320, 300));  // "btnEndLevelNext"
     EXPECT_TRUE(log.contains("click on end level"));
     EXPECT_TRUE(log.contains("checking video good"));
     PKAnimationScreen* bonus = firstChild<PKAnimationScreen>(game);
@@ -66,7 +67,7 @@ TEST_F(EndOfLevelTest, TheFirstCompletionGivesTheVideoWithItsPopUpOnce) {
     EXPECT_EQ(effects(), (std::vector<std::string>{"audio/music/end_level.mp3", "audio/level_clear.mp3"}));
     EXPECT_EQ(director()->getSceneCount(), 2u);
 
-    bonus->btnEndLevelNext(nullptr, 32);
+    tap(Vec2(320, 500));  // "btnEndPopupMovieCallback"
     frame();
     EXPECT_EQ(director()->getSceneCount(), 1u);
     EXPECT_EQ(director()->getRunningScene(), scene);
@@ -95,7 +96,7 @@ TEST_F(EndOfLevelTest, TheBonusPopUpLeadsToTheLibraryAndBack) {
     levelClear()->btnEndLevelNext(nullptr, 32);
     PKAnimationScreen* bonus = firstChild<PKAnimationScreen>(game);
     messages();
-    bonus->btnGoToLibrary(nullptr, 32);
+    tap(Vec2(320, 380));  // "btnGoToLibrary"
     EXPECT_EQ(messages(),
               std::vector<std::string>{"trackEvent movie_bonus/library_click/Library from Movie Bonus PopUp"});
     frames(40);

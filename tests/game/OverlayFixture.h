@@ -78,10 +78,14 @@ protected:
         bridge::clearOutbox();
         return sent;
     }
-    // One finger down and up at a point (world points), then a frame.
-    static void tap(const engine::Vec2& at) {
+    // One finger down and up at a point (world points).
+    static void press(const engine::Vec2& at) {
         engine::Input::touchBegan(9, at);
         engine::Input::touchEnded(9, at);
+    }
+    // The same, then a frame.
+    static void tap(const engine::Vec2& at) {
+        press(at);
         frame();
     }
     // A node under `parent` that counts the touches offered to it (a board below the overlays).

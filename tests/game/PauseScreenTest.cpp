@@ -15,8 +15,6 @@ using namespace engine;
 
 namespace {
 
-using Handler = void (PKPauseScreen::*)(Ref*, unsigned int);
-
 // The pause overlay on a game scene pushed over level selection.
 class PauseScreenTest : public OverlayFixture {
 protected:
@@ -40,19 +38,19 @@ protected:
 
 TEST_F(PauseScreenTest, EachButtonPlaysItsSoundActsThenReports) {
     struct Case {
-        Handler handler;
+        float buttonY;  // of the file's button, at x 320
         const char* sound;
         std::vector<std::string> calls;
         bool staysOpen;
         std::vector<std::string> sent;
     } cases[] = {
-        {&PKPauseScreen::btnResumeCallback, "audio/pastilla_button.mp3", {"popupDismissed"}, false,
+        {900, "audio/pastilla_button.mp3", {"popupDismissed"}, false,
          {"trackEvent pause_button/click/Resume pressed from pause menu"}},
-        {&PKPauseScreen::btnReplayCallback, "audio/pastilla_button.mp3", {"playAgain"}, false,
+        {780, "audio/pastilla_button.mp3", {"playAgain"}, false,
          {"trackEvent pause_button/click/Replay pressed from pause menu"}},
-        {&PKPauseScreen::btnFacebookRequestCallback, "audio/pastilla_button.mp3", {}, true,
+        {540, "audio/pastilla_button.mp3", {}, true,
          {"doFacebookLogin", "trackEvent pause_button/click/Facebook Request pressed from pause menu"}},
-        {&PKPauseScreen::btnBackCallback, "audio/circle_button.mp3", {"popupDismissed"}, false, {}},
+        {420, "audio/circle_button.mp3", {"popupDismissed"}, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sound);
@@ -61,7 +59,7 @@ TEST_F(PauseScreenTest, EachButtonPlaysItsSoundActsThenReports) {
         EXPECT_EQ(messages(), std::vector<std::string>{"trackEvent screen/pause/User in pause screen"});
         effects();
         RefPtr<PKPauseScreen> keep = overlay;
-        (overlay->*c.handler)(nullptr, 32);
+        tap(Vec2(320, c.buttonY));
         EXPECT_EQ(effects(), std::vector<std::string>{c.sound});
         EXPECT_EQ(game->calls, c.calls);
         EXPECT_EQ(overlay->getParent() != nullptr, c.staysOpen);
@@ -74,7 +72,7 @@ TEST_F(PauseScreenTest, HomeLeavesTheStageWithTheOverlayStillShown) {
     PKPauseScreen* overlay = pause();
     messages();
     RefPtr<PKPauseScreen> keep = overlay;
-    overlay->btnHomeCallback(nullptr, 32);
+    press(Vec2(320, 660));  // "btnHomeCallback"
     EXPECT_EQ(overlay->getParent(), game);
     EXPECT_EQ(messages(), std::vector<std::string>{"trackEvent pause_button/click/Home pressed from pause menu"});
     frame();
@@ -95,7 +93,8 @@ TEST_F(PauseScreenTest, TheBackKeyClosesTheOverlayAndTheGameSceneResumesWithTwoC
 TEST_F(PauseScreenTest, NoTouchReachesTheBoardAndEveryOpeningIsReported) {
     int board = 0;
     addTouchCounter(game, &board);
-    pause()->btnResumeCallback(nullptr, 32);
+    pause();
+    tap(Vec2(320, 900));  // resume
     pause();
     Input::touchBegan(4, Vec2(320, 300));
     Input::touchEnded(4);

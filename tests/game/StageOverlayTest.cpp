@@ -89,12 +89,12 @@ TEST_F(StageOverlayTest, TheIntroShowsTheInstructionsOnceAndStartsTheStageFromTh
     finishStage(false);
     WeakRef<PKBeginPhaseScene> intro = show<PKBeginPhaseScene>();
     PKAnimationScreen* screen = intro.get()->getAnimationScreen();
-    screen->animationFinished(nullptr, 32);
+    tap(Vec2(320, 200));  // the intro file's "animationFinished" button
     EXPECT_TRUE(log.contains("init game"));
     EXPECT_EQ(effects(), std::vector<std::string>{"audio/circle_button.mp3"});
     EXPECT_EQ(screen->getParent(), intro.get());  // only marked finished
     frames(5);
-    screen->animationFinished(nullptr, 32);
+    tap(Vec2(320, 200));
     frames(5);
     ASSERT_EQ(childrenOf<PKStageInstructionsScreen>(intro.get()), 1);
     auto* instructions = firstChild<PKStageInstructionsScreen>(intro.get());
@@ -120,7 +120,7 @@ TEST_F(StageOverlayTest, TheClearOverlayMovesOnThenLeavesTheNextFrame) {
         WeakRef<PKEndPhaseScene> clear = show<PKEndPhaseScene>();
         finishStage();
         AudioEngine::getInstance()->clearJournal();
-        clear.get()->getAnimationScreen()->animationFinished(nullptr, 32);
+        press(Vec2(320, 840));  // "animationFinished"
         EXPECT_EQ(game->calls, c.calls);
         EXPECT_EQ(musicStops().size(), 1u);
         if (c.levelClearScreens) {
@@ -178,7 +178,7 @@ TEST_F(StageOverlayTest, OnTheFailedOverlayFinishingOnlyMarksAndReplayRestarts) 
     EXPECT_EQ(failed.get(), nullptr);
 
     failed = show<PKPhaseFailed>();
-    failed.get()->getAnimationScreen()->btnReplayCallback(nullptr, 32);
+    tap(Vec2(320, 840));  // "btnReplayCallback"
     EXPECT_EQ(game->calls, std::vector<std::string>{"playAgain"});
     EXPECT_EQ(failed.get(), nullptr);
     EXPECT_EQ(effects(), std::vector<std::string>{"audio/circle_button.mp3"});
@@ -186,7 +186,7 @@ TEST_F(StageOverlayTest, OnTheFailedOverlayFinishingOnlyMarksAndReplayRestarts) 
 
 TEST_F(StageOverlayTest, HomeAndOneBackPressReachTheGameSceneOnce) {
     PKPhaseFailed* failed = show<PKPhaseFailed>();
-    failed->getAnimationScreen()->btnHomeCallback(nullptr, 32);
+    tap(Vec2(320, 720));  // "btnHomeCallback"
     EXPECT_EQ(game->calls, std::vector<std::string>{"back"});
     EXPECT_EQ(failed->getAnimationScreen()->getParent(), nullptr);
 
@@ -208,15 +208,20 @@ TEST_F(StageOverlayTest, NoTouchReachesTheBoardUnderAnOverlay) {
 TEST_F(StageOverlayTest, AnExchangeFromTheOverlaySitsAboveItAndClosesBackToIt) {
     PKEndPhaseScene* clear = show<PKEndPhaseScene>();
     PKAnimationScreen* screen = clear->getAnimationScreen();
-    screen->btnTimeBuyCallback(nullptr, 32);
+    tap(Vec2(320, 360));  // "btnTimeBuyCallback"
     ASSERT_EQ(childrenOf<PKPopUpBase>(screen), 1);
     PKPopUpBase* popup = firstChild<PKPopUpBase>(screen);
     EXPECT_EQ(popup->getLocalZOrder(), PKAnimationScreen::kExchangeZOrder);
-    popup->btnBackCallback(nullptr, 32);
+    tap(Vec2(320, 400));  // the exchange's "btnCloseCallback", over the overlay's own buttons
     EXPECT_EQ(childrenOf<PKPopUpBase>(screen), 0);
     EXPECT_EQ(screen->getParent(), clear);
-    screen->btnSolveBuyCallback(nullptr, 32);
+    EXPECT_TRUE(game->calls.empty());
+    tap(Vec2(320, 240));  // "btnSolveBuyCallback"
     EXPECT_EQ(childrenOf<PKPopUpBase>(screen), 1);
+    // One back press: the pop-up closes and the game scene handles its own copy once.
+    Input::keyReleased(EventKeyboard::KeyCode::KEY_BACK);
+    EXPECT_EQ(childrenOf<PKPopUpBase>(screen), 0);
+    EXPECT_EQ(game->calls, std::vector<std::string>{"back"});
 }
 
 TEST_F(StageOverlayTest, ScoreAndCoinLabelsAreDrawnWhenBound) {
@@ -303,7 +308,7 @@ TEST_F(StageOverlayTest, TheShareDialogAlwaysCarriesAllFiveKeys) {
                 writablePath() + "backend_settings.plist");
         log.clear();
         PKEndPhaseScene* clear = show<PKEndPhaseScene>();
-        clear->getAnimationScreen()->btnShareCallback(nullptr, 32);
+        tap(Vec2(320, 480));  // "btnShareCallback"
         ASSERT_EQ(bridge::outbox().size(), 1u);
         const bridge::Message& m = bridge::outbox().front();
         EXPECT_EQ(m.name, "showFacebookDialog");
