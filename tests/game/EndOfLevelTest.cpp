@@ -74,6 +74,16 @@ TEST_F(EndOfLevelTest, TheFirstCompletionGivesTheVideoWithItsPopUpOnce) {
     EXPECT_EQ(balance("level_one_movie"), 1);
 }
 
+TEST_F(EndOfLevelTest, TheBonusPopUpsButtonReturnsEvenWhenTheVideoCouldNotBeGiven) {
+    inventory()->initialize(new CoinsOnlyAssets());
+    game->gotoEndLevel(nullptr, 0);
+    EXPECT_TRUE(log.containsSubstring("PKGameScene::giveItem"));
+    ASSERT_NE(firstChild<PKAnimationScreen>(game), nullptr);
+    tap(Vec2(320, 500));  // "btnEndPopupMovieCallback"
+    frame();
+    EXPECT_EQ(director()->getSceneCount(), 1u);
+}
+
 TEST_F(EndOfLevelTest, ALaterCompletionOrALevelWithoutVideoGoesStraightBack) {
     struct Case {
         int level;

@@ -6,6 +6,7 @@
 #include "bridge/Bridge.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Macros.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Input.h"
@@ -33,6 +34,18 @@ public:
     void dismissPopupAfterLevelUnlocked(int level) override { unlocked.push_back(level); }
     int dismissed = 0;
     std::vector<int> unlocked;
+};
+
+// A catalogue of the coins alone: every give of a good fails.
+class CoinsOnlyAssets : public store::StoreAssets {
+public:
+    CoinsOnlyAssets() : full(PomkinStoreAssets::create()) { autorelease(); }
+    int getVersion() override { return full->getVersion(); }
+    engine::Array* getCurrencies() override { return full->getCurrencies(); }
+    engine::Array* getGoods() override { return engine::Array::create(); }
+    engine::Array* getCategories() override { return engine::Array::create(); }
+    engine::Array* getNonConsumableItems() override { return engine::Array::create(); }
+    engine::RefPtr<PomkinStoreAssets> full;
 };
 
 // The sample package, its catalogue in the inventory and a running scene to put screens on.

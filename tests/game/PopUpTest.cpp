@@ -105,18 +105,6 @@ TEST_F(PopUpTest, EveryExchangeTakesItsPriceGivesItsCountAndRedrawsTheBalance) {
     }
 }
 
-// A catalogue that sells no accelerator: every give of one fails.
-class CoinsOnlyAssets : public store::StoreAssets {
-public:
-    CoinsOnlyAssets() : full(PomkinStoreAssets::create()) { autorelease(); }
-    int getVersion() override { return full->getVersion(); }
-    Array* getCurrencies() override { return full->getCurrencies(); }
-    Array* getGoods() override { return Array::create(); }
-    Array* getCategories() override { return Array::create(); }
-    Array* getNonConsumableItems() override { return Array::create(); }
-    RefPtr<PomkinStoreAssets> full;
-};
-
 TEST_F(PopUpTest, AFailedGivePutsTheCoinsBackAndReportsNoSuccess) {
     inventory()->initialize(new CoinsOnlyAssets());
     setCoins(20);
