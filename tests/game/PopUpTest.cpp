@@ -9,6 +9,7 @@
 #include "engine/events/Input.h"
 #include "engine/scene/Label.h"
 #include "game/OverlayFixture.h"
+#include "framework/UTToastNotification.h"
 #include "game/PKPopUpBase.h"
 
 using namespace engine;
@@ -115,6 +116,7 @@ TEST_F(PopUpTest, AFailedGivePutsTheCoinsBackAndReportsNoSuccess) {
                               "trackEvent accelerator_exchange/solve_15_click/User try to obtain 15 solve accelerator"});
     EXPECT_TRUE(log.containsSubstring("PKGameScene::giveItem"));
     EXPECT_EQ(coinLabel(popup), "20  PK");
+    EXPECT_EQ(UTToastNotification::getInstance()->getLabels().size(), 1u);  // the player is told
 }
 
 TEST_F(PopUpTest, CloseButtonAndBackKeyCloseThroughTheParent) {
@@ -229,6 +231,7 @@ TEST_F(UnlockTest, AFailedPurchaseKeepsThePopUpAndTheCoins) {
     EXPECT_EQ(balance("level_two"), 0);
     EXPECT_EQ(popup->getParent(), parent);
     EXPECT_TRUE(log.containsSubstring("PKLevelSelectScene::buyItem"));
+    EXPECT_EQ(UTToastNotification::getInstance()->getLabels().size(), 1u);
 }
 
 TEST_F(UnlockTest, LevelOneOrAnotherParentBuysNothing) {
