@@ -4,13 +4,18 @@
 #include "engine/scene/Node.h"
 #include "scenefile/NodeLoaderLibrary.h"
 
-engine::Node* readSceneFileInto(engine::Node* owner, const char* file, int zOrder,
-                                engine::RefPtr<scenefile::ScnReader>& reader) {
+engine::Node* readSceneFile(engine::Ref* owner, const char* file, engine::RefPtr<scenefile::ScnReader>& reader) {
     auto* fresh = new scenefile::ScnReader(scenefile::NodeLoaderLibrary::newDefaultSENodeLoaderLibrary());
     reader = fresh;
     fresh->release();
     engine::Node* root = reader->readNodeGraphFromFile(file, owner);
     ENGINE_FAIL_IF(!root, nullptr, "could not read the scene file '%s'", file);
-    owner->addChild(root, zOrder);
+    return root;
+}
+
+engine::Node* readSceneFileInto(engine::Node* owner, const char* file, int zOrder,
+                                engine::RefPtr<scenefile::ScnReader>& reader) {
+    engine::Node* root = readSceneFile(owner, file, reader);
+    if (root) owner->addChild(root, zOrder);
     return root;
 }

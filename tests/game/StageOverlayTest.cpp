@@ -101,8 +101,9 @@ TEST_F(StageOverlayTest, TheIntroShowsTheInstructionsOnceAndStartsTheStageFromTh
     EXPECT_EQ(instructions->getLocalZOrder(), PKBeginPhaseScene::kInstructionsZOrder);
     EXPECT_TRUE(game->calls.empty());
 
-    instructions->btnBackCallback(nullptr, 32);
-    frame();
+    tap(Vec2(320, 200));  // the intro's button, under the instructions: swallowed
+    EXPECT_TRUE(game->calls.empty());
+    tap(Vec2(320, 150));  // the instructions' back button starts the stage
     EXPECT_EQ(game->calls, std::vector<std::string>{"resumeGame"});
     EXPECT_EQ(intro.get(), nullptr);
 }
