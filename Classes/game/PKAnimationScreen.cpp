@@ -152,7 +152,8 @@ void PKAnimationScreen::btnShareCallback(Ref*, unsigned int) {
          {"description", "\xC2\xBFHave you played the new Pomkin most challenging game? Now for free!"},
          {"name", "Pomkin"},
          {"link", shareAddress(settings.shareLinkBaseUrl, "share_link_base_url", "/pomkin.html")},
-         {"picture", shareAddress(settings.shareFileBaseUrl, "share_file_base_url", "/img/icon_pomkin.png")}});
+         {"picture",
+          shareAddress(settings.shareFileBaseUrl, "share_file_base_url", "/img/icon_pomkin.png")}});
 }
 
 void PKAnimationScreen::addExchange(const char* sceneFile) {
@@ -160,9 +161,13 @@ void PKAnimationScreen::addExchange(const char* sceneFile) {
     if (PKPopUpBase* popup = PKPopUpBase::create(sceneFile)) addChild(popup, kExchangeZOrder);
 }
 
-void PKAnimationScreen::btnTimeBuyCallback(Ref*, unsigned int) { addExchange("PKAcceleratorTimeExchange.scnb"); }
+void PKAnimationScreen::btnTimeBuyCallback(Ref*, unsigned int) {
+    addExchange("PKAcceleratorTimeExchange.scnb");
+}
 
-void PKAnimationScreen::btnSolveBuyCallback(Ref*, unsigned int) { addExchange("PKAcceleratorSolveExchange.scnb"); }
+void PKAnimationScreen::btnSolveBuyCallback(Ref*, unsigned int) {
+    addExchange("PKAcceleratorSolveExchange.scnb");
+}
 
 void PKAnimationScreen::btnEndLevelNext(Ref*, unsigned int) {
     log("click on end level");
@@ -177,8 +182,8 @@ void PKAnimationScreen::btnEndLevelNext(Ref*, unsigned int) {
 }
 
 void PKAnimationScreen::btnGoToLibrary(Ref*, unsigned int) {
-    WBGoogleAnalyticsFactory::NativeTrackEvent("movie_bonus", "library_click", "Library from Movie Bonus PopUp",
-                                               "0");
+    WBGoogleAnalyticsFactory::NativeTrackEvent("movie_bonus", "library_click",
+                                               "Library from Movie Bonus PopUp", "0");
     if (Scene* library = PKMovieLibraryScene::createScene()) pushScene(library);
 }
 
@@ -192,9 +197,13 @@ void PKAnimationScreen::onTouchEnded(Touch*, Event*) {
     if (skipping) animationFinished(this, 0);
 }
 
-scenefile::SEL_MenuHandler PKAnimationScreen::onResolveScnMenuItemSelector(Ref*, const char*) { return nullptr; }
+scenefile::SEL_MenuHandler PKAnimationScreen::onResolveScnMenuItemSelector(Ref*, const char*) {
+    return nullptr;
+}
 
-scenefile::SEL_CallFuncN PKAnimationScreen::onResolveScnCallFuncSelector(Ref*, const char*) { return nullptr; }
+scenefile::SEL_CallFuncN PKAnimationScreen::onResolveScnCallFuncSelector(Ref*, const char*) {
+    return nullptr;
+}
 
 scenefile::SEL_ControlHandler PKAnimationScreen::onResolveScnControlSelector(Ref* target, const char* name) {
     return resolveButton(kButtons, this, target, name);

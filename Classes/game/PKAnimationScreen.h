@@ -23,7 +23,8 @@ public:
     static constexpr int kExchangeZOrder = 101;
 
     // "" for the animation file or the armature name means no animation.
-    static PKAnimationScreen* create(const char* sceneFile, const char* animationFile, const char* armatureName);
+    static PKAnimationScreen* create(const char* sceneFile, const char* animationFile,
+                                     const char* armatureName);
 
     bool init(const char* sceneFile, const char* animationFile, const char* armatureName);
     void initParams() override;

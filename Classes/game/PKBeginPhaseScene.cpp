@@ -23,11 +23,13 @@ struct IntroFiles {
 
 // Level and stage counted from 1; an unknown pair gets the first intro without animation.
 IntroFiles introFilesOf(int level, int stage) {
-    if (level < 1 || level > kLevels || stage < 1 || stage > kStages) return {"IntroLevel1Stage1.scnb", "", ""};
+    if (level < 1 || level > kLevels || stage < 1 || stage > kStages)
+        return {"IntroLevel1Stage1.scnb", "", ""};
     const std::string ls = std::to_string(level) + "_" + std::to_string(stage);
-    return {"IntroLevel" + std::to_string(level) + "Stage" + std::to_string(stage) + ".scnb",
-            "L" + std::to_string(level) + "/P" + std::to_string(stage) + "/intro/PKAnimation" + ls + ".anim.json",
-            "PKAnimation" + ls};
+    return {
+        "IntroLevel" + std::to_string(level) + "Stage" + std::to_string(stage) + ".scnb",
+        "L" + std::to_string(level) + "/P" + std::to_string(stage) + "/intro/PKAnimation" + ls + ".anim.json",
+        "PKAnimation" + ls};
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ void PKEndLevelScene::btnReplayCallback(Ref*, unsigned int) { popLastScene(); }
 
 void PKEndLevelScene::btnShareCallback(Ref*, unsigned int) {}
 
-scenefile::SEL_MenuHandler PKEndLevelScene::onResolveScnMenuItemSelector(Ref*, const char*) { return nullptr; }
+scenefile::SEL_MenuHandler PKEndLevelScene::onResolveScnMenuItemSelector(Ref*, const char*) {
+    return nullptr;
+}
 
 scenefile::SEL_CallFuncN PKEndLevelScene::onResolveScnCallFuncSelector(Ref*, const char*) { return nullptr; }
 

@@ -50,8 +50,8 @@ bool PKLevelLoadingScene::init() {
 
 bool PKLevelLoadingScene::setupViews() {
     RVLoadScene::setupViews();
-    loadingOverlay = PKAnimationScreen::create("PKLoading.scnb", "common/loading/PKLoadingAnimation.anim.json",
-                                               "PKLoadingAnimation");
+    loadingOverlay = PKAnimationScreen::create(
+        "PKLoading.scnb", "common/loading/PKLoadingAnimation.anim.json", "PKLoadingAnimation");
     ENGINE_FAIL_IF(!loadingOverlay, true, "PKLevelLoadingScene: no loading overlay");
     const Size visible = RVVisibleRect::getVisibleRect().size;
     loadingOverlay->setAnimationPosition(Vec2(visible.width / 2, 0.6f * visible.height));

@@ -24,7 +24,9 @@ const PKButtonHandler kButtons[] = {
     {"btnBackCallback", scn_control_selector(PKPauseScreen::btnBackCallback)},
 };
 
-void pauseEvent(const char* label) { WBGoogleAnalyticsFactory::NativeTrackEvent("pause_button", "click", label, "0"); }
+void pauseEvent(const char* label) {
+    WBGoogleAnalyticsFactory::NativeTrackEvent("pause_button", "click", label, "0");
+}
 
 }  // namespace
 

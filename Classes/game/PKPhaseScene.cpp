@@ -25,7 +25,8 @@ void PKPhaseScene::gotoNextPhase() {
 }
 
 void PKPhaseScene::fireEndLevelAnimation(Ref* sender, unsigned int controlEvent) {
-    if (PKGameScene* game = gameScene("level-clear animation")) game->fireEndLevelAnimation(sender, controlEvent);
+    if (PKGameScene* game = gameScene("level-clear animation"))
+        game->fireEndLevelAnimation(sender, controlEvent);
 }
 
 void PKPhaseScene::gotoEndLevel() {
@@ -51,7 +52,8 @@ void PKPhaseScene::onKeyReleased(EventKeyboard::KeyCode code, Event* event) {
     RVBaseScene::onKeyReleased(code, event);
 }
 
-void PKPhaseScene::showAnimationScreen(const char* sceneFile, const char* animationFile, const char* armatureName) {
+void PKPhaseScene::showAnimationScreen(const char* sceneFile, const char* animationFile,
+                                       const char* armatureName) {
     animationScreen = PKAnimationScreen::create(sceneFile, animationFile, armatureName);
     ENGINE_FAIL_IF(!animationScreen, , "PKPhaseScene: no animation screen for %s", sceneFile);
     addChild(animationScreen, kAnimationScreenZOrder);

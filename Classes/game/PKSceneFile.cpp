@@ -4,7 +4,8 @@
 #include "engine/scene/Node.h"
 #include "scenefile/NodeLoaderLibrary.h"
 
-engine::Node* readSceneFile(engine::Ref* owner, const char* file, engine::RefPtr<scenefile::ScnReader>& reader) {
+engine::Node* readSceneFile(engine::Ref* owner, const char* file,
+                            engine::RefPtr<scenefile::ScnReader>& reader) {
     auto* fresh = new scenefile::ScnReader(scenefile::NodeLoaderLibrary::newDefaultSENodeLoaderLibrary());
     reader = fresh;
     fresh->release();

@@ -14,7 +14,8 @@ class Node;
 // Reads a scene file with `owner` as owner (it receives the file's buttons and members) through a
 // new reader over a new default registry, kept in `reader`. Answers the root, not yet added
 // anywhere, or null with a log line naming the file.
-engine::Node* readSceneFile(engine::Ref* owner, const char* file, engine::RefPtr<scenefile::ScnReader>& reader);
+engine::Node* readSceneFile(engine::Ref* owner, const char* file,
+                            engine::RefPtr<scenefile::ScnReader>& reader);
 
 // Reads a scene file into an overlay: a new reader over a new default registry, the overlay as
 // owner (it receives the file's buttons and members), the root added at `zOrder`. The reader is

@@ -64,11 +64,16 @@ void PKInstructionsScreen::btnBackCallback(Ref*, unsigned int) {
     removeFromParent();
 }
 
-scenefile::SEL_MenuHandler PKInstructionsScreen::onResolveScnMenuItemSelector(Ref*, const char*) { return nullptr; }
+scenefile::SEL_MenuHandler PKInstructionsScreen::onResolveScnMenuItemSelector(Ref*, const char*) {
+    return nullptr;
+}
 
-scenefile::SEL_CallFuncN PKInstructionsScreen::onResolveScnCallFuncSelector(Ref*, const char*) { return nullptr; }
+scenefile::SEL_CallFuncN PKInstructionsScreen::onResolveScnCallFuncSelector(Ref*, const char*) {
+    return nullptr;
+}
 
-scenefile::SEL_ControlHandler PKInstructionsScreen::onResolveScnControlSelector(Ref* target, const char* name) {
+scenefile::SEL_ControlHandler PKInstructionsScreen::onResolveScnControlSelector(Ref* target,
+                                                                                const char* name) {
     return resolveButton(kButtons, this, target, name);
 }
 

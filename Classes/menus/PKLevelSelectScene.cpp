@@ -2,4 +2,6 @@
 
 #include "engine/base/Log.h"
 
-void PKLevelSelectScene::dismissPopupAfterLevelUnlocked(int level) { engine::log("level %d unlocked", level); }
+void PKLevelSelectScene::dismissPopupAfterLevelUnlocked(int level) {
+    engine::log("level %d unlocked", level);
+}

@@ -78,7 +78,8 @@ scenefile::SEL_CallFuncN PKStageInstructionsScreen::onResolveScnCallFuncSelector
     return nullptr;
 }
 
-scenefile::SEL_ControlHandler PKStageInstructionsScreen::onResolveScnControlSelector(Ref* target, const char* name) {
+scenefile::SEL_ControlHandler PKStageInstructionsScreen::onResolveScnControlSelector(Ref* target,
+                                                                                     const char* name) {
     return resolveButton(kButtons, this, target, name);
 }
 

@@ -45,7 +45,8 @@ TEST_F(SlideMenuTest, CreateTagsAndLaysOutThePagesAndShowsTheFirst) {
     struct Case {
         SlideType type;
         Vec2 secondPage;
-    } cases[] = {{SLIDE_HORIZONTAL, Vec2(640, 0)}, {SLIDE_VERTICAL, Vec2(0, -1136)}, {SLIDE_STATIC, Vec2(640, 0)}};
+    } cases[] = {
+        {SLIDE_HORIZONTAL, Vec2(640, 0)}, {SLIDE_VERTICAL, Vec2(0, -1136)}, {SLIDE_STATIC, Vec2(640, 0)}};
     for (const auto& c : cases) {
         RVSlideMenu* menu = show(c.type);
         EXPECT_EQ(menu->getNumberOfPages(), 3);

@@ -9,8 +9,8 @@
 #include "game/OverlayFixture.h"
 #include "game/PKAnimationScreen.h"
 #include "game/PKEndLevelScene.h"
-#include "scenefile/NodeLoaderLibrary.h"
 #include "menus/PKMovieLibraryScene.h"
+#include "scenefile/NodeLoaderLibrary.h"
 
 using namespace engine;
 
@@ -107,8 +107,8 @@ TEST_F(EndOfLevelTest, TheBonusPopUpLeadsToTheLibraryAndBack) {
     PKAnimationScreen* bonus = firstChild<PKAnimationScreen>(game);
     messages();
     tap(Vec2(320, 380));  // "btnGoToLibrary"
-    EXPECT_EQ(messages(),
-              std::vector<std::string>{"trackEvent movie_bonus/library_click/Library from Movie Bonus PopUp"});
+    EXPECT_EQ(messages(), std::vector<std::string>{
+                              "trackEvent movie_bonus/library_click/Library from Movie Bonus PopUp"});
     frames(40);
     ASSERT_EQ(director()->getSceneCount(), 3u);
     EXPECT_NE(firstChild<PKMovieLibraryScene>(director()->getRunningScene()), nullptr);

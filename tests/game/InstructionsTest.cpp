@@ -48,7 +48,8 @@ TEST_F(InstructionsTest, StagePageButtonsOnlyClickAndAnUnknownKindPopsTheGame) {
     effects();
     tap(kNext);
     tap(kPrev);
-    EXPECT_EQ(effects(), (std::vector<std::string>{"audio/pastilla_button.mp3", "audio/pastilla_button.mp3"}));
+    EXPECT_EQ(effects(),
+              (std::vector<std::string>{"audio/pastilla_button.mp3", "audio/pastilla_button.mp3"}));
     EXPECT_EQ(screen->getPagesContainer()->getChildrenCount(), 1);
     tap(kBack);  // not over a stage intro: nothing but the click and a log line
     EXPECT_TRUE(log.contains("PKStageInstructionsScreen: not over a stage intro"));
@@ -70,7 +71,8 @@ TEST_F(InstructionsTest, TheGeneralPagesGoToFixedPagesAndBackClosesThroughThePar
     scene->addChild(settings);
     PKInstructionsScreen* screen = PKInstructionsScreen::create();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(messages(), std::vector<std::string>{"trackEvent screen/settings/User opened instructions screen"});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"trackEvent screen/settings/User opened instructions screen"});
     RVSlideMenu* pages = screen->getPages();
     ASSERT_NE(pages, nullptr);
     EXPECT_EQ(pages->getNumberOfPages(), 2);

@@ -44,11 +44,20 @@ TEST_F(PauseScreenTest, EachButtonPlaysItsSoundActsThenReports) {
         bool staysOpen;
         std::vector<std::string> sent;
     } cases[] = {
-        {900, "audio/pastilla_button.mp3", {"popupDismissed"}, false,
+        {900,
+         "audio/pastilla_button.mp3",
+         {"popupDismissed"},
+         false,
          {"trackEvent pause_button/click/Resume pressed from pause menu"}},
-        {780, "audio/pastilla_button.mp3", {"playAgain"}, false,
+        {780,
+         "audio/pastilla_button.mp3",
+         {"playAgain"},
+         false,
          {"trackEvent pause_button/click/Replay pressed from pause menu"}},
-        {540, "audio/pastilla_button.mp3", {}, true,
+        {540,
+         "audio/pastilla_button.mp3",
+         {},
+         true,
          {"doFacebookLogin", "trackEvent pause_button/click/Facebook Request pressed from pause menu"}},
         {420, "audio/circle_button.mp3", {"popupDismissed"}, false, {}},
     };
@@ -74,7 +83,8 @@ TEST_F(PauseScreenTest, HomeLeavesTheStageWithTheOverlayStillShown) {
     RefPtr<PKPauseScreen> keep = overlay;
     press(Vec2(320, 660));  // "btnHomeCallback"
     EXPECT_EQ(overlay->getParent(), game);
-    EXPECT_EQ(messages(), std::vector<std::string>{"trackEvent pause_button/click/Home pressed from pause menu"});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"trackEvent pause_button/click/Home pressed from pause menu"});
     frame();
     EXPECT_EQ(director()->getRunningScene(), scene);
     EXPECT_TRUE(game->calls.empty());

@@ -8,8 +8,8 @@
 #include "engine/events/EventListener.h"
 #include "engine/events/Input.h"
 #include "engine/scene/Label.h"
-#include "game/OverlayFixture.h"
 #include "framework/UTToastNotification.h"
+#include "game/OverlayFixture.h"
 #include "game/PKPopUpBase.h"
 
 using namespace engine;
@@ -55,16 +55,16 @@ struct ExchangeRow {
 };
 
 const ExchangeRow kRows[] = {
-    {"PKAcceleratorTimeExchange", &PKPopUpBase::btnExchange1TimeCallback, 880, 1, "accelerator_time", 1, "time_1_click",
-     "1", "extra time"},
-    {"PKAcceleratorTimeExchange", &PKPopUpBase::btnExchange5TimeCallback, 760, 5, "accelerator_time", 6, "time_5_click",
-     "5", "extra time"},
+    {"PKAcceleratorTimeExchange", &PKPopUpBase::btnExchange1TimeCallback, 880, 1, "accelerator_time", 1,
+     "time_1_click", "1", "extra time"},
+    {"PKAcceleratorTimeExchange", &PKPopUpBase::btnExchange5TimeCallback, 760, 5, "accelerator_time", 6,
+     "time_5_click", "5", "extra time"},
     {"PKAcceleratorTimeExchange", &PKPopUpBase::btnExchange10TimeCallback, 640, 10, "accelerator_time", 12,
      "time_10_click", "10", "extra time"},
     {"PKAcceleratorTimeExchange", &PKPopUpBase::btnExchange15TimeCallback, 520, 15, "accelerator_time", 18,
      "time_15_click", "15", "extra time"},
-    {"PKAcceleratorSolveExchange", &PKPopUpBase::btnExchange1Callback, 880, 3, "accelerator_solve", 1, "solve_1_click",
-     "1", "solve"},
+    {"PKAcceleratorSolveExchange", &PKPopUpBase::btnExchange1Callback, 880, 3, "accelerator_solve", 1,
+     "solve_1_click", "1", "solve"},
     {"PKAcceleratorSolveExchange", &PKPopUpBase::btnExchange15Callback, 760, 15, "accelerator_solve", 6,
      "solve_15_click", "15", "solve"},
     {"PKAcceleratorSolveExchange", &PKPopUpBase::btnExchange30Callback, 640, 30, "accelerator_solve", 14,
@@ -84,8 +84,8 @@ TEST_F(PopUpTest, EveryExchangeTakesItsPriceGivesItsCountAndRedrawsTheBalance) {
         tap(Vec2(320, row.buttonY));
         const std::string attempt = std::string("trackEvent accelerator_exchange/") + row.action +
                                     "/User try to obtain " + row.number + " " + row.kind + " accelerator";
-        const std::string success = std::string("trackEvent accelerator_exchange/") + row.action + "/User obtain " +
-                                    row.number + " " + row.kind + " accelerators";
+        const std::string success = std::string("trackEvent accelerator_exchange/") + row.action +
+                                    "/User obtain " + row.number + " " + row.kind + " accelerators";
         EXPECT_EQ(messages(), (std::vector<std::string>{attempt, success}));
         EXPECT_EQ(effects(), std::vector<std::string>{"audio/pastilla_button.mp3"});
         EXPECT_EQ(balance("pomkin_coins"), 2);
@@ -112,8 +112,9 @@ TEST_F(PopUpTest, AFailedGivePutsTheCoinsBackAndReportsNoSuccess) {
     PKPopUpBase* popup = open("PKAcceleratorSolveExchange");
     popup->btnExchange15Callback(nullptr, 32);
     EXPECT_EQ(balance("pomkin_coins"), 20);
-    EXPECT_EQ(messages(), std::vector<std::string>{
-                              "trackEvent accelerator_exchange/solve_15_click/User try to obtain 15 solve accelerator"});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{
+                  "trackEvent accelerator_exchange/solve_15_click/User try to obtain 15 solve accelerator"});
     EXPECT_TRUE(log.containsSubstring("PKGameScene::giveItem"));
     EXPECT_EQ(coinLabel(popup), "20  PK");
     EXPECT_EQ(UTToastNotification::getInstance()->getLabels().size(), 1u);  // the player is told

@@ -127,8 +127,9 @@ TEST_F(StageOverlayTest, TheClearOverlayMovesOnThenLeavesTheNextFrame) {
         if (c.levelClearScreens) {
             // The music stops before the level-clear sound.
             const auto& journal = AudioEngine::getInstance()->getJournal();
-            auto stop = std::find_if(journal.begin(), journal.end(),
-                                     [](const std::string& l) { return l.rfind("stopBackgroundMusic", 0) == 0; });
+            auto stop = std::find_if(journal.begin(), journal.end(), [](const std::string& l) {
+                return l.rfind("stopBackgroundMusic", 0) == 0;
+            });
             auto sound = std::find_if(journal.begin(), journal.end(), [](const std::string& l) {
                 return l.find("audio/music/end_level.mp3") != std::string::npos;
             });
@@ -258,7 +259,8 @@ TEST_F(StageOverlayTest, ParentsOfAnotherKindGetALogLineAndNothingMore) {
     EXPECT_TRUE(screen->isFinished());
     EXPECT_EQ(screen->getParent(), other);
     screen->btnEndLevelNext(nullptr, 32);
-    EXPECT_TRUE(log.contains("PKAnimationScreen: end of level, and not over a stage overlay or a game scene"));
+    EXPECT_TRUE(
+        log.contains("PKAnimationScreen: end of level, and not over a stage overlay or a game scene"));
     EXPECT_EQ(screen->getParent(), nullptr);
 }
 
@@ -305,7 +307,8 @@ TEST_F(StageOverlayTest, TheShareDialogAlwaysCarriesAllFiveKeys) {
     for (const auto& c : cases) {
         if (*c.settings)
             FileUtils::getInstance()->writeStringToFile(
-                std::string("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>") + c.settings + "</dict></plist>",
+                std::string("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>") + c.settings +
+                    "</dict></plist>",
                 writablePath() + "backend_settings.plist");
         log.clear();
         PKEndPhaseScene* clear = show<PKEndPhaseScene>();
@@ -317,7 +320,8 @@ TEST_F(StageOverlayTest, TheShareDialogAlwaysCarriesAllFiveKeys) {
         for (const auto& p : m.params) keys.push_back(p.first);
         EXPECT_EQ(keys, (std::vector<std::string>{"caption", "description", "name", "link", "picture"}));
         EXPECT_EQ(m.param("caption"), "Pomkin Velmora's Vudidizer");
-        EXPECT_EQ(m.param("description"), "\xC2\xBFHave you played the new Pomkin most challenging game? Now for free!");
+        EXPECT_EQ(m.param("description"),
+                  "\xC2\xBFHave you played the new Pomkin most challenging game? Now for free!");
         EXPECT_EQ(m.param("name"), "Pomkin");
         EXPECT_EQ(m.param("link"), c.link);
         EXPECT_EQ(m.param("picture"), c.picture);

@@ -83,15 +83,17 @@ TEST_F(ArmatureTest, PlayWithIndexRunsForTheDataDurationAndLoopsAsTheDataSays) {
     advance(0.1f);
     EXPECT_FALSE(armature->getAnimation()->isPlaying());
     EXPECT_TRUE(armature->getAnimation()->isComplete());
-    EXPECT_EQ(events, (std::vector<MovementEventType>{MovementEventType::START, MovementEventType::COMPLETE}));
+    EXPECT_EQ(events,
+              (std::vector<MovementEventType>{MovementEventType::START, MovementEventType::COMPLETE}));
 
     events.clear();
     ASSERT_TRUE(armature->getAnimation()->play("idle"));
     advance(2.5f);
     EXPECT_TRUE(armature->getAnimation()->isPlaying());
     EXPECT_EQ(armature->getAnimation()->getCurrentMovementID(), "idle");
-    EXPECT_EQ(events, (std::vector<MovementEventType>{MovementEventType::START, MovementEventType::LOOP_COMPLETE,
-                                                      MovementEventType::LOOP_COMPLETE}));
+    EXPECT_EQ(events,
+              (std::vector<MovementEventType>{MovementEventType::START, MovementEventType::LOOP_COMPLETE,
+                                              MovementEventType::LOOP_COMPLETE}));
     EXPECT_FALSE(armature->getAnimation()->playWithIndex(2));
     EXPECT_TRUE(log.contains("Armature Once has no animation 2"));
 }

@@ -62,8 +62,8 @@ bool ArmatureDataManager::parse(const std::string& file, const std::string& text
     const json_t* item;
     json_array_foreach(armatures, i, item) {
         ArmatureData data;
-        ENGINE_FAIL_IF(!parseArmature(item, data), false, "Armature: %s: armature %zu is malformed", file.c_str(),
-                       i);
+        ENGINE_FAIL_IF(!parseArmature(item, data), false, "Armature: %s: armature %zu is malformed",
+                       file.c_str(), i);
         out.push_back(std::move(data));
     }
     return true;

@@ -18,8 +18,8 @@ void VideoPlayer::play() {
 void VideoPlayer::stop() { _playing = false; }
 
 void VideoPlayer::onPlayEvent(int event) {
-    ENGINE_FAIL_IF(event < 0 || event > static_cast<int>(EventType::COMPLETED), , "VideoPlayer: unknown event %d",
-                   event);
+    ENGINE_FAIL_IF(event < 0 || event > static_cast<int>(EventType::COMPLETED), ,
+                   "VideoPlayer: unknown event %d", event);
     auto type = static_cast<EventType>(event);
     _playing = type == EventType::PLAYING;
     // The listener may remove this node from its parent.
