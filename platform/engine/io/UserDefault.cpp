@@ -1,7 +1,6 @@
 #include "engine/io/UserDefault.h"
 
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/ResetHooks.h"
@@ -30,12 +29,13 @@ void UserDefault::ensureLoaded() {
     _loaded = true;
     _values.clear();
     std::string path = getFilePath();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;  // a first start has no settings yet
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A first start has no settings yet; anything but a readable file is logged and read as none.
+    std::vector<unsigned char> data = readRegularFile(path);
+    if (data.empty()) return;
     Value v;
     std::string error;
-    if (!parsePropertyList(text.data(), text.size(), v, error) || v.getType() != Value::Type::MAP) {
+    if (!parsePropertyList(reinterpret_cast<const char*>(data.data()), data.size(), v, error) ||
+        v.getType() != Value::Type::MAP) {
         log("UserDefault: ignoring unreadable settings file %s: %s", path.c_str(),
             error.empty() ? "not a dictionary" : error.c_str());
         return;

@@ -1,10 +1,9 @@
 #include "engine/scene/Texture2D.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/base/Director.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine {
 
@@ -67,14 +66,8 @@ bool Texture2D::readImageSize(const unsigned char* data, size_t size, int* width
     return pngSize(data, size, width, height) || jpegSize(data, size, width, height);
 }
 
-std::vector<unsigned char> Texture2D::readFile(const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) return {};
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 bool Texture2D::initWithImageFile(const std::string& fullPath) {
-    return initWithImageData(readFile(fullPath), fullPath);
+    return initWithImageData(readRegularFile(fullPath), fullPath);
 }
 
 bool Texture2D::initWithImageData(const std::vector<unsigned char>& data, const std::string& fullPath) {
