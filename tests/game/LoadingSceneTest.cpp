@@ -145,6 +145,18 @@ TEST_F(LoadingSceneTest, CachedImagesStillWaitAndSlowLoadsLeaveAtTheLastCompleti
     EXPECT_EQ(runningGameScene(), "PKGamePatternScene");
 }
 
+TEST_F(LoadingSceneTest, AfterAMinuteTheClockStopsAndTheLastCompletionLeavesAtOnce) {
+    select(1, 1);
+    TextureCache::getInstance()->setAsyncLatencyFramesForTests(3720);  // 62 s
+    RefPtr<PKLevelLoadingScene> loading = push();
+    const float took = runUntilLeft(director()->getRunningScene(), 70);
+    EXPECT_GT(took, 61.9f);
+    EXPECT_LT(took, 62.1f);
+    EXPECT_GT(loading->getElapsed(), 60.0f);
+    EXPECT_LT(loading->getElapsed(), 60.1f);
+    EXPECT_EQ(runningGameScene(), "PKGamePatternScene");
+}
+
 TEST_F(LoadingSceneTest, AnUnknownKindPopsBackToLevelSelection) {
     // A stored configuration whose first stage has kind 4.
     auto* files = FileUtils::getInstance();
