@@ -1,5 +1,6 @@
 #include "game/PKEndLevelScene.h"
 
+#include "engine/base/Macros.h"
 #include "engine/base/RefPtr.h"
 #include "game/PKEndLevelSceneLoader.h"
 #include "game/PKSceneFile.h"
@@ -22,9 +23,7 @@ const PKButtonHandler kButtons[] = {
 Scene* PKEndLevelScene::createScene() {
     auto* library = scenefile::NodeLoaderLibrary::getInstance();
     library->registerNodeLoader("PKEndLevelScene", PKEndLevelSceneLoader::loader());
-    auto* fresh = new scenefile::ScnReader(library);
-    RefPtr<scenefile::ScnReader> reader = fresh;
-    fresh->release();
+    RefPtr<scenefile::ScnReader> reader = finishCreate(new scenefile::ScnReader(library), true);
     return reader->createSceneWithNodeGraphFromFile("PKEndLevelScene.scnb");
 }
 

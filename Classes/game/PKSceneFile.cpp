@@ -1,14 +1,14 @@
 #include "game/PKSceneFile.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Macros.h"
 #include "engine/scene/Node.h"
 #include "scenefile/NodeLoaderLibrary.h"
 
 engine::Node* readSceneFile(engine::Ref* owner, const char* file,
                             engine::RefPtr<scenefile::ScnReader>& reader) {
-    auto* fresh = new scenefile::ScnReader(scenefile::NodeLoaderLibrary::newDefaultSENodeLoaderLibrary());
-    reader = fresh;
-    fresh->release();
+    reader = engine::finishCreate(
+        new scenefile::ScnReader(scenefile::NodeLoaderLibrary::newDefaultSENodeLoaderLibrary()), true);
     engine::Node* root = reader->readNodeGraphFromFile(file, owner);
     ENGINE_FAIL_IF(!root, nullptr, "could not read the scene file '%s'", file);
     return root;

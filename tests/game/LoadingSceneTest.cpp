@@ -18,7 +18,7 @@ class LoadingSceneTest : public OverlayFixture {
 protected:
     void SetUp() override {
         OverlayFixture::SetUp();
-        TextureCache::getInstance()->setAsyncLatencyFramesForTests(1);
+        TextureCache::getInstance()->setAsyncLatencyFrames(1);
     }
     PKLevelLoadingScene* push() {
         Scene* loadingScene = PKLevelLoadingScene::createScene();
@@ -137,7 +137,7 @@ TEST_F(LoadingSceneTest, CachedImagesStillWaitAndSlowLoadsLeaveAtTheLastCompleti
     frame();
 
     TextureCache::getInstance()->removeAllTextures();
-    TextureCache::getInstance()->setAsyncLatencyFramesForTests(300);  // 5 s at 60 frames a second
+    TextureCache::getInstance()->setAsyncLatencyFrames(300);  // 5 s at 60 frames a second
     push();
     const float slow = runUntilLeft(director()->getRunningScene());
     EXPECT_GT(slow, 4.95f);
@@ -147,7 +147,7 @@ TEST_F(LoadingSceneTest, CachedImagesStillWaitAndSlowLoadsLeaveAtTheLastCompleti
 
 TEST_F(LoadingSceneTest, AfterAMinuteTheClockStopsAndTheLastCompletionLeavesAtOnce) {
     select(1, 1);
-    TextureCache::getInstance()->setAsyncLatencyFramesForTests(3720);  // 62 s
+    TextureCache::getInstance()->setAsyncLatencyFrames(3720);  // 62 s
     RefPtr<PKLevelLoadingScene> loading = push();
     const float took = runUntilLeft(director()->getRunningScene(), 70);
     EXPECT_GT(took, 61.9f);
@@ -178,7 +178,7 @@ TEST_F(LoadingSceneTest, AnUnknownKindPopsBackToLevelSelection) {
 
 TEST_F(LoadingSceneTest, ALoadingSceneFreedBeforeItsImagesArriveGetsNoCallback) {
     select(1, 1);
-    TextureCache::getInstance()->setAsyncLatencyFramesForTests(10);
+    TextureCache::getInstance()->setAsyncLatencyFrames(10);
     PKLevelLoadingScene::create();
     frame();  // the end-of-frame pool frees it
     log.clear();

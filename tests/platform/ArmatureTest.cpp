@@ -44,7 +44,7 @@ protected:
 
 TEST_F(ArmatureTest, CreateAnswersNullUntilAFileNamesTheArmature) {
     EXPECT_EQ(Armature::create("Once"), nullptr);
-    EXPECT_TRUE(log.contains("Armature: no armature named 'Once'"));
+    EXPECT_TRUE(log.contains("Armature::create: no armature named 'Once'"));
     ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo("hero.anim.json"));
     EXPECT_NE(Armature::create("Once"), nullptr);
     EXPECT_EQ(Armature::create("Nobody"), nullptr);
@@ -57,9 +57,11 @@ TEST_F(ArmatureTest, BadFilesLogTheirNameAndRegisterNothing) {
         const char* file;
         const char* logged;
     } cases[] = {
-        {"absent.anim.json", "Armature: no animation file 'absent.anim.json'"},
-        {"broken.anim.json", "Armature: broken.anim.json: line"},
-        {"shapeless.anim.json", "Armature: shapeless.anim.json: armature 0 is malformed"},
+        {"absent.anim.json",
+         "ArmatureDataManager::addArmatureFileInfo: no animation file 'absent.anim.json'"},
+        {"broken.anim.json", "ArmatureDataManager::addArmatureFileInfo: broken.anim.json: line"},
+        {"shapeless.anim.json",
+         "ArmatureDataManager::addArmatureFileInfo: shapeless.anim.json: armature 0 is malformed"},
     };
     for (const auto& c : cases) {
         log.clear();
@@ -95,7 +97,7 @@ TEST_F(ArmatureTest, PlayWithIndexRunsForTheDataDurationAndLoopsAsTheDataSays) {
               (std::vector<MovementEventType>{MovementEventType::START, MovementEventType::LOOP_COMPLETE,
                                               MovementEventType::LOOP_COMPLETE}));
     EXPECT_FALSE(armature->getAnimation()->playWithIndex(2));
-    EXPECT_TRUE(log.contains("Armature Once has no animation 2"));
+    EXPECT_TRUE(log.contains("ArmatureAnimation::playWithIndex: Once has no animation 2"));
 }
 
 TEST_F(ArmatureTest, PositionAndScaleAreTheNodes) {

@@ -39,7 +39,7 @@ TEST_F(VideoPlayerTest, KeepsWhatItWasAskedAndPlaysOnlyWithAFile) {
     ASSERT_NE(player, nullptr);
     player->play();
     EXPECT_FALSE(player->isPlaying());
-    EXPECT_TRUE(log.contains("VideoPlayer: no file to play"));
+    EXPECT_TRUE(log.contains("VideoPlayer::play: no file to play"));
 
     player->setFileName("videos/video_1.mp4");
     player->setKeepAspectRatioEnabled(true);
@@ -73,7 +73,7 @@ TEST_F(VideoPlayerTest, FiredEventsReachTheListenerAndSetThePlayingState) {
     EXPECT_EQ(seen.back(), VideoPlayer::EventType::COMPLETED);
     player->onPlayEvent(4);
     EXPECT_EQ(seen.size(), 5u);
-    EXPECT_TRUE(log.contains("VideoPlayer: unknown event 4"));
+    EXPECT_TRUE(log.contains("VideoPlayer::onPlayEvent: unknown event 4"));
 }
 
 }  // namespace

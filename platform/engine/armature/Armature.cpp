@@ -11,7 +11,7 @@ Armature* Armature::create(const std::string& name) {
 
 bool Armature::init(const std::string& name) {
     const ArmatureData* data = ArmatureDataManager::getInstance()->getArmatureData(name);
-    ENGINE_FAIL_IF(!data, false, "Armature: no armature named '%s'", name.c_str());
+    ENGINE_FAIL_IF(!data, false, "Armature::create: no armature named '%s'", name.c_str());
     if (!Node::init()) return false;
     _name = name;
     _animation = std::make_unique<ArmatureAnimation>(this, data);

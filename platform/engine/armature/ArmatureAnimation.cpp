@@ -6,8 +6,8 @@
 namespace engine {
 
 bool ArmatureAnimation::playWithIndex(int index) {
-    ENGINE_FAIL_IF(index < 0 || index >= getMovementCount(), false, "Armature %s has no animation %d",
-                   _data->name.c_str(), index);
+    ENGINE_FAIL_IF(index < 0 || index >= getMovementCount(), false,
+                   "ArmatureAnimation::playWithIndex: %s has no animation %d", _data->name.c_str(), index);
     _index = index;
     _time = 0;
     _playing = true;
@@ -19,7 +19,7 @@ bool ArmatureAnimation::playWithIndex(int index) {
 bool ArmatureAnimation::play(const std::string& name) {
     for (int i = 0; i < getMovementCount(); ++i)
         if (_data->animations[i].name == name) return playWithIndex(i);
-    log("Armature %s has no animation '%s'", _data->name.c_str(), name.c_str());
+    log("ArmatureAnimation::play: %s has no animation '%s'", _data->name.c_str(), name.c_str());
     return false;
 }
 

@@ -4,15 +4,13 @@
 
 #include <memory>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
 
 namespace {
-
-ArmatureDataManager* s_manager = nullptr;
 
 struct JsonDeleter {
     void operator()(json_t* json) const { json_decref(json); }
@@ -48,21 +46,24 @@ bool parseArmature(const json_t* item, ArmatureData& out) {
 }  // namespace
 
 ArmatureDataManager* ArmatureDataManager::getInstance() {
-    return sharedInstance(s_manager, "ArmatureDataManager", [] { return new ArmatureDataManager(); });
+    return sharedInstance<PlatformInstances, ArmatureDataManager>([] { return new ArmatureDataManager(); });
 }
 
 bool ArmatureDataManager::parse(const std::string& file, const std::string& text,
                                 std::vector<ArmatureData>& out) const {
     json_error_t error;
     std::unique_ptr<json_t, JsonDeleter> doc(json_loadb(text.data(), text.size(), 0, &error));
-    ENGINE_FAIL_IF(!doc, false, "Armature: %s: line %d: %s", file.c_str(), error.line, error.text);
+    ENGINE_FAIL_IF(!doc, false, "ArmatureDataManager::addArmatureFileInfo: %s: line %d: %s", file.c_str(),
+                   error.line, error.text);
     const json_t* armatures = json_object_get(doc.get(), "armatures");
-    ENGINE_FAIL_IF(!json_is_array(armatures), false, "Armature: %s has no armature list", file.c_str());
+    ENGINE_FAIL_IF(!json_is_array(armatures), false,
+                   "ArmatureDataManager::addArmatureFileInfo: %s has no armature list", file.c_str());
     size_t i;
     const json_t* item;
     json_array_foreach(armatures, i, item) {
         ArmatureData data;
-        ENGINE_FAIL_IF(!parseArmature(item, data), false, "Armature: %s: armature %zu is malformed",
+        ENGINE_FAIL_IF(!parseArmature(item, data), false,
+                       "ArmatureDataManager::addArmatureFileInfo: %s: armature %zu is malformed",
                        file.c_str(), i);
         out.push_back(std::move(data));
     }
@@ -72,7 +73,8 @@ bool ArmatureDataManager::parse(const std::string& file, const std::string& text
 bool ArmatureDataManager::addArmatureFileInfo(const std::string& file) {
     if (isFileRegistered(file)) return true;
     FileUtils* files = FileUtils::getInstance();
-    ENGINE_FAIL_IF(!files->isFileExist(file), false, "Armature: no animation file '%s'", file.c_str());
+    ENGINE_FAIL_IF(!files->isFileExist(file), false,
+                   "ArmatureDataManager::addArmatureFileInfo: no animation file '%s'", file.c_str());
     std::vector<ArmatureData> read;
     if (!parse(file, files->getStringFromFile(file), read)) return false;
     for (auto& data : read) _armatures[data.name] = std::move(data);

@@ -10,7 +10,7 @@ VideoPlayer* VideoPlayer::create() {
 }
 
 void VideoPlayer::play() {
-    ENGINE_FAIL_IF(_fileName.empty(), , "VideoPlayer: no file to play");
+    ENGINE_FAIL_IF(_fileName.empty(), , "VideoPlayer::play: no file to play");
     _playing = true;
     ++_playCount;
 }
@@ -19,7 +19,7 @@ void VideoPlayer::stop() { _playing = false; }
 
 void VideoPlayer::onPlayEvent(int event) {
     ENGINE_FAIL_IF(event < 0 || event > static_cast<int>(EventType::COMPLETED), ,
-                   "VideoPlayer: unknown event %d", event);
+                   "VideoPlayer::onPlayEvent: unknown event %d", event);
     auto type = static_cast<EventType>(event);
     _playing = type == EventType::PLAYING;
     // The listener may remove this node from its parent.
