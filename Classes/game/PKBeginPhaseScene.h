@@ -3,10 +3,15 @@
 #include "engine/base/Macros.h"
 #include "game/PKPhaseScene.h"
 
-// The stage intro overlay; closing it starts the stage.
+// The stage intro: the stage's intro animation, then the stage instructions once it finished;
+// the stage starts when the instructions close.
 class PKBeginPhaseScene : public PKPhaseScene {
 public:
+    static constexpr int kInstructionsZOrder = 6;
+
     ENGINE_CREATE_FUNC(PKBeginPhaseScene)
-    // Starts the current stage, lets the game scene run and removes the overlay.
+
+    bool setupViews() override;
+    void update(float dt) override;
     void resumeGame();
 };

@@ -20,6 +20,7 @@
 #include "game/PKPauseScreen.h"
 #include "game/PKPhaseFailed.h"
 #include "game/PKPopUpBase.h"
+#include "game/PKSceneFile.h"
 #include "menus/PKSettingsScreen.h"
 #include "model/PKModelGameController.h"
 #include "scenefile/NodeLoaderLibrary.h"
@@ -452,11 +453,7 @@ bool PKGameScene::assignSharedMember(const char* name, Node* node) {
 }
 
 scenefile::SEL_ControlHandler PKGameScene::resolveSharedButton(Ref* target, const char* name) {
-    struct Button {
-        const char* name;
-        scenefile::SEL_ControlHandler handler;
-    };
-    static const Button buttons[] = {
+    static const PKButtonHandler buttons[] = {
         {"btnSettingsCallback", scn_control_selector(PKGameScene::btnSettingsCallback)},
         {"btnPauseCallback", scn_control_selector(PKGameScene::btnPauseCallback)},
         {"btnCloseCallback", scn_control_selector(PKGameScene::btnCloseCallback)},
@@ -465,8 +462,5 @@ scenefile::SEL_ControlHandler PKGameScene::resolveSharedButton(Ref* target, cons
         {"btnExtraTimeCallback", scn_control_selector(PKGameScene::btnExtraTimeCallback)},
         {"btnSolveCallback", scn_control_selector(PKGameScene::btnSolveCallback)},
     };
-    if (target != this) return nullptr;
-    for (const Button& button : buttons)
-        if (std::strcmp(button.name, name) == 0) return button.handler;
-    return nullptr;
+    return resolveButton(buttons, this, target, name);
 }

@@ -74,6 +74,9 @@ public:
     void btnPauseCallback(engine::Ref* sender, unsigned int controlEvent);
     void btnSettingsCallback(engine::Ref* sender, unsigned int controlEvent);
     void btnCloseCallback(engine::Ref* sender, unsigned int controlEvent);
+    // The end of a level: the level-clear animation, then the bonus video and level selection.
+    void fireEndLevelAnimation(engine::Ref* sender, unsigned int controlEvent);
+    void gotoEndLevel(engine::Ref* sender, unsigned int controlEvent);
     void setItemLabels() {}
 
     bool isFinished() const { return finished; }

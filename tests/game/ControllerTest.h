@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture2D.h"
 #include "game/PKGlobalController.h"
+#include "game/PKPhaseScene.h"
 #include "gameplay/BoardRoutes.h"
 #include "gameplay/BoardTest.h"
 #include "model/PomkinStoreAssets.h"
@@ -72,6 +73,8 @@ protected:
     template <class Host, class Prepare>
     Host* hostController(Prepare prepare) {
         Host* hosting = Host::create();
+        // The host stands for a scene whose intro has been passed: it would take every touch.
+        if (PKPhaseScene* intro = hosting->getStageOverlay()) intro->removeFromParent();
         scene->addChild(hosting);
         hosting->controller.setParent(hosting);
         prepare(hosting->controller);

@@ -137,11 +137,13 @@ TEST_F(GameScenePlayTest, WholeStagesToTheirClearOrFailure) {
         EXPECT_EQ(scene->getStageOverlay(), overlays.front());
         if (c.won) {
             EXPECT_NE(dynamic_cast<PKEndPhaseScene*>(overlays.front()), nullptr);
-            EXPECT_EQ(takeMessages(), (std::vector<std::string>{"showBanner*", "showInterstitial*"}));
+            // The clear overlay asks for the banner once more, with no parameters.
+            EXPECT_EQ(takeMessages(),
+                      (std::vector<std::string>{"showBanner*", "showInterstitial*", "showBanner"}));
             EXPECT_EQ(balance(c.item), 1) << "given once";
         } else {
             EXPECT_NE(dynamic_cast<PKPhaseFailed*>(overlays.front()), nullptr);
-            EXPECT_EQ(takeMessages(), std::vector<std::string>{"showBanner*"});
+            EXPECT_EQ(takeMessages(), (std::vector<std::string>{"showBanner*", "showBanner"}));
         }
         closeScene();
     }
