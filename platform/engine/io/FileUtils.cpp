@@ -8,8 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/base/Log.h"
 #include "engine/base/ResetHooks.h"
@@ -42,8 +40,8 @@ bool hasParentComponent(const std::string& name) {
 }
 
 bool isRegularFile(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && fs::is_regular_file(path, ec);
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string defaultWritablePath() {
@@ -99,11 +97,28 @@ void FileUtils::reset() {
     _resolutions = {""};
     _filenameLookup.clear();
     _writablePath = defaultWritablePath();
+    purgeLocked();
+}
+
+void FileUtils::purgeLocked() {
+    _lookupCache.clear();
+    ++_generation;
+}
+
+void FileUtils::purgeCachedEntries() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    purgeLocked();
+}
+
+unsigned FileUtils::getLookupGeneration() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _generation;
 }
 
 void FileUtils::setResourceRoot(const std::string& path) {
     std::lock_guard<std::mutex> lock(_mutex);
     _resourceRoot = withSlash(path);
+    purgeLocked();
 }
 
 std::string FileUtils::getResourceRoot() const {
@@ -116,6 +131,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     _searchPaths.clear();
     for (const auto& p : paths)
         if (!contains(_searchPaths, p)) _searchPaths.push_back(p);
+    purgeLocked();
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {
@@ -127,6 +143,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::lock_guard<std::mutex> lock(_mutex);
     if (contains(_searchPaths, path)) return;
     _searchPaths.insert(front ? _searchPaths.begin() : _searchPaths.end(), path);
+    purgeLocked();
 }
 
 void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& order) {
@@ -137,6 +154,7 @@ void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& order)
         if (!contains(_resolutions, dir)) _resolutions.push_back(dir);
     }
     if (!contains(_resolutions, "")) _resolutions.push_back("");
+    purgeLocked();
 }
 
 std::vector<std::string> FileUtils::getSearchResolutionsOrder() const {
@@ -149,11 +167,13 @@ void FileUtils::addSearchResolutionsOrder(const std::string& order, bool front) 
     std::string dir = withSlash(order);
     if (contains(_resolutions, dir)) return;
     _resolutions.insert(front ? _resolutions.begin() : _resolutions.end(), dir);
+    purgeLocked();
 }
 
 void FileUtils::setFilenameLookupDictionary(const ValueMap& lookup) {
     std::lock_guard<std::mutex> lock(_mutex);
     _filenameLookup = lookup;
+    purgeLocked();
 }
 
 void FileUtils::loadFilenameLookupDictionaryFromFile(const std::string& filename) {
@@ -171,34 +191,40 @@ void FileUtils::loadFilenameLookupDictionaryFromFile(const std::string& filename
 bool FileUtils::isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
 std::string FileUtils::resolve(const std::string& requested) const {
-    std::string filename = requested, root;
-    std::vector<std::string> searchPaths, resolutions;
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        auto mapped = _filenameLookup.find(requested);
-        if (mapped != _filenameLookup.end()) filename = mapped->second.asString();
-        root = _resourceRoot;
-        searchPaths = _searchPaths;
-        resolutions = _resolutions;
-    }
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto cached = _lookupCache.find(requested);
+    if (cached != _lookupCache.end()) return cached->second;
+    auto mapped = _filenameLookup.find(requested);
+    const std::string& filename = mapped != _filenameLookup.end() ? mapped->second.asString() : requested;
     if (filename.empty()) return "";
     if (isAbsolutePath(filename)) return filename;
     if (hasParentComponent(filename)) {
         log("FileUtils: refused '%s': a resource name may not contain '..'", filename.c_str());
         return "";
     }
-    std::vector<std::string> bases;
-    for (const auto& p : searchPaths) bases.push_back(isAbsolutePath(p) ? withSlash(p) : root + withSlash(p));
-    if (!contains(bases, root)) bases.push_back(root);
+    return _lookupCache.emplace(requested, search(filename)).first->second;
+}
 
+// Called with _mutex held.
+std::string FileUtils::search(const std::string& filename) const {
     // A resolution folder goes between the name's own folders and its file name.
     std::string dir = directoryOf(filename);
     std::string file = filename.substr(dir.size());
-    for (const auto& base : bases)
-        for (const auto& res : resolutions) {
-            std::string candidate = base + dir + res + file;
-            if (isRegularFile(candidate)) return candidate;
+    bool rootSearched = false;
+    std::string candidate;
+    auto found = [&](const std::string& base) {
+        for (const auto& res : _resolutions) {
+            candidate.assign(base).append(dir).append(res).append(file);
+            if (isRegularFile(candidate)) return true;
         }
+        return false;
+    };
+    for (const auto& p : _searchPaths) {
+        std::string base = isAbsolutePath(p) ? withSlash(p) : _resourceRoot + withSlash(p);
+        rootSearched = rootSearched || base == _resourceRoot;
+        if (found(base)) return candidate;
+    }
+    if (!rootSearched && found(_resourceRoot)) return candidate;
     return "";
 }
 
@@ -207,12 +233,8 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const { 
 bool FileUtils::isFileExist(const std::string& filename) const { return isRegularFile(resolve(filename)); }
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const {
-    std::string path = resolve(filename);
-    if (!isRegularFile(path)) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return {};
+    std::vector<unsigned char> data;
+    readWholeFile(resolve(filename), &data);
     return data;
 }
 
@@ -245,6 +267,7 @@ void FileUtils::setWritablePath(const std::string& path) {
     std::error_code ec;
     fs::path absolute = path.empty() ? fs::path() : fs::absolute(path, ec);
     _writablePath = path.empty() || ec ? defaultWritablePath() : withSlash(absolute.string());
+    purgeLocked();
 }
 
 std::string FileUtils::getWritablePath() const {
@@ -261,7 +284,10 @@ bool FileUtils::writeStringToFile(const std::string& text, const std::string& fu
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) const {
-    if (::unlink(fullPath.c_str()) == 0) return true;
+    if (::unlink(fullPath.c_str()) == 0) {
+        FileUtils::getInstance()->purgeCachedEntries();
+        return true;
+    }
     log("FileUtils: could not remove %s: %s", fullPath.c_str(), std::strerror(errno));
     return false;
 }
@@ -269,6 +295,7 @@ bool FileUtils::removeFile(const std::string& fullPath) const {
 bool FileUtils::createDirectory(const std::string& fullPath) const {
     std::error_code ec;
     fs::create_directories(fullPath, ec);
+    FileUtils::getInstance()->purgeCachedEntries();
     if (fs::is_directory(fullPath, ec)) return true;
     log("FileUtils: could not create folder %s", fullPath.c_str());
     return false;
@@ -309,6 +336,33 @@ bool writeFileAtomically(const void* data, size_t size, const std::string& fullP
         ::unlink(tmp.data());
         log("FileUtils: could not write %s: %s", fullPath.c_str(), std::strerror(err));
     }
+    // A name that was missing may now be found.
+    if (ok) FileUtils::getInstance()->purgeCachedEntries();
+    return ok;
+}
+
+bool readWholeFile(const std::string& fullPath, std::vector<unsigned char>* data) {
+    data->clear();
+    if (fullPath.empty()) return false;
+    int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) data->resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (ok && done < data->size()) {
+        ssize_t n = ::read(fd, data->data() + done, data->size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ok = false;
+        } else if (n == 0) {
+            data->resize(done);  // it shrank while being read
+        } else {
+            done += static_cast<size_t>(n);
+        }
+    }
+    ::close(fd);
+    if (!ok) data->clear();
     return ok;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Value.h"
@@ -65,10 +66,19 @@ public:
     // Creates missing parents too; true when the folder exists afterwards.
     bool createDirectory(const std::string& fullPath) const;
 
+    // Forgets every remembered lookup. Every change of the lists above and every write through
+    // this class does it; code that changes files by other means calls it.
+    void purgeCachedEntries();
+    // Moves on with every purge, so caches built on lookups can tell they are stale.
+    unsigned getLookupGeneration() const;
+
 private:
     FileUtils();
     void reset();
+    // Called with _mutex held.
+    void purgeLocked();
     std::string resolve(const std::string& filename) const;
+    std::string search(const std::string& filename) const;
     // A property list file whose top value has the given type; empty when it has not.
     Value readPropertyListFile(const std::string& filename, Value::Type type) const;
 
@@ -78,6 +88,9 @@ private:
     std::vector<std::string> _resolutions;
     ValueMap _filenameLookup;
     std::string _writablePath;
+    // Requested name -> full path, or "" when no file has that name.
+    mutable std::unordered_map<std::string, std::string> _lookupCache;
+    unsigned _generation = 0;
 };
 
 // The folder part of a path, ending with "/"; empty for a bare file name.
@@ -85,5 +98,8 @@ std::string directoryOf(const std::string& path);
 
 // The shared atomic write, also used by the settings store.
 bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath);
+
+// A regular file's bytes in one read; false (data empty) when it cannot be read.
+bool readWholeFile(const std::string& fullPath, std::vector<unsigned char>* data);
 
 }  // namespace engine

@@ -1,8 +1,5 @@
 #include "engine/io/UserDefault.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/base/Log.h"
 #include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
@@ -30,12 +27,12 @@ void UserDefault::ensureLoaded() {
     _loaded = true;
     _values.clear();
     std::string path = getFilePath();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;  // a first start has no settings yet
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes;
+    if (!readWholeFile(path, &bytes)) return;  // a first start has no settings yet
+    const char* text = reinterpret_cast<const char*>(bytes.data());
     Value v;
     std::string error;
-    if (!parsePropertyList(text.data(), text.size(), v, error) || v.getType() != Value::Type::MAP) {
+    if (!parsePropertyList(text, bytes.size(), v, error) || v.getType() != Value::Type::MAP) {
         log("UserDefault: ignoring unreadable settings file %s: %s", path.c_str(),
             error.empty() ? "not a dictionary" : error.c_str());
         return;

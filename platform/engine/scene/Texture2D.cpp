@@ -1,10 +1,9 @@
 #include "engine/scene/Texture2D.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/base/Director.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine {
 
@@ -68,9 +67,9 @@ bool Texture2D::readImageSize(const unsigned char* data, size_t size, int* width
 }
 
 std::vector<unsigned char> Texture2D::readFile(const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) return {};
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> data;
+    readWholeFile(fullPath, &data);
+    return data;
 }
 
 bool Texture2D::initWithImageFile(const std::string& fullPath) {
