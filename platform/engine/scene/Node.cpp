@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Director.h"
@@ -18,6 +19,8 @@ namespace engine {
 namespace {
 
 unsigned int s_nextArrival = 0;
+unsigned long s_graphVersion = 0;
+constexpr size_t NOT_A_CHILD = static_cast<size_t>(-1);
 
 float radians(float degrees) { return degrees * static_cast<float>(M_PI) / 180.0f; }
 
@@ -35,6 +38,13 @@ AffineTransform mul2(const AffineTransform& l, const AffineTransform& r) {
 bool drawsBefore(const Node* a, const Node* b) {
     if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
     return a->getOrderOfArrival() < b->getOrderOfArrival();
+}
+
+// Sorted children with z < 0 come first: they are drawn before their parent.
+size_t childrenBehind(const std::vector<Node*>& children) {
+    auto it = std::partition_point(children.begin(), children.end(),
+                                   [](const Node* c) { return c->getLocalZOrder() < 0; });
+    return static_cast<size_t>(it - children.begin());
 }
 
 }  // namespace
@@ -105,8 +115,32 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 void Node::insertChild(Node* child, int z) {
     child->_localZOrder = z;
     child->_orderOfArrival = ++s_nextArrival;
-    auto pos = std::upper_bound(_children.data().begin(), _children.data().end(), child, drawsBefore);
-    _children.insert(static_cast<size_t>(pos - _children.data().begin()), child);
+    const auto& list = sortedChildren().data();
+    auto pos = std::upper_bound(list.begin(), list.end(), child, drawsBefore);
+    _children.insert(static_cast<size_t>(pos - list.begin()), child);
+    ++s_graphVersion;
+}
+
+Vector<Node*>& Node::sortedChildren() const {
+    auto& children = const_cast<Vector<Node*>&>(_children);
+    if (_reorderChildDirty) {
+        _reorderChildDirty = false;
+        children.stableSort(drawsBefore);
+    }
+    return children;
+}
+
+size_t Node::indexOfChild(const Node* child) const {
+    const auto& list = sortedChildren().data();
+    auto it = std::lower_bound(list.begin(), list.end(), child, drawsBefore);
+    if (it == list.end() || *it != child) it = std::find(list.begin(), list.end(), child);
+    return it == list.end() ? NOT_A_CHILD : static_cast<size_t>(it - list.begin());
+}
+
+void Node::eraseChild(Node* child) {
+    size_t index = indexOfChild(child);
+    if (index != NOT_A_CHILD) _children.erase(index);
+    ++s_graphVersion;
 }
 
 void Node::addChildHelper(Node* child, int localZOrder) {
@@ -128,11 +162,11 @@ void Node::detachChild(Node* child, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     if (child->_parent == this) child->setParent(nullptr);
-    _children.eraseObject(child);
+    eraseChild(child);
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (!child || !_children.contains(child)) return;
+    if (!child || child->_parent != this) return;
     detachChild(child, cleanup);
 }
 
@@ -154,30 +188,51 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    Vector<Node*> snapshot = _children;
-    for (Node* child : snapshot)
-        if (child->_parent == this) detachChild(child, cleanup);
+    Vector<Node*> snapshot = sortedChildren();
+    for (Node* child : snapshot) {
+        if (child->_parent != this) continue;
+        // Each one leaves the list in the single pass below, not by a search of its own.
+        RefGuard guard(child);
+        if (child->isRunning()) {
+            child->onExitTransitionDidStart();
+            child->onExit();
+        }
+        if (cleanup) child->cleanup();
+        if (child->_parent == this) child->setParent(nullptr);
+    }
+    // Keep what was added meanwhile, once each, even a child that left and came back.
+    Vector<Node*> kept;
+    std::unordered_set<const Node*> seen;
+    for (Node* child : _children)
+        if (child->_parent == this && seen.insert(child).second) kept.pushBack(child);
+    _children.swap(kept);
+    if (!std::is_sorted(_children.begin(), _children.end(), drawsBefore)) _reorderChildDirty = true;
+    ++s_graphVersion;
 }
 
 Node* Node::getChildByTag(int tag) const {
-    for (Node* child : _children)
+    for (Node* child : sortedChildren())
         if (child->getTag() == tag) return child;
     return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
-    for (Node* child : _children)
+    for (Node* child : sortedChildren())
         if (child->getName() == name) return child;
     return nullptr;
 }
 
-void Node::sortAllChildren() { _children.stableSort(drawsBefore); }
+void Node::sortAllChildren() {
+    _children.stableSort(drawsBefore);
+    _reorderChildDirty = false;
+}
 
 void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->_parent != this) return;
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = ++s_nextArrival;
-    sortAllChildren();
+    _reorderChildDirty = true;
+    ++s_graphVersion;
 }
 
 void Node::setLocalZOrder(int z) {
@@ -186,6 +241,23 @@ void Node::setLocalZOrder(int z) {
     } else {
         _localZOrder = z;
     }
+}
+
+unsigned long Node::getSceneGraphVersion() { return s_graphVersion; }
+
+const Node* Node::getDrawOrderPath(std::vector<unsigned>* path) const {
+    path->clear();
+    path->push_back(static_cast<unsigned>(childrenBehind(sortedChildren().data())));
+    const Node* node = this;
+    for (; node->_parent; node = node->_parent) {
+        const Node* parent = node->_parent;
+        size_t index = parent->indexOfChild(node);
+        if (index == NOT_A_CHILD) return nullptr;
+        size_t behind = childrenBehind(parent->sortedChildren().data());
+        path->push_back(static_cast<unsigned>(index < behind ? index : index + 1));
+    }
+    std::reverse(path->begin(), path->end());
+    return node;
 }
 
 Scene* Node::getScene() const {
@@ -386,19 +458,19 @@ void Node::setPhysicsBody(PhysicsBody* body) { _physicsBody = body; }
 void Node::onEnter() {
     _running = true;
     resume();
-    Vector<Node*> snapshot = _children;
+    Vector<Node*> snapshot = sortedChildren();
     for (Node* child : snapshot)
         if (child->_parent == this && !child->isRunning()) child->onEnter();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    Vector<Node*> snapshot = _children;
+    Vector<Node*> snapshot = sortedChildren();
     for (Node* child : snapshot)
         if (child->_parent == this) child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
-    Vector<Node*> snapshot = _children;
+    Vector<Node*> snapshot = sortedChildren();
     for (Node* child : snapshot)
         if (child->_parent == this) child->onExitTransitionDidStart();
 }
@@ -406,7 +478,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pause();
     _running = false;
-    Vector<Node*> snapshot = _children;
+    Vector<Node*> snapshot = sortedChildren();
     for (Node* child : snapshot)
         if (child->_parent == this && child->isRunning()) child->onExit();
 }
@@ -414,7 +486,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    Vector<Node*> snapshot = _children;
+    Vector<Node*> snapshot = sortedChildren();
     for (Node* child : snapshot) child->cleanup();
 }
 
