@@ -156,13 +156,18 @@ void Node::addChildHelper(Node* child, int localZOrder) {
 
 void Node::detachChild(Node* child, bool cleanup) {
     RefGuard guard(child);
+    exitChild(child, cleanup);
+    eraseChild(child);
+}
+
+// All of a removal but taking it out of the list.
+void Node::exitChild(Node* child, bool cleanup) {
     if (child->isRunning()) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
     if (cleanup) child->cleanup();
     if (child->_parent == this) child->setParent(nullptr);
-    eraseChild(child);
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -192,13 +197,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     for (Node* child : snapshot) {
         if (child->_parent != this) continue;
         // Each one leaves the list in the single pass below, not by a search of its own.
-        RefGuard guard(child);
-        if (child->isRunning()) {
-            child->onExitTransitionDidStart();
-            child->onExit();
-        }
-        if (cleanup) child->cleanup();
-        if (child->_parent == this) child->setParent(nullptr);
+        exitChild(child, cleanup);
     }
     // Keep what was added meanwhile, once each, even a child that left and came back.
     Vector<Node*> kept;

@@ -179,6 +179,7 @@ public:
 protected:
     virtual void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
+    void exitChild(Node* child, bool cleanup);
     void eraseChild(Node* child);
     // The children, sorted first when a z-order changed since.
     Vector<Node*>& sortedChildren() const;
