@@ -1,9 +1,12 @@
 #include "engine/scene/ParticleSystemQuad.h"
 
 #include <cstdio>
+#include <memory>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
+#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
@@ -11,6 +14,15 @@
 namespace engine {
 
 namespace {
+
+// Descriptions by full path, parsed once and shared by every emitter made from them, as
+// textures are by the texture cache.
+using Descriptions = std::unordered_map<std::string, std::shared_ptr<const ValueMap>>;
+Descriptions* s_descriptions = nullptr;
+
+Descriptions& descriptions() {
+    return *sharedInstance(s_descriptions, "ParticleDescriptions", [] { return new Descriptions(); });
+}
 
 float floatAt(const ValueMap& dict, const std::string& key) { return valueAt(dict, key).asFloat(); }
 
@@ -46,12 +58,19 @@ bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
         log("ParticleSystemQuad: particle description '%s' not found", plistFile.c_str());
         return false;
     }
-    ValueMap dictionary = FileUtils::getInstance()->getValueMapFromFile(fullPath);
-    if (dictionary.empty()) {
-        log("ParticleSystemQuad: particle description '%s' holds no settings", plistFile.c_str());
-        return false;
+    auto cached = descriptions().find(fullPath);
+    if (cached == descriptions().end()) {
+        ValueMap dictionary = FileUtils::getInstance()->getValueMapFromFile(fullPath);
+        if (dictionary.empty()) {
+            log("ParticleSystemQuad: particle description '%s' holds no settings", plistFile.c_str());
+            return false;
+        }
+        auto shared = std::make_shared<const ValueMap>(std::move(dictionary));
+        cached = descriptions().emplace(fullPath, std::move(shared)).first;
     }
-    return initWithDictionary(dictionary, directoryOf(fullPath));
+    // Held here: the cache may be reset while the settings are applied.
+    std::shared_ptr<const ValueMap> dictionary = cached->second;
+    return initWithDictionary(*dictionary, directoryOf(fullPath));
 }
 
 bool ParticleSystemQuad::initWithDictionary(const ValueMap& dict, const std::string& dirname) {
