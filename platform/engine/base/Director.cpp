@@ -234,6 +234,7 @@ void Director::mainLoop(float dt) {
     }
     _deltaTime = dt;
     ++_totalFrames;
+    _totalTime += dt;
     applyRequests();
     _scheduler->runFunctionsToPerform();
     _scheduler->update(dt);
@@ -257,6 +258,7 @@ void Director::reset() {
     _animating = true;
     _deltaTime = 0;
     _totalFrames = 0;
+    _totalTime = 0;
 }
 
 }  // namespace engine
