@@ -52,6 +52,7 @@ void PKModelGameController::initialize() {
     engine::log("Initializing dynamics...");
     engine::ValueMap root = PKGameDynamics::getInstance()->loadDynamics();
 
+    PKPlistToModelConverter::PoolScope pools;
     if (const engine::ValueVector* levels = arrayIn(root, "levels"))
         _levels = PKPlistToModelConverter::parseLevels(*levels);
     if (const engine::ValueVector* accelerators = arrayIn(root, "accelerators"))
