@@ -35,6 +35,13 @@ const int kTestPathSize = 9;
 
 }  // namespace
 
+PKPath makePath(std::vector<int> steps) {
+    PKPath path;
+    path.setNumberOfSteps(static_cast<int>(steps.size()));
+    path.setSteps(std::move(steps));
+    return path;
+}
+
 void BoardTest::SetUp() {
     EngineTest::SetUp();
     srand48(7);
@@ -82,8 +89,8 @@ void BoardTest::selectStage(const StageSetup& stage) {
     std::string phase =
         "<dict>" + intKey("type", stage.type) + intKey("n_paths", stage.pathCount) +
         intKey("path_size", kTestPathSize) + intKey("bonus_duration", stage.bonusDuration) +
-        intKey("n_bonus", stage.bonusCount) + intKey("memory_lives", 3) + intKey("ordinal", 0) +
-        intKey("time_limit", 0) + stringKey("res_step_normal", "game/step_normal.png") +
+        intKey("n_bonus", stage.bonusCount) + intKey("memory_lives", stage.memoryLives) + intKey("ordinal", 0) +
+        intKey("time_limit", stage.timeLimit) + stringKey("res_step_normal", "game/step_normal.png") +
         stringKey("res_step_over", "game/step_over.png") + stringKey("res_step_start", stage.stepStart) +
         stringKey("res_step_end", stage.stepEnd) + "<key>res_objects</key>" + stringArray(stage.objects) +
         "<key>res_objects_bad</key>" + stringArray(stage.hazards) + "<key>res_coin</key>" +

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "model/PKPath.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -13,12 +14,17 @@ class Scene;
 
 class RVGBaseGamePlay;
 
+// A path of these steps, in this order.
+PKPath makePath(std::vector<int> steps);
+
 // The stage a board reads from the model, as a configuration would give it.
 struct StageSetup {
     int type = 0;
     int pathCount = 1;
     int bonusDuration = 5;
     int bonusCount = 3;
+    int memoryLives = 3;
+    int timeLimit = 0;
     std::vector<std::vector<int>> pool = {{12, 13, 14}};
     std::vector<std::string> objects = {"game/object_1.png", "game/object_2.png", "game/object_3.png"};
     std::vector<std::string> hazards = {"game/hazard_1.png", "game/hazard_2.png"};

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <deque>
 #include <set>
 
 #include "3_Gameplay_New/RVGGamePlayChef.h"
@@ -7,46 +6,10 @@
 #include "engine/events/Input.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture2D.h"
+#include "gameplay/BoardRoutes.h"
 #include "gameplay/BoardTest.h"
 
 namespace {
-
-// Shortest run of cells from one to another under the board's adjacency rule, avoiding some.
-std::vector<int> shortestRun(int from, int to, const std::set<int>& avoid) {
-    std::vector<int> previous(25, -2);
-    std::deque<int> queue = {from};
-    previous[static_cast<size_t>(from)] = -1;
-    while (!queue.empty()) {
-        int cell = queue.front();
-        queue.pop_front();
-        if (cell == to) break;
-        for (int d : {1, -1, 5, -5}) {
-            int next = cell + d;
-            if (next < 0 || next > 24 || previous[static_cast<size_t>(next)] != -2 || avoid.count(next))
-                continue;
-            previous[static_cast<size_t>(next)] = cell;
-            queue.push_back(next);
-        }
-    }
-    std::vector<int> run;
-    if (previous[static_cast<size_t>(to)] == -2) return run;
-    for (int cell = to; cell != -1; cell = previous[static_cast<size_t>(cell)]) run.insert(run.begin(), cell);
-    return run;
-}
-
-// From one cell to another through `via` (when not -1), never touching the avoided cells.
-std::vector<int> route(int from, int to, int via, std::set<int> avoid) {
-    if (via < 0) return shortestRun(from, to, avoid);
-    std::set<int> first = avoid;
-    first.insert(to);
-    std::vector<int> head = shortestRun(from, via, first);
-    std::set<int> second = avoid;
-    second.insert(head.begin(), head.end() - 1);
-    std::vector<int> tail = shortestRun(via, to, second);
-    if (head.empty() || tail.empty()) return {};
-    head.insert(head.end(), tail.begin() + 1, tail.end());
-    return head;
-}
 
 bool shows(engine::Sprite* sprite, const std::string& image) {
     return sprite && sprite->getTexture()->getPath().find(image) != std::string::npos;
@@ -93,15 +56,8 @@ protected:
 
     // Start, bonus, hazard, end, in that order.
     std::vector<int> routeOverBoth() const {
-        int hazard = board->getHazardStep();
-        std::vector<int> toHazard =
-            route(board->getStartStep(), hazard, board->getBonusStep(), {board->getEndStep()});
-        if (toHazard.empty()) return {};
-        std::set<int> used(toHazard.begin(), toHazard.end() - 1);
-        std::vector<int> rest = route(hazard, board->getEndStep(), -1, used);
-        if (rest.empty()) return {};
-        toHazard.insert(toHazard.end(), rest.begin() + 1, rest.end());
-        return toHazard;
+        return routeThrough(board->getStartStep(), board->getBonusStep(), board->getHazardStep(),
+                            board->getEndStep());
     }
 
     RVGGamePlayChef* board = nullptr;

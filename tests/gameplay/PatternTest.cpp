@@ -4,17 +4,6 @@
 #include "engine/scene/Sprite.h"
 #include "gameplay/BoardTest.h"
 
-namespace {
-
-PKPath makePath(std::vector<int> steps) {
-    PKPath path;
-    path.setNumberOfSteps(static_cast<int>(steps.size()));
-    path.setSteps(std::move(steps));
-    return path;
-}
-
-}  // namespace
-
 class PatternTest : public BoardTest {
 protected:
     void SetUp() override {

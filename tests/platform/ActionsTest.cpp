@@ -384,3 +384,33 @@ TEST_F(ActionsTest, NodesStepInTheOrderTheyGotTheirActionsAndLateActionsWaitAFra
     frame(0.1f);
     EXPECT_EQ(events.back(), "b late");
 }
+
+TEST_F(ActionsTest, BlinkHidesTheFirstHalfOfEachBlinkAndEndsAsItBegan) {
+    // Two blinks over 1 s, seen at 0.1, 0.35, 0.6 and 0.85 s.
+    const std::vector<bool> blinking = {false, true, false, true};
+    struct Case {
+        bool visibleAtStart;
+        bool stopEarly;
+    };
+    for (const Case& c : {Case{true, false}, Case{false, false}, Case{true, true}}) {
+        Node* node = addNode();
+        node->setVisible(c.visibleAtStart);
+        Action* blink = node->runAction(Blink::create(1.0f, 2));
+        frame(0);
+        std::vector<bool> seen;
+        frame(0.1f);
+        seen.push_back(node->isVisible());
+        for (int i = 0; i < 3 && !c.stopEarly; ++i) {
+            frame(0.25f);
+            seen.push_back(node->isVisible());
+        }
+        if (c.stopEarly) {
+            node->stopAction(blink);
+        } else {
+            EXPECT_EQ(seen, blinking);
+            frame(0.25f);
+        }
+        EXPECT_EQ(node->isVisible(), c.visibleAtStart) << c.visibleAtStart << c.stopEarly;
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+    }
+}

@@ -116,8 +116,16 @@ void TestHttpServer::handle(int connection) {
     while (!_stop && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (reply.hangUp || _stop) return;
-    std::string answer = "HTTP/1.1 " + std::to_string(reply.status) +
-                         " Test\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                         "\r\nConnection: close\r\n\r\n" + reply.body;
-    sendAll(connection, answer);
+    std::string statusLines = "HTTP/1.1 " + std::to_string(reply.status) +
+                              " Test\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                              "\r\nConnection: close\r\n\r\n";
+    if (reply.pieceBytes == 0) {
+        sendAll(connection, statusLines + reply.body);
+        return;
+    }
+    if (!sendAll(connection, statusLines)) return;
+    for (size_t at = 0; at < reply.body.size() && !_stop; at += reply.pieceBytes) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!sendAll(connection, reply.body.substr(at, reply.pieceBytes))) return;
+    }
 }

@@ -14,8 +14,9 @@ public:
     struct Reply {
         int status = 200;
         std::string body;
-        int delayMs = 0;      // wait before answering
-        bool hangUp = false;  // close the connection without an answer
+        int delayMs = 0;        // wait before answering
+        bool hangUp = false;    // close the connection without an answer
+        size_t pieceBytes = 0;  // above 0: the body goes out this many bytes at a time, with pauses
     };
     struct Request {
         std::string method;

@@ -322,4 +322,36 @@ void TintTo::update(float t) {
         Color3B(byteLerp(_from.r, _to.r, t), byteLerp(_from.g, _to.g, t), byteLerp(_from.b, _to.b, t)));
 }
 
+// Blink
+
+Blink* Blink::create(float duration, int times) {
+    auto* a = new Blink();
+    return finishCreate(a, a->initWithDuration(duration, times));
+}
+
+bool Blink::initWithDuration(float duration, int times) {
+    _times = times > 0 ? times : 0;
+    return ActionInterval::initWithDuration(duration);
+}
+
+Blink* Blink::clone() const { return create(_duration, _times); }
+
+Blink* Blink::reverse() const { return clone(); }
+
+void Blink::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    if (target) _originalVisible = target->isVisible();
+}
+
+void Blink::stop() {
+    if (_target) _target->setVisible(_originalVisible);
+    ActionInterval::stop();
+}
+
+void Blink::update(float t) {
+    if (!_target || _times == 0) return;
+    const float slice = 1.0f / static_cast<float>(_times);
+    _target->setVisible(std::fmod(t, slice) > slice / 2);
+}
+
 }  // namespace engine

@@ -157,4 +157,21 @@ private:
     Color3B _from;
 };
 
+// Hides and shows the node `times` times over the duration: each blink is hidden for its first
+// half and shown for its second. However it ends, the node is left as visible as it began.
+class Blink : public ActionInterval {
+public:
+    static Blink* create(float duration, int times);
+    bool initWithDuration(float duration, int times);
+    Blink* clone() const override;
+    Blink* reverse() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+private:
+    int _times = 0;
+    bool _originalVisible = true;
+};
+
 }  // namespace engine
