@@ -55,7 +55,7 @@ public:
     static constexpr size_t JOURNAL_LIMIT = 1024;
     static constexpr size_t JOURNAL_KEPT = 768;
     const std::vector<std::string>& getJournal() const { return _journal; }
-    void clearJournal() { _journal.clear(); }
+    void clearJournal() { std::vector<std::string>().swap(_journal); }
 
 private:
     AudioEngine() = default;
