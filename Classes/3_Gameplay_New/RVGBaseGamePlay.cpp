@@ -211,8 +211,15 @@ bool RVGBaseGamePlay::claimTouchOnBoard(engine::Touch* touch) {
     Vec2 point = convertTouchToNodeSpace(touch);
     if (!isOnBoardSquare(point)) return false;
     startTouchEmitter(point);
+    _liveTouches.insert(touch->getID());
     return true;
 }
+
+bool RVGBaseGamePlay::isLiveTouch(engine::Touch* touch) const {
+    return _liveTouches.count(touch->getID()) > 0;
+}
+
+bool RVGBaseGamePlay::releaseTouch(engine::Touch* touch) { return _liveTouches.erase(touch->getID()) > 0; }
 
 void RVGBaseGamePlay::stepBack() {
     RVGStep* last = _tracedPath.back();

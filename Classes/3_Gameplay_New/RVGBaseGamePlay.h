@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,12 @@ protected:
     void retireEmitter(engine::ParticleSystemQuad* emitter);
     // Claims a touch on the board square and starts the touch emitter under it.
     bool claimTouchOnBoard(engine::Touch* touch);
+    // A report makes every touch claimed so far stale: whatever reopens the board later, such a
+    // touch ends without being judged.
+    void retireClaimedTouches() { _liveTouches.clear(); }
+    bool isLiveTouch(engine::Touch* touch) const;
+    // Forgets the touch; false when it was stale.
+    bool releaseTouch(engine::Touch* touch);
     // Takes the last cell off the traced path, dark and at full alpha again.
     void stepBack();
     // Every 0.1 s one tick per cell of the shown path, then one more after its last cell.
@@ -101,6 +108,8 @@ protected:
     bool _dragging = false;
     std::vector<RVGStep*> _steps;
     std::vector<RVGStep*> _tracedPath;
+    // Ids of the touches claimed since the last report.
+    std::set<int> _liveTouches;
     std::deque<engine::Vec2> _waypoints;
     PKPath _shownPath;
     PKPhase _phase;

@@ -28,8 +28,8 @@ bool RVGGamePlayMemory::init(int n, engine::Node* host, const engine::Color4B& c
     drawSequence();
     registerTouchListener([this](engine::Touch* touch, engine::Event*) { return onBoardTouchBegan(touch); },
                           [this](engine::Touch* touch, engine::Event*) { onBoardTouchMoved(touch); },
-                          [this](engine::Touch*, engine::Event*) { onBoardTouchEnded(); },
-                          [this](engine::Touch*, engine::Event*) { onBoardTouchCancelled(); });
+                          [this](engine::Touch* touch, engine::Event*) { onBoardTouchEnded(touch); },
+                          [this](engine::Touch* touch, engine::Event*) { onBoardTouchCancelled(touch); });
     return true;
 }
 
@@ -41,6 +41,12 @@ void RVGGamePlayMemory::drawSequence() {
 void RVGGamePlayMemory::setListener(RVGGamePlayMemoryListener listener) { _listener = listener; }
 
 void RVGGamePlayMemory::playbackPattern(PKPath path) {
+    // Every playback starts the round from its first path, also one that cuts another short.
+    shownPathIndex = 0;
+    playRoundPath(path);
+}
+
+void RVGGamePlayMemory::playRoundPath(const PKPath& path) {
     inputEnabled = false;
     playbackFinished = false;
     _playbackStep = 0;
@@ -57,7 +63,7 @@ void RVGGamePlayMemory::drawNextStep() {
     if (currentRound > shownPathIndex && shownPathIndex + 1 < static_cast<int>(memoryPaths.size())) {
         resetSteps();
         ++shownPathIndex;
-        playbackPattern(memoryPaths[static_cast<size_t>(shownPathIndex)]);
+        playRoundPath(memoryPaths[static_cast<size_t>(shownPathIndex)]);
         return;
     }
     shownPathIndex = 0;
@@ -71,7 +77,7 @@ bool RVGGamePlayMemory::onBoardTouchBegan(engine::Touch* touch) {
 }
 
 void RVGGamePlayMemory::onBoardTouchMoved(engine::Touch* touch) {
-    if (_awaitingContinuation) return;
+    if (!isLiveTouch(touch)) return;
     RVGStep* step = touchIsOverAnyStep(touch);
     if (!step || !movementIsAllowedToStep(step)) return;
     size_t length = _tracedPath.size();
@@ -89,13 +95,13 @@ void RVGGamePlayMemory::onBoardTouchMoved(engine::Touch* touch) {
     trailToStep(step);
 }
 
-void RVGGamePlayMemory::onBoardTouchEnded() {
-    resetSteps();
-    if (_awaitingContinuation) {
-        // This drag ends after its path was already reported: it neither pays nor fails.
-        _tracedPath.clear();
+void RVGGamePlayMemory::onBoardTouchEnded(engine::Touch* touch) {
+    if (!releaseTouch(touch)) {
+        // Claimed before a report: it neither pays nor fails, whatever happened since.
+        dropDrag();
         return;
     }
+    resetSteps();
     bool expected = expectedPathIndex >= 0 && expectedPathIndex < static_cast<int>(memoryPaths.size());
     if (!expected) engine::log("RVGGamePlayMemory: no path %d in the sequence", expectedPathIndex);
     if (expected && tracedPathMatches(memoryPaths[static_cast<size_t>(expectedPathIndex)].getSteps())) {
@@ -106,13 +112,18 @@ void RVGGamePlayMemory::onBoardTouchEnded() {
     _tracedPath.clear();
 }
 
-void RVGGamePlayMemory::onBoardTouchCancelled() {
-    // A playback running meanwhile keeps the cells it has lit.
+void RVGGamePlayMemory::onBoardTouchCancelled(engine::Touch* touch) {
+    releaseTouch(touch);
+    dropDrag();
+}
+
+void RVGGamePlayMemory::dropDrag() {
     dropTracedPath(playbackFinished ? std::vector<int>() : shownStepsBefore(_playbackStep));
 }
 
 void RVGGamePlayMemory::reportCompleted(int lastStep) {
     _awaitingContinuation = true;
+    retireClaimedTouches();
     int index = expectedPathIndex;
     if (index == static_cast<int>(memoryPaths.size()) - 1) {
         if (_listener.onAllPatternsCompleted) _listener.onAllPatternsCompleted(lastStep, index);
@@ -143,8 +154,15 @@ void RVGGamePlayMemory::solveCurrentRound() {
         engine::log("RVGGamePlayMemory: no sequence to solve");
         return;
     }
+    // A second report would get a second continuation and skip a path of the next round.
+    ENGINE_FAIL_IF(_awaitingContinuation, , "RVGGamePlayMemory: solve ignored, path %d is already reported",
+                   expectedPathIndex);
     expectedPathIndex = currentRound;
     reportCompleted(kSolveStep);
+}
+
+void RVGGamePlayMemory::resetCurrentPatternNumberForReplay() {
+    if (!_awaitingContinuation) expectedPathIndex = 0;
 }
 
 void RVGGamePlayMemory::resetGamePlay() {

@@ -33,7 +33,8 @@ public:
     void continueAfterSinglePatternCompleted();
     void solveCurrentRound();
     void resetGamePlay();
-    void resetCurrentPatternNumberForReplay() { expectedPathIndex = 0; }
+    // Between a report and its continuation a replay only restarts the playback.
+    void resetCurrentPatternNumberForReplay();
 
     int getCurrentRound() const { return currentRound; }
     int getExpectedPathIndex() const { return expectedPathIndex; }
@@ -44,9 +45,13 @@ public:
 private:
     bool onBoardTouchBegan(engine::Touch* touch);
     void onBoardTouchMoved(engine::Touch* touch);
-    void onBoardTouchEnded();
+    void onBoardTouchEnded(engine::Touch* touch);
     // The system took the touch away: the drag is dropped, neither judged nor reported.
-    void onBoardTouchCancelled();
+    void onBoardTouchCancelled(engine::Touch* touch);
+    // Drops the traced path unjudged; a playback running meanwhile keeps the cells it has lit.
+    void dropDrag();
+    // Shows one path of the round; the round's next path follows on the tick after its last cell.
+    void playRoundPath(const PKPath& path);
     // A new sequence for the selected stage.
     void drawSequence();
     // Reports a path traced or solved; no drag counts until the controller continues or restarts.

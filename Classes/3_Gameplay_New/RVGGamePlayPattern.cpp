@@ -25,8 +25,8 @@ bool RVGGamePlayPattern::init(int n, engine::Node* host, const engine::Color4B& 
     inputEnabled = true;
     registerTouchListener([this](engine::Touch* touch, engine::Event*) { return onBoardTouchBegan(touch); },
                           [this](engine::Touch* touch, engine::Event*) { onBoardTouchMoved(touch); },
-                          [this](engine::Touch*, engine::Event*) { onBoardTouchEnded(); },
-                          [this](engine::Touch*, engine::Event*) { onBoardTouchCancelled(); });
+                          [this](engine::Touch* touch, engine::Event*) { onBoardTouchEnded(touch); },
+                          [this](engine::Touch* touch, engine::Event*) { onBoardTouchCancelled(touch); });
     return true;
 }
 
@@ -64,7 +64,7 @@ float RVGGamePlayPattern::alphaForPlace(int place) const {
 }
 
 void RVGGamePlayPattern::onBoardTouchMoved(engine::Touch* touch) {
-    if (_awaitingNextPath) return;
+    if (!isLiveTouch(touch)) return;
     RVGStep* step = touchIsOverAnyStep(touch);
     if (!step || !movementIsAllowedToStep(step)) return;
     size_t length = _tracedPath.size();
@@ -85,13 +85,13 @@ void RVGGamePlayPattern::onBoardTouchMoved(engine::Touch* touch) {
     trailToStep(step);
 }
 
-void RVGGamePlayPattern::onBoardTouchEnded() {
-    resetSteps();
-    if (_awaitingNextPath) {
-        // This drag ends after its path was already reported: it neither pays nor fails.
-        _tracedPath.clear();
+void RVGGamePlayPattern::onBoardTouchEnded(engine::Touch* touch) {
+    if (!releaseTouch(touch)) {
+        // Claimed before a report: it neither pays nor fails, whatever was shown since.
+        dropDrag();
         return;
     }
+    resetSteps();
     if (tracedPathMatches(_shownPath.getSteps()))
         reportCompleted();
     else if (_listener.onPatternFailed)
@@ -99,8 +99,12 @@ void RVGGamePlayPattern::onBoardTouchEnded() {
     _tracedPath.clear();
 }
 
-void RVGGamePlayPattern::onBoardTouchCancelled() {
-    // A playback running meanwhile keeps the cells it has lit.
+void RVGGamePlayPattern::onBoardTouchCancelled(engine::Touch* touch) {
+    releaseTouch(touch);
+    dropDrag();
+}
+
+void RVGGamePlayPattern::dropDrag() {
     dropTracedPath(playbackFinished ? std::vector<int>() : shownStepsBefore(playbackStepIndex));
 }
 
@@ -113,9 +117,14 @@ void RVGGamePlayPattern::reportCompleted() {
     RVGStep* last = stepAt(steps.back());
     if (!last) return;
     _awaitingNextPath = true;
+    retireClaimedTouches();
     if (_listener.onPatternCompleted) _listener.onPatternCompleted(last);
 }
 
-void RVGGamePlayPattern::solveCurrentPattern() { reportCompleted(); }
+void RVGGamePlayPattern::solveCurrentPattern() {
+    // The controller would pay twice and end the stage a path early.
+    ENGINE_FAIL_IF(_awaitingNextPath, , "RVGGamePlayPattern: solve ignored, the path is already reported");
+    reportCompleted();
+}
 
 void RVGGamePlayPattern::resetGamePlay() { resetSteps(); }

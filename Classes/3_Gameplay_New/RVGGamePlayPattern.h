@@ -34,9 +34,11 @@ public:
 private:
     bool onBoardTouchBegan(engine::Touch* touch);
     void onBoardTouchMoved(engine::Touch* touch);
-    void onBoardTouchEnded();
+    void onBoardTouchEnded(engine::Touch* touch);
     // The system took the touch away: the drag is dropped, neither judged nor reported.
-    void onBoardTouchCancelled();
+    void onBoardTouchCancelled(engine::Touch* touch);
+    // Drops the traced path unjudged; a playback running meanwhile keeps the cells it has lit.
+    void dropDrag();
     // Reports the shown path as done and holds input until the next playback.
     void reportCompleted();
     float alphaForPlace(int place) const;

@@ -1,10 +1,11 @@
 #include "model/PKGameDynamics.h"
 
-#include <cstdio>
 #include <fstream>
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "model/RVGFileDownloader.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ engine::ValueMap PKGameDynamics::loadDynamics() {
     const std::string path = buildDefaultInnerConfigurationPath();
     if (!fileExistsInInternalStorage(path)) {
         engine::log("-- Writing internal storage file from 'Resources' folder --");
-        writeDynamicsFileToInternalStorage(kConfigurationFile);
+        restorePackagedCopy();
         engine::log("-- done --");
         return loadDynamicsFile(path);
     }
@@ -35,8 +36,20 @@ engine::ValueMap PKGameDynamics::loadDynamics() {
 
     // A broken stored copy would leave the game without levels until the next download.
     engine::log("Stored configuration has no 'levels' array: restoring the packaged one");
-    if (!writeDynamicsFileToInternalStorage(kConfigurationFile)) return root;
+    if (!restorePackagedCopy()) return root;
     return loadDynamicsFile(path);
+}
+
+bool PKGameDynamics::restorePackagedCopy() {
+    if (!writeDynamicsFileToInternalStorage(kConfigurationFile)) return false;
+    // The version of a download no longer describes the stored copy; kept, it would stop that
+    // version from ever being fetched again.
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    if (settings->getIntegerForKey(RVGFileDownloader::kVersionKey, 0) != 0) {
+        settings->setIntegerForKey(RVGFileDownloader::kVersionKey, 0);
+        settings->flush();
+    }
+    return true;
 }
 
 bool PKGameDynamics::fileExistsInInternalStorage(const std::string& path) {
@@ -67,25 +80,20 @@ engine::ValueMap PKGameDynamics::loadDynamicsFile(const std::string& path) {
 
 bool PKGameDynamics::writeDataToInternalStorage(const std::vector<unsigned char>& data,
                                                 const std::string& path) {
-    std::string temporary = path + ".tmp";
-    FILE* file = std::fopen(temporary.c_str(), "w+");
-    if (!file) {
+    // The settings' checked write: after a power cut the old file or the new one is there, whole.
+    engine::WriteStep failed = engine::WriteStep::NONE;
+    bool ok = engine::writeFileAtomically(data.data(), data.size(), path, &failed);
+    if (failed == engine::WriteStep::OPEN) {
         engine::log("Could not open file");
         return false;
     }
     engine::log("File opened");
     engine::log("Writing %ld bytes", static_cast<long>(data.size()));
-    size_t written = data.empty() ? 0 : std::fwrite(data.data(), 1, data.size(), file);
-    bool ok = written == data.size();
-    if (ok) engine::log("File written");
-    // A full disk may only show when the buffers are flushed at close.
-    ok = std::fclose(file) == 0 && ok;
-    if (ok) engine::log("File closed");
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        engine::log("Could not write file %s", path.c_str());
-        std::remove(temporary.c_str());
+    if (failed != engine::WriteStep::WRITE) {
+        engine::log("File written");
+        engine::log("File closed");
     }
+    if (!ok) engine::log("Could not write file %s", path.c_str());
     return ok;
 }
 

@@ -18,12 +18,15 @@ public:
     // Copies the packaged resource over the writable copy; an empty resource is never copied.
     bool writeDynamicsFileToInternalStorage(const std::string& resourceName);
     engine::ValueMap loadDynamicsFile(const std::string& path);
-    // Writes through a temporary file renamed over path, so a failed write leaves the old file.
+    // Writes through a synced temporary file renamed over path, so a failed write or a power cut
+    // leaves the old file.
     bool writeDataToInternalStorage(const std::vector<unsigned char>& data, const std::string& path);
     bool updateInnerConfigurationFile(const std::string& resourceName);
     bool existsDefaultConfigurationFileInInternalStorage();
 
 private:
     PKGameDynamics() = default;
+    // Copies the packaged file over the stored one and forgets the version of any download.
+    bool restorePackagedCopy();
     bool storeUnlessEmpty(const std::vector<unsigned char>& data, const std::string& resourceName);
 };

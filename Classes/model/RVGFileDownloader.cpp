@@ -12,6 +12,7 @@
 #include "model/PKBackendSettings.h"
 #include "model/PKGameDynamics.h"
 #include "model/PKModelGameController.h"
+#include "model/PKPlistToModelConverter.h"
 
 namespace {
 
@@ -60,12 +61,30 @@ bool hasMaps(const engine::ValueMap& config, const char* key, size_t atLeast) {
     return true;
 }
 
+const int kMostPathsPerStage = 1000;
+
+// Every price is there and can be paid, and no stage asks for more paths than a board can hold.
+bool hasPayablePricesAndBoundedStages(const engine::ValueMap& config) {
+    for (const auto& entry : engine::valueAt(config, "accelerators").asValueVector())
+        if (PKPlistToModelConverter::gatherIntForKey(entry.asValueMap(), "price") < 0) return false;
+    for (const auto& entry : engine::valueAt(config, "levels").asValueVector()) {
+        const engine::ValueMap& level = entry.asValueMap();
+        if (PKPlistToModelConverter::gatherIntForKey(level, "price") < 0) return false;
+        for (const auto& phase : engine::valueAt(level, "phases").asValueVector()) {
+            int paths = PKPlistToModelConverter::gatherIntForKey(phase.asValueMap(), "n_paths");
+            if (paths < 0 || paths > kMostPathsPerStage) return false;
+        }
+    }
+    return true;
+}
+
 // What the model and the catalogue need before a download may replace the stored file.
 bool isUsableConfiguration(const std::vector<unsigned char>& data) {
     if (data.empty()) return false;
     engine::ValueMap config = engine::FileUtils::getInstance()->getValueMapFromData(
         reinterpret_cast<const char*>(data.data()), data.size());
-    return hasMaps(config, "levels", 3) && hasMaps(config, "accelerators", 2);
+    return hasMaps(config, "levels", 3) && hasMaps(config, "accelerators", 2) &&
+           hasPayablePricesAndBoundedStages(config);
 }
 
 void storeConfiguration(int version, bool success, const std::vector<unsigned char>& data) {
@@ -90,25 +109,13 @@ void storeConfiguration(int version, bool success, const std::vector<unsigned ch
     engine::log("Updated configuration file");
 }
 
-// Writes the body to the cache file and hands back what the file then holds.
+// Writes the body to the cache file, with the stored configuration's checked write, and hands
+// back what the file then holds.
 bool writeCache(const std::vector<char>& body, std::vector<unsigned char>& stored) {
     std::string path =
         engine::FileUtils::getInstance()->getWritablePath() + RVGFileDownloader::kCacheFileName;
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        engine::log("Could not open file");
+    if (!PKGameDynamics::getInstance()->writeDataToInternalStorage({body.begin(), body.end()}, path))
         return false;
-    }
-    engine::log("File opened");
-    size_t written = body.empty() ? 0 : std::fwrite(body.data(), 1, body.size(), file);
-    bool complete = written == body.size();
-    engine::log("File written");
-    complete = (std::fclose(file) == 0) && complete;
-    engine::log("File closed");
-    if (!complete) {
-        engine::log("Could not write file");
-        return false;
-    }
     stored = engine::FileUtils::getInstance()->getDataFromFile(path);
     return true;
 }

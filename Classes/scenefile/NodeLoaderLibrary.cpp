@@ -3,6 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
 #include "engine/base/ResetHooks.h"
+#include "scenefile/ControlButtonLoader.h"
+#include "scenefile/LabelBMFontLoader.h"
+#include "scenefile/LabelTTFLoader.h"
 #include "scenefile/LayerLoader.h"
 #include "scenefile/MenuLoader.h"
 #include "scenefile/ScnFile.h"
@@ -44,11 +47,15 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader("SELayerColor", LayerColorLoader::loader());
     registerNodeLoader("SELayerGradient", LayerGradientLoader::loader());
     registerNodeLoader("SESprite", SpriteLoader::loader());
+    registerNodeLoader("SELabelBMFont", LabelBMFontLoader::loader());
+    registerNodeLoader("SELabelTTF", LabelTTFLoader::loader());
     registerNodeLoader("ScnFile", ScnFileLoader::loader());
     registerNodeLoader("SEMenu", MenuLoader::loader());
     registerNodeLoader("SEMenuItemImage", MenuItemImageLoader::loader());
+    registerNodeLoader("SEControlButton", ControlButtonLoader::loader());
     registerNodeLoader("SENodeGradient", LayerGradientLoader::loader());
     registerNodeLoader("SENodeColor", LayerColorLoader::loader());
+    registerNodeLoader("SEButton", ControlButtonLoader::loader());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const char* className, NodeLoader* loader) {

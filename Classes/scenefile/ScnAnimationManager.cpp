@@ -1,11 +1,16 @@
 #include "scenefile/ScnAnimationManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/PropertyActions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
@@ -13,6 +18,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "scenefile/NodeLoader.h"
+#include "scenefile/ScnActions.h"
+#include "scenefile/ScnReader.h"
+#include "scenefile/ScnSelectorResolver.h"
 
 namespace scenefile {
 
@@ -29,12 +37,19 @@ bool ScnAnimationManager::init() {
 }
 
 ScnAnimationManager::~ScnAnimationManager() {
-    // By pointer only: the root may have gone before its manager.
-    if (_rootNode) engine::Director::getInstance()->getActionManager()->removeAllActionsFromTarget(_rootNode);
-    _rootNode = nullptr;
+    // The root may have gone before its manager; a failed read may have made it forget the root.
+    auto* actions = engine::Director::getInstance()->getActionManager();
+    if (engine::Node* root = _rootAlive.get()) actions->removeAllActionsFromTarget(root);
+    if (engine::Node* played = _playedRoot.get()) actions->removeAllActionsFromTarget(played);
+    setRootNode(nullptr);
     setDelegate(nullptr);
     _objects.clear();
     engine::safeRelease(_target);
+}
+
+void ScnAnimationManager::setRootNode(engine::Node* node) {
+    _rootNode = node;
+    _rootAlive = node;
 }
 
 void ScnAnimationManager::setDelegate(ScnAnimationManagerDelegate* delegate) {
@@ -46,7 +61,9 @@ void ScnAnimationManager::setDelegate(ScnAnimationManagerDelegate* delegate) {
 
 void ScnAnimationManager::addDocumentOutletNode(engine::Node* node) { _documentOutletNodes.pushBack(node); }
 
-void ScnAnimationManager::addDocumentCallbackNode(engine::Node* node) { _documentCallbackNodes.pushBack(node); }
+void ScnAnimationManager::addDocumentCallbackNode(engine::Node* node) {
+    _documentCallbackNodes.pushBack(node);
+}
 
 const char* ScnAnimationManager::getRunningSequenceName() const {
     return _runningSequence ? _runningSequence->getName() : nullptr;
@@ -62,6 +79,7 @@ engine::Size ScnAnimationManager::getContainerSize(engine::Node* node) const {
 }
 
 void ScnAnimationManager::addNode(engine::Node* node, const SequenceTracks& tracks) {
+    if (!_nodeSequences.count(node)) _nodeOrder.push_back({node, engine::WeakRef<engine::Node>(node)});
     _nodeSequences[node] = tracks;
 }
 
@@ -74,7 +92,8 @@ const engine::Value& ScnAnimationManager::getBaseValue(engine::Node* node, const
     return _baseValues[node][propertyName];
 }
 
-void ScnAnimationManager::setObject(engine::Ref* object, engine::Node* node, const std::string& propertyName) {
+void ScnAnimationManager::setObject(engine::Ref* object, engine::Node* node,
+                                    const std::string& propertyName) {
     // Map::insert retains the new object before it releases the old one.
     _objects[node].insert(propertyName, object);
 }
@@ -114,17 +133,29 @@ unsigned char channelByte(const engine::Value& v) {
     }
 }
 
+engine::Color3B colorOf(const engine::Value& v) {
+    const engine::ValueMap& rgb = v.asValueMap();
+    return engine::Color3B(channelByte(engine::valueAt(rgb, "r")), channelByte(engine::valueAt(rgb, "g")),
+                           channelByte(engine::valueAt(rgb, "b")));
+}
+
 }  // namespace
 
 void ScnAnimationManager::moveAnimationsFromNode(engine::Node* fromNode, engine::Node* toNode) {
     moveEntry(_baseValues, fromNode, toNode);
     // An engine map moves as a copy: the erase gives back the references the copy took.
     moveEntry(_objects, fromNode, toNode);
+    if (_nodeSequences.count(fromNode) && fromNode != toNode) {
+        auto isTo = [toNode](const AnimatedNode& a) { return a.node == toNode; };
+        _nodeOrder.erase(std::remove_if(_nodeOrder.begin(), _nodeOrder.end(), isTo), _nodeOrder.end());
+        for (auto& animated : _nodeOrder)
+            if (animated.node == fromNode) animated = {toNode, engine::WeakRef<engine::Node>(toNode)};
+    }
     moveEntry(_nodeSequences, fromNode, toNode);
 }
 
-bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::Node* node, const engine::Value& v,
-                                             engine::Ref* object) {
+bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::Node* node,
+                                             const engine::Value& v, engine::Ref* object) {
     static const char* const vocabulary[] = {"position",  "scale",   "skew",         "rotation", "rotationX",
                                              "rotationY", "opacity", "displayFrame", "color",    "visible"};
     if (std::find(std::begin(vocabulary), std::end(vocabulary), name) == std::end(vocabulary)) return false;
@@ -136,8 +167,9 @@ bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::No
         const engine::ValueVector& base = getBaseValue(node, name).asValueVector();
         float x = entry(pair, 0).asFloat(), y = entry(pair, 1).asFloat();
         if (name == "position")
-            node->setPosition(getAbsolutePosition(engine::Vec2(x, y), entry(base, 2).asInt(), entry(base, 3).asInt(),
-                                                  entry(base, 4).asInt(), getContainerSize(node->getParent()), name));
+            node->setPosition(getAbsolutePosition(engine::Vec2(x, y), entry(base, 2).asInt(),
+                                                  entry(base, 3).asInt(), entry(base, 4).asInt(),
+                                                  getContainerSize(node->getParent()), name));
         else
             setRelativeScale(node, x, y, entry(base, 2).asInt(), name);
     } else if (name == "skew") {
@@ -159,9 +191,7 @@ bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::No
         else if (frame)
             sprite->setSpriteFrame(frame);
     } else if (name == "color") {
-        const engine::ValueMap& rgb = v.asValueMap();
-        node->setColor(engine::Color3B(channelByte(engine::valueAt(rgb, "r")), channelByte(engine::valueAt(rgb, "g")),
-                                       channelByte(engine::valueAt(rgb, "b"))));
+        node->setColor(colorOf(v));
     } else {
         node->setVisible(v.asBool());
     }
@@ -174,17 +204,279 @@ const ScnAnimationManager::SequenceTracks* ScnAnimationManager::getTracks(engine
 }
 
 void ScnAnimationManager::forgetNodes() {
-    _rootNode = nullptr;
+    setRootNode(nullptr);
     _nodeSequences.clear();
+    _nodeOrder.clear();
     _baseValues.clear();
     _objects.clear();
     _documentOutletNodes.clear();
     _documentCallbackNodes.clear();
 }
 
-void ScnAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId, float) {
-    // An id no sequence has leaves the running sequence as it was.
-    if (ScnSequence* seq = getSequence(sequenceId)) _runningSequence = seq;
+void ScnAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId, float tweenDuration) {
+    ENGINE_ASSERT(sequenceId != -1, "Sequence id couldn't be found");
+    ScnSequence* seq = getSequence(sequenceId);
+    if (!seq) return;
+    engine::RefGuard keepSelf(this);
+    auto* actions = engine::Director::getInstance()->getActionManager();
+    engine::Node* root = _rootAlive.get();
+    if (root) actions->removeAllActionsFromTarget(root);
+
+    for (const AnimatedNode& animated : _nodeOrder) {
+        engine::Node* node = animated.alive.get();
+        if (!node) continue;
+        actions->removeAllActionsFromTarget(node);
+        std::set<std::string> driven;
+        const SequenceTracks& perSequence = _nodeSequences[node];
+        auto tracks = perSequence.find(sequenceId);
+        if (tracks != perSequence.end()) {
+            for (const auto& entry : tracks->second) {
+                driven.insert(entry.first);
+                setFirstFrame(node, entry.second, tweenDuration);
+                runAction(node, entry.second, tweenDuration);
+            }
+        }
+        resetToBase(node, driven, tweenDuration);
+    }
+
+    if (root) {
+        _playedRoot = root;
+        // Weak: a completion left behind by a root that outlives its manager must do nothing.
+        engine::WeakRef<ScnAnimationManager> self(this);
+        auto* done = engine::CallFunc::create([self] {
+            if (ScnAnimationManager* manager = self.get()) manager->sequenceCompleted();
+        });
+        root->runAction(
+            engine::Sequence::create(engine::DelayTime::create(seq->getDuration() + tweenDuration), done));
+        if (engine::Action* callbacks = actionForCallbackChannel(seq->getCallbackChannel()))
+            root->runAction(callbacks);
+        if (engine::Action* sounds = actionForSoundChannel(seq->getSoundChannel())) root->runAction(sounds);
+    }
+    _runningSequence = seq;
+}
+
+void ScnAnimationManager::resetToBase(engine::Node* node, const std::set<std::string>& animated,
+                                      float tweenDuration) {
+    // Copies: applying a value may record an empty base value for a name it lacks.
+    engine::ValueMap bases = _baseValues[node];
+    for (const auto& base : bases)
+        if (!animated.count(base.first))
+            setAnimatedProperty(base.first, node, base.second, nullptr, tweenDuration);
+    engine::Map<std::string, engine::Ref*> objects = _objects[node];
+    for (const auto& object : objects)
+        if (!animated.count(object.first))
+            setAnimatedProperty(object.first, node, engine::Value(), object.second, tweenDuration);
+}
+
+void ScnAnimationManager::runAnimationsForSequenceNamedTweenDuration(const char* name, float tweenDuration) {
+    runAnimationsForSequenceIdTweenDuration(getSequenceId(name), tweenDuration);
+}
+
+void ScnAnimationManager::runAnimationsForSequenceNamed(const char* name) {
+    runAnimationsForSequenceNamedTweenDuration(name, 0);
+}
+
+void ScnAnimationManager::runAnimations(const char* name, float tweenDuration) {
+    runAnimationsForSequenceNamedTweenDuration(name, tweenDuration);
+}
+
+void ScnAnimationManager::runAnimations(const char* name) { runAnimationsForSequenceNamed(name); }
+
+void ScnAnimationManager::runAnimations(int sequenceId, float tweenDuration) {
+    runAnimationsForSequenceIdTweenDuration(sequenceId, tweenDuration);
+}
+
+void ScnAnimationManager::sequenceCompleted() {
+    engine::RefGuard keepSelf(this);
+    std::string name = _runningSequence ? _runningSequence->getName() : "";
+    int chained = _runningSequence ? _runningSequence->getChainedSequenceId() : -1;
+    _runningSequence = nullptr;
+    _lastCompletedSequenceName = name;
+    if (chained != -1) runAnimationsForSequenceIdTweenDuration(chained, 0);
+    if (_delegate) _delegate->onSequenceCompleted(name.c_str());
+    if (_target && _animationCompleteCallbackFunc) (_target->*_animationCompleteCallbackFunc)();
+}
+
+void ScnAnimationManager::setCallFunc(engine::Action* callFunc, const std::string& callbackNamed) {
+    _keyframeCallFuncs.insert(callbackNamed, callFunc);
+}
+
+void ScnAnimationManager::setAnimatedProperty(const std::string& name, engine::Node* node,
+                                              const engine::Value& value, engine::Ref* object,
+                                              float tweenDuration) {
+    if (tweenDuration > 0) {
+        ScnKeyframe* keyframe = ScnKeyframe::create();
+        keyframe->setObject(object);
+        keyframe->setValue(value);
+        keyframe->setTime(tweenDuration);
+        keyframe->setEasingType(ScnKeyframe::EasingType::LINEAR);
+        if (engine::ActionInterval* tween = getAction(nullptr, keyframe, name, node)) node->runAction(tween);
+        return;
+    }
+    if (!applyPropertyValue(name, node, value, object)) {
+        engine::log("unsupported property name is %s", name.c_str());
+        ENGINE_ASSERT(false, "unsupported property now");
+    }
+}
+
+void ScnAnimationManager::setFirstFrame(engine::Node* node, ScnSequenceProperty* track, float tweenDuration) {
+    auto& keyframes = track->getKeyframes();
+    std::string name = track->getName();
+    if (keyframes.empty()) {
+        engine::Value base = getBaseValue(node, name);
+        setAnimatedProperty(name, node, base, getObject(node, name), tweenDuration);
+        return;
+    }
+    ScnKeyframe* first = keyframes.at(0);
+    setAnimatedProperty(name, node, first->getValue(), first->getObject(), tweenDuration);
+}
+
+engine::ActionInterval* ScnAnimationManager::getAction(ScnKeyframe* start, ScnKeyframe* end,
+                                                       const std::string& name, engine::Node* node) {
+    float d = end->getTime() - (start ? start->getTime() : 0.0f);
+    const engine::Value& v = end->getValue();
+    if (name == "rotationX") return ScnRotateXTo::create(d, v.asFloat());
+    if (name == "rotationY") return ScnRotateYTo::create(d, v.asFloat());
+    if (name == "rotation") return ScnRotateTo::create(d, v.asFloat());
+    if (name == "opacity") return engine::FadeTo::create(d, channelByte(v));
+    if (name == "color") {
+        engine::Color3B c = colorOf(v);
+        return engine::TintTo::create(d, c.r, c.g, c.b);
+    }
+    if (name == "visible") {
+        engine::FiniteTimeAction* set = v.asBool()
+                                            ? static_cast<engine::FiniteTimeAction*>(engine::Show::create())
+                                            : engine::Hide::create();
+        return engine::Sequence::create(engine::DelayTime::create(d), set);
+    }
+    if (name == "displayFrame")
+        return engine::Sequence::create(
+            engine::DelayTime::create(d),
+            ScnSetSpriteFrame::create(dynamic_cast<engine::SpriteFrame*>(end->getObject())));
+    const engine::ValueVector& pair = v.asValueVector();
+    float x = entry(pair, 0).asFloat(), y = entry(pair, 1).asFloat();
+    if (name == "position") {
+        const engine::ValueVector& base = getBaseValue(node, name).asValueVector();
+        engine::Vec2 to =
+            getAbsolutePosition(engine::Vec2(x, y), entry(base, 2).asInt(), entry(base, 3).asInt(),
+                                entry(base, 4).asInt(), getContainerSize(node->getParent()), name);
+        return engine::MoveTo::create(d, to);
+    }
+    if (name == "scale") {
+        const engine::ValueVector& base = getBaseValue(node, name).asValueVector();
+        if (entry(base, 2).asInt() == 1) {
+            x *= ScnReader::getResolutionScale();
+            y *= ScnReader::getResolutionScale();
+        }
+        return engine::ScaleTo::create(d, x, y);
+    }
+    if (name == "skew") return engine::SkewTo::create(d, x, y);
+    engine::log("ScnReader: Failed to create animation for property: %s", name.c_str());
+    return nullptr;
+}
+
+engine::ActionInterval* ScnAnimationManager::getEaseAction(engine::ActionInterval* action,
+                                                           ScnKeyframe::EasingType easingType,
+                                                           float easingOpt) {
+    // Steps ("visible", "displayFrame") are never eased.
+    if (dynamic_cast<engine::Sequence*>(action)) return action;
+    using E = ScnKeyframe::EasingType;
+    switch (easingType) {
+        case E::INSTANT:
+            return ScnEaseInstant::create(action);
+        case E::LINEAR:
+            return action;
+        case E::EASE_IN:
+            return engine::EaseIn::create(action, easingOpt);
+        case E::EASE_OUT:
+            return engine::EaseOut::create(action, easingOpt);
+        case E::EASE_INOUT:
+            return engine::EaseInOut::create(action, easingOpt);
+        case E::ELASTIC_IN:
+            return engine::EaseElasticIn::create(action, easingOpt);
+        case E::ELASTIC_OUT:
+            return engine::EaseElasticOut::create(action, easingOpt);
+        case E::ELASTIC_INOUT:
+            return engine::EaseElasticInOut::create(action, easingOpt);
+        case E::BOUNCE_IN:
+            return engine::EaseBounceIn::create(action);
+        case E::BOUNCE_OUT:
+            return engine::EaseBounceOut::create(action);
+        case E::BOUNCE_INOUT:
+            return engine::EaseBounceInOut::create(action);
+        case E::BACK_IN:
+            return engine::EaseBackIn::create(action);
+        case E::BACK_OUT:
+            return engine::EaseBackOut::create(action);
+        case E::BACK_INOUT:
+            return engine::EaseBackInOut::create(action);
+    }
+    engine::log("ScnReader: Unkown easing type %d", static_cast<int>(easingType));
+    return action;
+}
+
+void ScnAnimationManager::runAction(engine::Node* node, ScnSequenceProperty* track, float tweenDuration) {
+    auto& keyframes = track->getKeyframes();
+    if (keyframes.size() < 2) return;
+    engine::Vector<engine::FiniteTimeAction*> steps;
+    float firstDelay = keyframes.at(0)->getTime() + tweenDuration;
+    if (firstDelay > 0) steps.pushBack(engine::DelayTime::create(firstDelay));
+    for (size_t i = 0; i + 1 < keyframes.size(); ++i) {
+        ScnKeyframe* from = keyframes.at(i);
+        if (engine::ActionInterval* tween = getAction(from, keyframes.at(i + 1), track->getName(), node))
+            steps.pushBack(getEaseAction(tween, from->getEasingType(), from->getEasingOpt()));
+    }
+    if (!steps.empty()) node->runAction(engine::Sequence::create(steps));
+}
+
+template <class Make>
+engine::Action* ScnAnimationManager::channelAction(ScnSequenceProperty* channel, Make make) {
+    if (!channel) return nullptr;
+    engine::Vector<engine::FiniteTimeAction*> steps;
+    float lastTime = 0;
+    for (ScnKeyframe* keyframe : channel->getKeyframes()) {
+        float gap = keyframe->getTime() - lastTime;
+        lastTime = keyframe->getTime();
+        // Kept when the keyframe gives nothing, so the later ones keep their times.
+        if (gap > 0) steps.pushBack(engine::DelayTime::create(gap));
+        if (engine::FiniteTimeAction* action = make(keyframe)) steps.pushBack(action);
+    }
+    return steps.empty() ? nullptr : engine::Sequence::create(steps);
+}
+
+engine::Action* ScnAnimationManager::actionForCallbackChannel(ScnSequenceProperty* channel) {
+    return channelAction(channel, [this](ScnKeyframe* keyframe) { return callbackAction(keyframe); });
+}
+
+engine::FiniteTimeAction* ScnAnimationManager::callbackAction(ScnKeyframe* keyframe) {
+    const engine::ValueVector& value = keyframe->getValue().asValueVector();
+    std::string selector = entry(value, 0).asString();
+    int targetType = entry(value, 1).asInt();
+    if (_jsControlled) {
+        engine::Action* registered = _keyframeCallFuncs.at(std::to_string(targetType) + ":" + selector);
+        return registered ? dynamic_cast<engine::FiniteTimeAction*>(registered->clone()) : nullptr;
+    }
+    engine::Ref* target = targetType == 1   ? static_cast<engine::Ref*>(_rootAlive.get())
+                          : targetType == 2 ? _owner
+                                            : nullptr;
+    if (!target) return nullptr;
+    ENGINE_FAIL_IF(selector.empty(), nullptr, "Unexpected empty selector.");
+    auto* resolver = dynamic_cast<ScnSelectorResolver*>(target);
+    SEL_CallFuncN callback =
+        resolver ? resolver->onResolveScnCallFuncSelector(target, selector.c_str()) : nullptr;
+    ENGINE_FAIL_IF(!callback, nullptr, "Skipping selector '%s' since no ScnSelectorResolver is present.",
+                   selector.c_str());
+    engine::RefPtr<engine::Ref> held(target);
+    return engine::CallFuncN::create([held, callback](engine::Node* node) { (held.get()->*callback)(node); });
+}
+
+engine::Action* ScnAnimationManager::actionForSoundChannel(ScnSequenceProperty* channel) {
+    return channelAction(channel, [](ScnKeyframe* keyframe) -> engine::FiniteTimeAction* {
+        const engine::ValueVector& value = keyframe->getValue().asValueVector();
+        auto number = [&](size_t i) { return std::strtof(entry(value, i).asString().c_str(), nullptr); };
+        return ScnSoundEffect::actionWithSoundFile(entry(value, 0).asString(), number(1), number(2),
+                                                   number(3));
+    });
 }
 
 int ScnAnimationManager::getSequenceId(const char* sequenceName) const {

@@ -1,18 +1,25 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Map.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
+#include "scenefile/ScnKeyframe.h"
 #include "scenefile/ScnSequence.h"
+#include "scenefile/ScnTrackMap.h"
 
 namespace engine {
 class Node;
 class Action;
+class ActionInterval;
+class FiniteTimeAction;
 }  // namespace engine
 
 namespace scenefile {
@@ -30,7 +37,7 @@ using SEL_CallFunc = void (engine::Ref::*)();
 class ScnAnimationManager : public engine::Ref {
 public:
     // Property name -> track, for one node in one timeline.
-    using TrackMap = engine::Map<std::string, ScnSequenceProperty*>;
+    using TrackMap = ScnTrackMap;
     // Sequence id -> tracks.
     using SequenceTracks = std::unordered_map<int, TrackMap>;
 
@@ -44,7 +51,7 @@ public:
     int getAutoPlaySequenceId() const { return _autoPlaySequenceId; }
     void setAutoPlaySequenceId(int id) { _autoPlaySequenceId = id; }
     engine::Node* getRootNode() const { return _rootNode; }
-    void setRootNode(engine::Node* node) { _rootNode = node; }
+    void setRootNode(engine::Node* node);
     const engine::Size& getRootContainerSize() const { return _rootContainerSize; }
     void setRootContainerSize(const engine::Size& size) { _rootContainerSize = size; }
     // Not retained: the reader's owner holds the reader.
@@ -62,12 +69,16 @@ public:
     void addDocumentOutletNode(engine::Node* node);
     void addDocumentCallbackName(const std::string& name) { _documentCallbackNames.emplace_back(name); }
     void addDocumentCallbackNode(engine::Node* node);
-    void addDocumentCallbackControlEvents(int eventType) { _documentCallbackControlEvents.emplace_back(eventType); }
+    void addDocumentCallbackControlEvents(int eventType) {
+        _documentCallbackControlEvents.emplace_back(eventType);
+    }
     const engine::ValueVector& getDocumentOutletNames() const { return _documentOutletNames; }
     engine::Vector<engine::Node*>& getDocumentOutletNodes() { return _documentOutletNodes; }
     const engine::ValueVector& getDocumentCallbackNames() const { return _documentCallbackNames; }
     engine::Vector<engine::Node*>& getDocumentCallbackNodes() { return _documentCallbackNodes; }
-    const engine::ValueVector& getDocumentCallbackControlEvents() const { return _documentCallbackControlEvents; }
+    const engine::ValueVector& getDocumentCallbackControlEvents() const {
+        return _documentCallbackControlEvents;
+    }
     engine::ValueVector& getKeyframeCallbacks() { return _keyframeCallbacks; }
 
     std::string getLastCompletedSequenceName() const { return _lastCompletedSequenceName; }
@@ -93,18 +104,62 @@ public:
     // Forgets every node of a read that was abandoned, so nothing points at freed nodes.
     void forgetNodes();
 
-    // Starts the timeline; until the timeline player exists this only marks it running.
+    // Puts every animated node into the timeline's first frame and plays it; the properties it
+    // does not animate go back to their base state. A tween above 0 reaches the first frame by
+    // linear tweens of that length.
     void runAnimationsForSequenceIdTweenDuration(int sequenceId, float tweenDuration);
+    void runAnimationsForSequenceNamedTweenDuration(const char* name, float tweenDuration);
+    void runAnimationsForSequenceNamed(const char* name);
+    void runAnimations(const char* name, float tweenDuration);
+    void runAnimations(const char* name);
+    void runAnimations(int sequenceId, float tweenDuration);
+    // The running timeline has played to its end: starts the chained one, then tells.
+    void sequenceCompleted();
+    void setCallFunc(engine::Action* callFunc, const std::string& callbackNamed);
+    void debug() {}
+
+    // The property's state now (tween 0) or by a linear tween of that length.
+    void setAnimatedProperty(const std::string& propertyName, engine::Node* node, const engine::Value& value,
+                             engine::Ref* object, float tweenDuration);
+    // The state of the track's first keyframe, or the node's base state without keyframes.
+    void setFirstFrame(engine::Node* node, ScnSequenceProperty* sequenceProperty, float tweenDuration);
+    // The tween from `start` (null: from now) to `end`; null for a name outside the vocabulary.
+    engine::ActionInterval* getAction(ScnKeyframe* start, ScnKeyframe* end, const std::string& propertyName,
+                                      engine::Node* node);
+    engine::ActionInterval* getEaseAction(engine::ActionInterval* action, ScnKeyframe::EasingType easingType,
+                                          float easingOpt);
+    void runAction(engine::Node* node, ScnSequenceProperty* sequenceProperty, float tweenDuration);
+    // Null when the channel gives no action.
+    engine::Action* actionForCallbackChannel(ScnSequenceProperty* channel);
+    engine::Action* actionForSoundChannel(ScnSequenceProperty* channel);
 
     int getSequenceId(const char* sequenceName) const;
     ScnSequence* getSequence(int sequenceId) const;
     float getSequenceDuration(const char* sequenceName) const;
 
 private:
+    // Delays for the gaps between the channel's keyframe times, each followed by what `make`
+    // gives for its keyframe (nothing when it gives null); null when no action was made.
+    template <class Make>
+    engine::Action* channelAction(ScnSequenceProperty* channel, Make make);
+    // The callback of one keyframe of the callback channel, or null when it resolves to none.
+    engine::FiniteTimeAction* callbackAction(ScnKeyframe* keyframe);
+    void resetToBase(engine::Node* node, const std::set<std::string>& animated, float tweenDuration);
+
     bool _jsControlled = false;
     engine::Ref* _owner = nullptr;
     engine::Vector<ScnSequence*> _sequences;
     std::unordered_map<engine::Node*, SequenceTracks> _nodeSequences;
+    // The animated nodes in file order; one the game has freed since is passed over.
+    struct AnimatedNode {
+        engine::Node* node;
+        engine::WeakRef<engine::Node> alive;
+    };
+    std::vector<AnimatedNode> _nodeOrder;
+    // The root the last timeline ran on: stopped when the manager goes, even after a failed read.
+    engine::WeakRef<engine::Node> _playedRoot;
+    // Timelines start only on a root that is still there.
+    engine::WeakRef<engine::Node> _rootAlive;
     std::unordered_map<engine::Node*, engine::ValueMap> _baseValues;
     std::unordered_map<engine::Node*, engine::Map<std::string, engine::Ref*>> _objects;
     int _autoPlaySequenceId = 0;

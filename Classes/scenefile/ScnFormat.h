@@ -153,15 +153,15 @@ inline const char* propertyTypeName(int type) {
 // Easing types 2 to 7 carry a rate or period after the easing type.
 inline bool easingHasOption(int easingType) { return easingType >= 2 && easingType <= 7; }
 
-// Decodes one unsigned varint from at most `available` bytes. Returns the bytes used (1 to 5),
-// 0 when the data ends inside it, -1 when a fifth byte still says more follows.
+// Decodes one unsigned varint from at most `available` bytes. Returns the bytes used (1 to 5), or
+// 0 when the data ends inside it. A fifth byte always ends it: only its low 4 bits fit in 32 and
+// its continuation bit is not looked at.
 inline int readVarint32(const unsigned char* data, size_t available, uint32_t& value) {
     value = 0;
     for (int k = 0; k < 5; ++k) {
         if (static_cast<size_t>(k) >= available) return 0;
         uint32_t b = data[k];
         if (k == 4) {
-            if (b & 0x80) return -1;
             value |= b << 28;
             return 5;
         }

@@ -25,7 +25,12 @@ ScnLocalizationManager* ScnLocalizationManager::sharedManager() {
 ScnLocalizationManager::ScnLocalizationManager() { loadStringFile("Strings.scnLang"); }
 
 void ScnLocalizationManager::loadStringFile(const char* file) {
-    engine::ValueMap root = engine::FileUtils::getInstance()->getValueMapFromFile(file ? file : "");
+    // Without a readable file every text is empty, told in one line (the reader's or ours).
+    _translations.clear();
+    std::string path = engine::FileUtils::getInstance()->fullPathForFilename(file ? file : "");
+    ENGINE_FAIL_IF(path.empty(), , "Cannot find the scene-text translations '%s'", file ? file : "");
+    engine::ValueMap root = engine::FileUtils::getInstance()->getValueMapFromFile(path);
+    if (root.empty()) return;
     const engine::Value& fileType = engine::valueAt(root, "fileType");
     ENGINE_ASSERT(fileType.getType() == engine::Value::Type::STRING && fileType.asString() == "SceneEditorTranslations",
                   "Invalid file format for SceneEditor localizations");

@@ -13,7 +13,8 @@ namespace scenefile {
 class ScnMemberVariableAssigner {
 public:
     virtual ~ScnMemberVariableAssigner() = default;
-    // True when the target took the node.
+    // True when the target took the node. A read that fails later hands each member it bound a
+    // null node again, latest first: the nodes of a failed read are freed.
     virtual bool onAssignScnMemberVariable(engine::Ref* target, const char* memberVariableName,
                                            engine::Node* node) = 0;
     virtual bool onAssignScnCustomProperty(engine::Ref* /*target*/, const char* /*memberVariableName*/,

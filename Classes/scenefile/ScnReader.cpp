@@ -45,6 +45,8 @@ ScnReader::ScnReader(ScnReader* parentReader) {
         _nodeLoaderListener = parentReader->_nodeLoaderListener;
         _scnRootPath = parentReader->_scnRootPath;
         _nestingDepth = parentReader->_nestingDepth + 1;
+        _nodeDepth = parentReader->_nodeDepth;
+        _boundMembers = parentReader->_boundMembers;
     }
     init();
 }
@@ -143,7 +145,9 @@ engine::Node* ScnReader::readNodeGraphFromData(ScnData data, engine::Ref* owner,
     _animationManager->setOwner(_owner);
 
     auto managers = std::make_shared<ScnAnimationManagerMap>();
+    _boundMembers->clear();
     engine::Node* root = readFileWithCleanUp(true, managers);
+    _boundMembers->clear();
     if (root) {
         startAutoPlay();
         for (const auto& entry : *managers) {
@@ -187,6 +191,7 @@ engine::Node* ScnReader::readFileWithCleanUp(bool cleanUp, ScnAnimationManagerMa
             for (const auto& entry : *animationManagers) entry.second->forgetNodes();
             animationManagers->clear();
         }
+        dropBoundMembers();
         forgetFailedRead();
         return nullptr;
     }
@@ -205,7 +210,7 @@ engine::Node* ScnReader::readFileBody(bool cleanUp, ScnAnimationManagerMapPtr an
     engine::log("Node and joints read");
     if (!root) return nullptr;
 
-    if (_animationManagers) _animationManagers->insert(root, _animationManager);
+    if (_animationManagers) _animationManagers->emplace_back(root, _animationManager);
     if (cleanUp) cleanUpNodeGraph(root);
     return root;
 }
@@ -220,14 +225,48 @@ void ScnReader::forgetFailedRead() {
     _animationManager->setOwner(nullptr);
 }
 
-void ScnReader::cleanUpNodeGraph(engine::Node* node) {
-    node->setUserObject(nullptr);
-    for (auto* child : node->getChildren()) cleanUpNodeGraph(child);
+void ScnReader::dropBoundMembers() {
+    // Nodes of a failed read are freed with it: no owner may keep one.
+    for (auto it = _boundMembers->rbegin(); it != _boundMembers->rend(); ++it)
+        it->assigner->onAssignScnMemberVariable(it->target, it->name.c_str(), nullptr);
+    _boundMembers->clear();
 }
+
+void ScnReader::cleanUpNodeGraph(engine::Node* node) {
+    // Depth first, children in order, with a list of its own rather than the stack.
+    std::vector<engine::Node*> pending = {node};
+    while (!pending.empty()) {
+        engine::Node* next = pending.back();
+        pending.pop_back();
+        next->setUserObject(nullptr);
+        const auto& children = next->getChildren();
+        for (ssize_t i = next->getChildrenCount() - 1; i >= 0; --i)
+            pending.push_back(children.at(static_cast<size_t>(i)));
+    }
+}
+
+namespace {
+
+// Counts the node records open on the stack for as long as one is read.
+class NodeDepth {
+public:
+    explicit NodeDepth(int& depth) : _depth(++depth) {}
+    ~NodeDepth() { --_depth; }
+    NodeDepth(const NodeDepth&) = delete;
+    NodeDepth& operator=(const NodeDepth&) = delete;
+
+private:
+    int& _depth;
+};
+
+}  // namespace
 
 // ---- Node graph
 
 engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
+    if (_nodeDepth >= kMaxNodeDepth)
+        fail("node records nested deeper than " + std::to_string(kMaxNodeDepth) + " levels");
+    NodeDepth depth(_nodeDepth);
     std::string className = readCachedString();
     std::string controllerName;
     if (_jsControlled) controllerName = readCachedString();
@@ -333,11 +372,14 @@ void ScnReader::bindMember(engine::Node* node, int memberType, const std::string
     else if (memberType == 2)
         target = _owner;
     if (!target) return;
-    bool assigned = false;
-    if (auto* assigner = dynamic_cast<ScnMemberVariableAssigner*>(target))
-        assigned = assigner->onAssignScnMemberVariable(target, memberName.c_str(), node);
-    if (!assigned && _memberVariableAssigner)
-        _memberVariableAssigner->onAssignScnMemberVariable(target, memberName.c_str(), node);
+    ScnMemberVariableAssigner* taker = nullptr;
+    auto* assigner = dynamic_cast<ScnMemberVariableAssigner*>(target);
+    if (assigner && assigner->onAssignScnMemberVariable(target, memberName.c_str(), node))
+        taker = assigner;
+    else if (_memberVariableAssigner &&
+             _memberVariableAssigner->onAssignScnMemberVariable(target, memberName.c_str(), node))
+        taker = _memberVariableAssigner;
+    if (taker) _boundMembers->push_back({target, taker, memberName});
 }
 
 void ScnReader::bindCustomProperties(engine::Node* node, NodeLoader* loader) {
@@ -494,7 +536,6 @@ int ScnReader::readIntWithSign(bool sign) {
     size_t left = getBytesLeft();
     int used = readVarint32(_bytes + _currentByte, left, value);
     if (used == 0) fail("read past the end of the data");
-    if (used < 0) fail("varint longer than 5 bytes");
     _currentByte += used;
     return sign ? zigZagDecode(value) : static_cast<int32_t>(value);
 }

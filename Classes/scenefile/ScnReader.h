@@ -6,10 +6,12 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Map.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 #include "scenefile/NodeLoaderListener.h"
 #include "scenefile/ScnAnimationManager.h"
@@ -45,8 +47,11 @@ private:
     bool _reported;
 };
 
-// Document root -> its timeline manager, shared by a reader and the readers of its nested files.
-using ScnAnimationManagerMap = engine::Map<engine::Node*, ScnAnimationManager*>;
+// Document root and its timeline manager, one entry per document read (a file whose first node
+// opens another file shares its root with it); shared by a reader and the readers of its nested
+// files.
+using ScnAnimationManagerEntry = std::pair<engine::Node*, engine::RefPtr<ScnAnimationManager>>;
+using ScnAnimationManagerMap = std::vector<ScnAnimationManagerEntry>;
 using ScnAnimationManagerMapPtr = std::shared_ptr<ScnAnimationManagerMap>;
 
 // Reads one binary scene file into a tree of nodes.
@@ -59,6 +64,9 @@ public:
 
     // Nested files deeper than this end the read: a file that includes itself would never end.
     static const int kMaxNestingDepth = 16;
+    // Node records nested deeper than this, counting the records of the outer files, end the
+    // read: each level is a frame of the reader on the stack.
+    static const int kMaxNodeDepth = 256;
 
     ScnReader();
     ScnReader(NodeLoaderLibrary* library, ScnMemberVariableAssigner* memberVariableAssigner = nullptr,
@@ -175,6 +183,8 @@ protected:
     void skipPhysicsBody();
     void readJoint();
     void forgetFailedRead();
+    // Hands every member bound during the read a null node again, latest first.
+    void dropBoundMembers();
 
     ScnData _data;
     const unsigned char* _bytes = nullptr;
@@ -201,6 +211,16 @@ protected:
     bool _jsControlled = false;
     std::map<int, engine::Node*> _nodeRefs;
     int _nestingDepth = 0;
+    int _nodeDepth = 0;
+    // A member some object took during the read; the target and the assigner live at least as
+    // long as the read.
+    struct BoundMember {
+        engine::Ref* target;
+        ScnMemberVariableAssigner* assigner;
+        std::string name;
+    };
+    // Shared with the readers of nested files, whose members a failure of the outer read drops too.
+    std::shared_ptr<std::vector<BoundMember>> _boundMembers = std::make_shared<std::vector<BoundMember>>();
 
     friend class NodeLoader;
 };

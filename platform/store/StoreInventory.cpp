@@ -84,10 +84,22 @@ VirtualItem* StoreInventory::itemToChange(const std::string& itemId, int amount,
     return amount == 0 ? nullptr : item;
 }
 
-void StoreInventory::commitBalance(VirtualItem* item, int balance, int newBalance) {
-    writeBalance(item, newBalance);
-    engine::UserDefault::getInstance()->flush();
-    notifyBalance(item, newBalance, newBalance - balance);
+bool StoreInventory::storeBalances(const std::vector<std::pair<VirtualItem*, int>>& balances,
+                                   StoreError* error) {
+    std::vector<int> old;
+    for (const auto& change : balances) {
+        old.push_back(readBalance(change.first));
+        writeBalance(change.first, change.second);
+    }
+    if (engine::UserDefault::getInstance()->flush()) return true;
+    for (size_t i = 0; i < balances.size(); ++i) writeBalance(balances[i].first, old[i]);
+    fail(error, StoreError::Code::NOT_STORED,
+         "could not store the balance of " + balances.front().first->getItemId());
+    return false;
+}
+
+void StoreInventory::commitBalance(VirtualItem* item, int balance, int newBalance, StoreError* error) {
+    if (storeBalances({{item, newBalance}}, error)) notifyBalance(item, newBalance, newBalance - balance);
 }
 
 void StoreInventory::giveItem(const std::string& itemId, int amount, StoreError* error) {
@@ -96,11 +108,11 @@ void StoreInventory::giveItem(const std::string& itemId, int amount, StoreError*
     int balance = readBalance(item);
     auto* good = dynamic_cast<VirtualGood*>(item);
     if (good && good->isLifetime()) {
-        commitBalance(item, balance, 1);
+        commitBalance(item, balance, 1, error);
     } else if (amount > INT_MAX - balance) {
         fail(error, StoreError::Code::INVALID_AMOUNT, "balance of " + itemId + " would overflow");
     } else {
-        commitBalance(item, balance, balance + amount);
+        commitBalance(item, balance, balance + amount, error);
     }
 }
 
@@ -114,7 +126,7 @@ void StoreInventory::takeItem(const std::string& itemId, int amount, StoreError*
                  std::to_string(amount));
         return;
     }
-    commitBalance(item, balance, balance - amount);
+    commitBalance(item, balance, balance - amount, error);
 }
 
 void StoreInventory::buyItem(const std::string& itemId, StoreError* error) {
@@ -145,11 +157,9 @@ void StoreInventory::buyItem(const std::string& itemId, StoreError* error) {
         return;
     }
     engine::RefGuard keep(item);
-    dispatch([item](StoreEventHandler* h) { h->onItemPurchaseStarted(item); });
     // Both balances reach the disk in one flush: a crash cannot charge without delivering.
-    writeBalance(currency, funds - price->getAmount());
-    writeBalance(item, owned + 1);
-    engine::UserDefault::getInstance()->flush();
+    if (!storeBalances({{currency, funds - price->getAmount()}, {item, owned + 1}}, error)) return;
+    dispatch([item](StoreEventHandler* h) { h->onItemPurchaseStarted(item); });
     notifyBalance(currency, funds - price->getAmount(), -price->getAmount());
     notifyBalance(item, owned + 1, 1);
     dispatch([item](StoreEventHandler* h) { h->onItemPurchased(item, ""); });

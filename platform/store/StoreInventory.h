@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Map.h"
@@ -21,6 +22,8 @@ struct StoreError {
         ALREADY_OWNED,
         NOT_PURCHASABLE,
         INVALID_AMOUNT,
+        // The settings could not be written: the balance stays as it was stored.
+        NOT_STORED,
     };
     Code code = Code::NONE;
     std::string message;
@@ -29,7 +32,8 @@ struct StoreError {
 };
 
 // Balances of the catalogue's items by item id. Every change is written to the stored settings
-// and flushed at once, so a crash loses no coin. Nothing changes when an operation fails.
+// and flushed at once, so a crash loses no coin. Nothing changes when an operation fails, also
+// when the flush fails: the change is then reported as not stored and fires no event.
 class StoreInventory {
 public:
     static StoreInventory* getInstance();
@@ -60,7 +64,10 @@ private:
     // The item when amount is positive; null (and an error for a negative amount) otherwise.
     VirtualItem* itemToChange(const std::string& itemId, int amount, const char* verb,
                               StoreError* error) const;
-    void commitBalance(VirtualItem* item, int balance, int newBalance);
+    void commitBalance(VirtualItem* item, int balance, int newBalance, StoreError* error);
+    // Writes the balances and flushes them; on a failed flush puts the old ones back, so memory
+    // keeps what the disk holds, and reports the change as not stored.
+    bool storeBalances(const std::vector<std::pair<VirtualItem*, int>>& balances, StoreError* error);
     int readBalance(const VirtualItem* item) const;
     void writeBalance(const VirtualItem* item, int balance);
     void notifyBalance(VirtualItem* item, int balance, int amountAdded);

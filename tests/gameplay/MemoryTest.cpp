@@ -46,6 +46,23 @@ protected:
         return ticks;
     }
 
+    // What the controller does after a report: its reward runs the continuation 0.5 s later.
+    void continueAfterReward() {
+        board->launchBonusWithFramesOverStep({}, 12,
+                                             [this] { board->continueAfterSinglePatternCompleted(); });
+    }
+
+    // Round 0 and the first path of round 1 traced: round 1's second path is expected.
+    void playToSecondPathOfRoundOne() {
+        board->playbackPattern(board->memoryPaths[0]);
+        finishPlayback();
+        dragCells(board, path(0));
+        board->continueAfterSinglePatternCompleted();
+        finishPlayback();
+        dragCells(board, path(0));
+        board->continueAfterSinglePatternCompleted();
+    }
+
     std::string report(const char* kind, int index) const {
         return std::string(kind) + " " + std::to_string(path(index).back()) + " " + std::to_string(index);
     }
@@ -239,13 +256,7 @@ TEST_F(MemoryTest, ResetDrawsANewSequenceAndShowsNothing) {
 }
 
 TEST_F(MemoryTest, ReplayDuringPlaybackOnlyRewindsTheExpectedPath) {
-    board->playbackPattern(board->memoryPaths[0]);
-    finishPlayback();
-    dragCells(board, path(0));
-    board->continueAfterSinglePatternCompleted();
-    finishPlayback();
-    dragCells(board, path(0));
-    board->continueAfterSinglePatternCompleted();
+    playToSecondPathOfRoundOne();
     EXPECT_EQ(board->getExpectedPathIndex(), 1);
     board->playbackPattern(board->memoryPaths[0]);
     frames(1, 0.1f);
@@ -297,5 +308,66 @@ TEST_F(MemoryTest, CancelledDragIsDroppedUnjudged) {
         std::vector<int> sounds;
         for (size_t i = 1; i <= p.size(); ++i) sounds.push_back(static_cast<int>(i));
         EXPECT_EQ(takeStepSounds(), sounds);
+    }
+}
+
+TEST_F(MemoryTest, DragHeldOverAReportEndsWithoutAJudgement) {
+    for (bool solved : {true, false}) {
+        SCOPED_TRACE(solved ? "solved" : "traced by another finger");
+        board->resetGamePlay();
+        events.clear();
+        board->playbackPattern(board->memoryPaths[0]);
+        finishPlayback();
+        std::vector<int> p = path(0);
+        engine::Input::touchBegan(0, cellPoint(board, p[0]));
+        if (solved) {
+            // Traced right but still down when the solve reports the path.
+            for (int step : p) engine::Input::touchMoved(0, cellPoint(board, step));
+            board->solveCurrentRound();
+        } else {
+            std::vector<engine::Vec2> points = {cellPoint(board, p[0])};
+            for (int step : p) points.push_back(cellPoint(board, step));
+            engine::Input::drag(points, 1, 1.0f / 60);
+        }
+        continueAfterReward();
+        frames(8, 0.1f);  // the continuation, then round 1 plays back
+        ASSERT_FALSE(board->playbackPatternFinished());
+        ASSERT_FALSE(litSteps(board).empty());
+        engine::Input::touchEnded(0);
+        frames(1);
+        EXPECT_EQ(events.size(), 1u) << "paid once, no life taken";
+        EXPECT_FALSE(litSteps(board).empty()) << "the playback keeps its cells";
+        finishPlayback();
+        dragCells(board, path(0));
+        EXPECT_EQ(events.back(), report("completed", 0));
+    }
+}
+
+TEST_F(MemoryTest, SolveOrReplayBeforeTheContinuationOnlyPlaysBack) {
+    for (bool solve : {true, false}) {
+        SCOPED_TRACE(solve ? "solve" : "replay");
+        board->resetGamePlay();
+        playToSecondPathOfRoundOne();
+        events.clear();
+        dragCells(board, path(1));  // the round's last path: the next round follows its reward
+        frames(1, 0.1f);
+        if (solve) {
+            board->solveCurrentRound();
+        } else {
+            ASSERT_TRUE(board->playbackPatternFinished());
+            board->playbackPattern(board->memoryPaths[0]);
+            board->resetCurrentPatternNumberForReplay();
+        }
+        // The continuation comes once the replay has moved on to the round's second path.
+        frames(static_cast<int>(path(0).size()) + 1, 0.1f);
+        for (size_t i = 0; i < events.size(); ++i) board->continueAfterSinglePatternCompleted();
+        EXPECT_EQ(events, std::vector<std::string>{report("completed", 1)});
+        EXPECT_EQ(board->getCurrentRound(), 2);
+        EXPECT_EQ(board->getExpectedPathIndex(), 0);
+        int ticks = 0;
+        for (int i = 0; i <= 2; ++i) ticks += static_cast<int>(path(i).size()) + 1;
+        EXPECT_EQ(finishPlayback(), ticks) << "the next round shows all its paths";
+        dragCells(board, path(0));
+        EXPECT_EQ(events.back(), report("completed", 0));
     }
 }

@@ -196,3 +196,41 @@ TEST_F(PatternTest, SolveBeforeAnyPathIsLoggedAndResetDarkens) {
     board->resetGamePlay();
     EXPECT_TRUE(litSteps(board).empty());
 }
+
+TEST_F(PatternTest, DragHeldOverAReportEndsWithoutAJudgement) {
+    for (bool solved : {true, false}) {
+        SCOPED_TRACE(solved ? "solved" : "traced by another finger");
+        showPath({2, 7, 12});
+        events.clear();
+        engine::Input::touchBegan(0, cellPoint(board, 2));
+        if (solved) {
+            for (int step : {2, 7, 12}) engine::Input::touchMoved(0, cellPoint(board, step));
+            board->solveCurrentPattern();
+        } else {
+            engine::Input::drag(
+                {cellPoint(board, 2), cellPoint(board, 2), cellPoint(board, 7), cellPoint(board, 12)}, 1,
+                1.0f / 60);
+        }
+        // The controller shows the next path while the first finger is still down.
+        board->playbackPattern(makePath({5, 6, 7, 12}));
+        frames(2, 0.1f);
+        engine::Input::touchEnded(0);
+        frames(1);
+        EXPECT_EQ(events, std::vector<std::string>{"completed 12"});
+        EXPECT_EQ(litSteps(board), (std::vector<int>{5, 6})) << "the playback keeps its cells";
+        frames(3, 0.1f);
+        ASSERT_TRUE(board->playbackPatternFinished());
+        dragCells(board, {5, 6, 7, 12});
+        EXPECT_EQ(events, (std::vector<std::string>{"completed 12", "completed 12"}));
+    }
+}
+
+TEST_F(PatternTest, SolveAwaitingTheNextPathReportsNothing) {
+    showPath({2, 7, 12});
+    dragCells(board, {2, 7, 12});
+    board->solveCurrentPattern();
+    EXPECT_EQ(events, std::vector<std::string>{"completed 12"});
+    showPath({5, 6});
+    board->solveCurrentPattern();
+    EXPECT_EQ(events, (std::vector<std::string>{"completed 12", "completed 6"}));
+}

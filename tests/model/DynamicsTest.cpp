@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ModelTest.h"
+#include "engine/io/UserDefault.h"
 #include "model/PKGameDynamics.h"
 
 namespace {
@@ -105,7 +108,8 @@ TEST_F(Dynamics, WritesReportWhetherTheyLanded) {
     log.clear();
     EXPECT_FALSE(
         store()->writeDataToInternalStorage(bytesOf("x"), writablePath() + "no/such/folder/f.plist"));
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Could not open file"}));
+    EXPECT_TRUE(log.contains("Could not open file"));
+    EXPECT_FALSE(log.contains("File opened"));
 
     // The rename fails over a folder: reported, and no temporary file is left behind.
     const std::string folder = writablePath() + "folder";
@@ -115,6 +119,25 @@ TEST_F(Dynamics, WritesReportWhetherTheyLanded) {
     EXPECT_TRUE(log.contains("Could not write file " + folder));
     EXPECT_TRUE(std::filesystem::is_directory(folder + "/inside"));
     EXPECT_FALSE(std::filesystem::exists(folder + ".tmp"));
+}
+
+TEST_F(Dynamics, RestoringThePackagedCopyForgetsTheDownloadedVersion) {
+    writePackageFile("game_configuration.plist", packaged);
+    const std::pair<const char*, std::function<void()>> storedCopies[] = {
+        {"without levels", [&] { std::ofstream(storedConfigurationPath()) << plist("<key>x</key><true/>"); }},
+        {"unreadable",
+         [&] { std::filesystem::create_symlink(writablePath() + "gone.plist", storedConfigurationPath()); }},
+    };
+    for (const auto& copy : storedCopies) {
+        SCOPED_TRACE(copy.first);
+        std::filesystem::remove(storedConfigurationPath());
+        copy.second();
+        engine::UserDefault::getInstance()->setIntegerForKey("game_configuration_version", 7);
+        engine::UserDefault::getInstance()->flush();
+        EXPECT_EQ(store()->loadDynamics().count("levels"), 1u);
+        engine::UserDefault::getInstance()->reloadFromDisk();
+        EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("game_configuration_version"), 0);
+    }
 }
 
 TEST_F(Dynamics, UpdateWritesThePackagedFileToTheWritableCopy) {

@@ -16,6 +16,7 @@
 #include "model/PKModelGameController.h"
 #include "model/RVGFileDownloader.h"
 #include "support/FramePump.h"
+#include "support/FullDisk.h"
 #include "support/TestHttpServer.h"
 
 namespace {
@@ -90,6 +91,14 @@ protected:
         _versionBefore = v;
     }
 
+    // The newer configuration with a stage of that many paths in its first level.
+    std::string withStagePaths(int paths) const {
+        std::string text = newer;
+        text.insert(text.find("</dict>"), "<key>phases</key><array><dict><key>n_paths</key><integer>" +
+                                              std::to_string(paths) + "</integer></dict></array>");
+        return text;
+    }
+
     TestHttpServer server;
     const std::string original = catalogueConfig({0, 100, 200}, {5, 10});
     const std::string newer = catalogueConfig({0, 150, 300}, {6, 12});
@@ -162,6 +171,7 @@ TEST_F(RefreshTest, EveryFailureLeavesConfigurationAndVersionAsTheyWere) {
         std::function<void()> setUp;
         std::vector<std::string> expectedPaths;
         std::vector<std::string> expectedLines;  // in order, among the others
+        std::function<void()> tearDown = {};
     };
     const std::vector<std::string> both = {"/1/classes/Level", "/files/conf.plist"};
     const std::vector<std::string> queryOnly = {"/1/classes/Level"};
@@ -213,11 +223,47 @@ TEST_F(RefreshTest, EveryFailureLeavesConfigurationAndVersionAsTheyWere) {
         {"cache cannot be written",
          [&] { std::filesystem::create_directory(writablePath() + "cache"); },
          both,
-         {"Could not open file", fileError}},
+         {"Could not write file " + writablePath() + "cache", fileError}},
         {"configuration cannot be stored",
-         [&] { std::filesystem::create_directory(storedConfigurationPath() + ".tmp"); },
+         [&] {
+             // The checked write's rename cannot replace a folder.
+             std::filesystem::rename(storedConfigurationPath(), writablePath() + "kept.plist");
+             std::filesystem::create_directory(storedConfigurationPath());
+         },
          both,
-         {"Could not open file", fileError}},
+         {"Could not write file " + storedConfigurationPath(), fileError},
+         [&] {
+             std::filesystem::remove(storedConfigurationPath());
+             std::filesystem::rename(writablePath() + "kept.plist", storedConfigurationPath());
+         }},
+        {"a stage of more than 1000 paths",
+         [&] { serveFile(withStagePaths(1001)); },
+         both,
+         {"Downloaded configuration is not usable", fileError}},
+        {"a stage of negative paths",
+         [&] { serveFile(withStagePaths(-1)); },
+         both,
+         {"Downloaded configuration is not usable", fileError}},
+        {"a negative level price",
+         [&] {
+             serveFile(catalogueConfig({0, -100, 200}, {5, 10}));
+         },
+         both,
+         {"Downloaded configuration is not usable", fileError}},
+        {"a missing level price",
+         [&] {
+             std::string text = catalogueConfig({0, 150, 300}, {6, 12});
+             text.erase(text.find("<key>price</key><integer>150</integer>"), 38);
+             serveFile(text);
+         },
+         both,
+         {"Downloaded configuration is not usable", fileError}},
+        {"a negative accelerator price",
+         [&] {
+             serveFile(catalogueConfig({0, 150, 300}, {6, -12}));
+         },
+         both,
+         {"Downloaded configuration is not usable", fileError}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,8 +284,26 @@ TEST_F(RefreshTest, EveryFailureLeavesConfigurationAndVersionAsTheyWere) {
             if (next < c.expectedLines.size() && line == c.expectedLines[next]) ++next;
         EXPECT_EQ(next, c.expectedLines.size());
         EXPECT_FALSE(log.contains("Updated configuration file"));
+        if (c.tearDown) c.tearDown();
         expectUnchanged();
     }
+}
+
+TEST_F(RefreshTest, AFullDiskLeavesTheLastDownloadWhole) {
+    answerQuery(answerWith(record("1")));
+    serveFile(newer);
+    refresh();
+    ASSERT_EQ(readFile(writablePath() + "cache"), newer);
+    answerQuery(answerWith(record("2")));
+    serveFile(catalogueConfig({0, 170, 340}, {7, 14}));
+    {
+        FullDisk full;
+        ASSERT_TRUE(full.active());
+        refresh();
+    }
+    EXPECT_TRUE(log.contains("Error updating configuration file"));
+    EXPECT_EQ(readFile(writablePath() + "cache"), newer);
+    EXPECT_EQ(readFile(storedConfigurationPath()), newer);
 }
 
 TEST_F(RefreshTest, AnUnwritableFolderChangesNothing) {

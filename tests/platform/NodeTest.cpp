@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Application.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Boxed.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
@@ -156,6 +157,27 @@ TEST_F(NodeTest, CleanupStopsTimersAndUserObjectIsRetained) {
     n->release();
     EXPECT_EQ(tagObject->getReferenceCount(), 1u);
     tagObject->release();
+}
+
+TEST_F(NodeTest, FreeingADeepTreeDoesNotRecurseOncePerLevel) {
+    // Far deeper than a stack of one frame per level would take.
+    Node* top = Node::create();
+    top->retain();
+    for (int i = 0; i < 200000; ++i) {
+        Node* parent = Node::create();
+        parent->addChild(top);
+        top->release();
+        top = parent;
+        top->retain();
+    }
+    AutoreleasePool::getInstance()->clear();
+    Node* kept = top->getChildren().at(0)->getChildren().at(0);
+    kept->retain();
+    top->release();
+    EXPECT_EQ(kept->getParent(), nullptr);
+    EXPECT_EQ(kept->getReferenceCount(), 1u) << "the part still held stays whole";
+    EXPECT_EQ(kept->getChildrenCount(), 1);
+    kept->release();
 }
 
 TEST_F(NodeTest, DeviceSettingsAreSettableAndReset) {

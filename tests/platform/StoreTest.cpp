@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "store/StoreInventory.h"
 #include "store/StoreLog.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 using namespace store;
 using Code = StoreError::Code;
@@ -162,4 +164,32 @@ TEST_F(StoreTest, ErrorsAreLoggedWithTheOperationTag) {
     EXPECT_EQ(log.lines(),
               (std::vector<std::string>{"PKGameScene::takeItem error: not enough balance of coin: 0 < 1",
                                         "Tag >>> Message"}));
+}
+
+TEST_F(StoreTest, AChangeThatCannotBeStoredFailsAndKeepsTheStoredBalance) {
+    inventory()->giveItem("coin", 20);
+    recorder.events.clear();
+    const std::pair<const char*, std::function<void(StoreError*)>> changes[] = {
+        {"give", [this](StoreError* e) { inventory()->giveItem("coin", 5, e); }},
+        {"take", [this](StoreError* e) { inventory()->takeItem("coin", 5, e); }},
+        {"buy", [this](StoreError* e) { inventory()->buyItem("sword", e); }},
+        {"give a lifetime good", [this](StoreError* e) { inventory()->giveItem("sword", 1, e); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.first);
+        StoreError error;
+        {
+            FullDisk full;
+            ASSERT_TRUE(full.active());
+            change.second(&error);
+        }
+        EXPECT_EQ(error.code, Code::NOT_STORED) << error.message;
+        EXPECT_EQ(balance("coin"), 20);
+        EXPECT_EQ(balance("sword"), 0);
+    }
+    EXPECT_TRUE(recorder.events.empty());
+    engine::UserDefault::getInstance()->reloadFromDisk();
+    startStore();
+    EXPECT_EQ(balance("coin"), 20);
+    EXPECT_EQ(balance("sword"), 0);
 }

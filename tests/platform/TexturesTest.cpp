@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -126,6 +128,58 @@ TEST_F(TexturesTest, LatencyHookFixesTheFrameOfArrival) {
     });
     for (frames = 1; frames <= 8; ++frames) frame();
     EXPECT_EQ(arrivedAt, 5);
+}
+
+TEST_F(TexturesTest, AnythingButARegularFileIsNoImage) {
+    std::filesystem::create_directories(writablePath() + "folder.png");
+    cache()->setAsyncLatencyFramesForTests(1);
+    for (const std::string& name : {writablePath() + "folder.png", std::string("/dev/zero")}) {
+        SCOPED_TRACE(name);
+        log.clear();
+        EXPECT_EQ(cache()->addImage(name), nullptr);
+        EXPECT_TRUE(log.contains("FileUtils: could not read " + name + ": not a regular file"));
+        std::vector<Texture2D*> answers;
+        cache()->addImageAsync(name, [&](Texture2D* t) { answers.push_back(t); });
+        frame();
+        EXPECT_EQ(answers, std::vector<Texture2D*>{nullptr});
+    }
+    EXPECT_EQ(cache()->getTextureCount(), 0u);
+}
+
+// Counts where the copies of a completion are destroyed.
+struct ThreadProbe {
+    std::thread::id main = std::this_thread::get_id();
+    std::atomic<int> offMain{0};
+};
+
+struct ProbeToken {
+    explicit ProbeToken(ThreadProbe* p) : probe(p) {}
+    ~ProbeToken() {
+        if (std::this_thread::get_id() != probe->main) ++probe->offMain;
+    }
+    ThreadProbe* probe;
+};
+
+TEST_F(TexturesTest, CompletionsAreOnlyDestroyedOnTheMainThread) {
+    // A large file keeps the loader busy freeing its bytes after it has answered.
+    std::vector<unsigned char> bytes = testimages::pngBytes(4, 4);
+    bytes.resize(16 << 20);
+    ThreadProbe probe;
+    int answered = 0;
+    testimages::writeFile(writablePath() + "big.png", bytes);
+    cache()->setAsyncLatencyFramesForTests(1);
+    const int loads = 8;
+    for (int i = 0; i < loads; ++i) {
+        cache()->removeAllTextures();
+        auto token = std::make_shared<ProbeToken>(&probe);
+        cache()->addImageAsync("big.png", [token, &answered](Texture2D* t) { answered += t ? 1 : 0; });
+        token.reset();
+        frame();
+        // Long enough for the loader to finish whatever it still does with the request.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(answered, loads);
+    EXPECT_EQ(probe.offMain.load(), 0);
 }
 
 const char* kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>

@@ -1,5 +1,3 @@
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 using namespace engine;
 
@@ -93,16 +92,13 @@ TEST_F(UserDefaultTest, FlushReplacesTheFileByRename) {
 TEST_F(UserDefaultTest, FailedFlushKeepsTheOldFile) {
     store->setIntegerForKey("bestScore", 1);
     ASSERT_TRUE(store->flush());
-    // A full disk: the file-size limit holds for root too, unlike a folder's mode.
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit oldLimit{};
-    ::getrlimit(RLIMIT_FSIZE, &oldLimit);
-    rlimit small = oldLimit;
-    small.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    store->setIntegerForKey("bestScore", 2);
-    const bool flushed = store->flush();
-    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+    bool flushed = true;
+    {
+        FullDisk full;
+        ASSERT_TRUE(full.active());
+        store->setIntegerForKey("bestScore", 2);
+        flushed = store->flush();
+    }
     EXPECT_FALSE(flushed);
     EXPECT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(filesInFolder(), 1);
@@ -118,6 +114,15 @@ TEST_F(UserDefaultTest, UnreadableStoreStartsEmptyWithOneLogLine) {
     std::ofstream(file()) << "<plist><dict><key>a</key>";
     EXPECT_EQ(store->getIntegerForKey("a", 5), 5);
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(UserDefaultTest, AFolderInPlaceOfTheStoreIsLoggedAndReadAsNoSettings) {
+    std::filesystem::create_directories(file());
+    EXPECT_EQ(store->getIntegerForKey("a", 5), 5);
+    EXPECT_TRUE(log.contains("FileUtils: could not read " + file() + ": not a regular file"));
+    store->setIntegerForKey("a", 6);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(store->getIntegerForKey("a", 5), 6);
 }
 
 TEST_F(UserDefaultTest, ResetForgetsValuesAndReadsTheNextWritablePath) {

@@ -1,7 +1,10 @@
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "LoaderFixture.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Macros.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -16,6 +19,36 @@ public:
     void onNodeLoaded(engine::Node*, scenefile::NodeLoader*) override { ++loaded; }
     int members = 0;
     int loaded = 0;
+};
+
+// Keeps the members it takes as plain pointers, as a screen does.
+class KeepingOwner : public engine::Ref, public scenefile::ScnMemberVariableAssigner {
+public:
+    bool onAssignScnMemberVariable(engine::Ref*, const char* name, engine::Node* node) override {
+        members[name] = node;
+        return true;
+    }
+    std::map<std::string, engine::Node*> members;
+};
+
+// A node that counts how many of its kind are alive.
+class WatchedNode : public engine::Node {
+public:
+    static int alive;
+    WatchedNode() { ++alive; }
+    ~WatchedNode() override { --alive; }
+};
+int WatchedNode::alive = 0;
+
+class WatchedLoader : public scenefile::NodeLoader {
+public:
+    static WatchedLoader* loader() { return engine::finishCreate(new WatchedLoader(), true); }
+
+protected:
+    engine::Node* createNode(engine::Node*, scenefile::ScnReader*) override {
+        auto* node = new WatchedNode();
+        return engine::finishCreate(node, node->init());
+    }
 };
 
 class ScnDamagedFilesTest : public ScnLoaderTest {
@@ -91,6 +124,23 @@ TEST_F(ScnDamagedFilesTest, ATruncatedNestedFileEndsTheOuterRead) {
     owner->release();
 }
 
+// The nested file's timeline started when it was read; the failed outer read must not leave it
+// running on a root nothing else holds.
+TEST_F(ScnDamagedFilesTest, ANestedTimelineStopsWhenTheOuterReadFails) {
+    library->registerNodeLoader("Watched", WatchedLoader::loader());
+    auto inner = scnFromJson(R"({"sequences": [{"duration": 1, "name": "Loop", "id": 0, "chained": 0}],
+        "autoplay": 0, "root": {"class": "Watched"}})");
+    std::ofstream(writablePath() + "inner.scnb", std::ios::binary)
+        .write(reinterpret_cast<const char*>(inner->data()), static_cast<std::streamsize>(inner->size()));
+    EXPECT_EQ(readRoot(R"({"class": "SENode", "children": [
+        {"class": "ScnFile", "properties": [{"type": "ScnFile", "name": "scnFile", "value": "inner.scnb"}]},
+        {"class": "NoSuchClass"}]})"),
+              nullptr);
+    engine::safeRelease(reader);
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(WatchedNode::alive, 0);
+}
+
 TEST_F(ScnDamagedFilesTest, CorruptedBytesNeverCrashNorLeak) {
     auto full = scnFromJson(kFile);
     auto* owner = new CountingOwner();
@@ -109,6 +159,52 @@ TEST_F(ScnDamagedFilesTest, CorruptedBytesNeverCrashNorLeak) {
         }
     }
     owner->release();
+}
+
+// An image name read from a file may name a folder or a device: such an image yields none.
+TEST_F(ScnDamagedFilesTest, ImagesThatAreNoRegularFilesYieldNone) {
+    const std::string folder = writablePath() + "folder.png";
+    std::filesystem::create_directories(folder);
+    const std::string frame =
+        R"({"type": "SpriteFrame", "name": "displayFrame", "value": ")" + folder + R"("})";
+    const std::string cases[] = {
+        R"({"class": "SESprite", "properties": [)" + frame + "]}",
+        R"({"class": "SENode", "properties": [{"type": "Texture", "name": "texture", "value": "/dev/zero"}]})",
+        R"({"class": "SESprite", "animated": [{"sequence": 0, "properties": [{"name": "displayFrame",
+            "type": "SpriteFrame", "keyframes": [{"time": 0, "easing": 0, "value": ")" +
+            folder + R"("}]}]}]})",
+    };
+    for (const std::string& node : cases) {
+        SCOPED_TRACE(node);
+        log.clear();
+        ASSERT_NE(readRoot(node), nullptr);
+        EXPECT_TRUE(log.containsSubstring("not a regular file"));
+        EXPECT_EQ(failureLines(log.lines()), 0);
+    }
+}
+
+// A read that fails after binding members hands them back: their nodes are freed with the read.
+TEST_F(ScnDamagedFilesTest, NoOwnerKeepsANodeOfAFailedRead) {
+    auto inner = scnFromJson(R"({"root": {"class": "SENode", "member": {"type": 2, "name": "_inner"}}})");
+    std::ofstream(writablePath() + "inner.scnb", std::ios::binary)
+        .write(reinterpret_cast<const char*>(inner->data()), static_cast<std::streamsize>(inner->size()));
+    const std::string boundFirst[] = {
+        R"({"class": "SENode", "member": {"type": 2, "name": "_title"}})",
+        R"({"class": "ScnFile", "member": {"type": 2, "name": "_title"},
+            "properties": [{"type": "ScnFile", "name": "scnFile", "value": "inner"}]})",
+    };
+    for (const std::string& node : boundFirst) {
+        SCOPED_TRACE(node);
+        auto* owner = new KeepingOwner();
+        // A later record of a class without a loader ends the read.
+        EXPECT_EQ(
+            readRoot(R"({"class": "SENode", "children": [)" + node + R"(, {"class": "Unknown"}]})", owner),
+            nullptr);
+        EXPECT_FALSE(owner->members.empty());
+        for (const auto& member : owner->members) EXPECT_EQ(member.second, nullptr) << member.first;
+        engine::AutoreleasePool::getInstance()->clear();
+        owner->release();
+    }
 }
 
 }  // namespace

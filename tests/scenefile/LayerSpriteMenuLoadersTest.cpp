@@ -9,7 +9,12 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/scene/Label.h"
+#include "scenefile/ControlButtonLoader.h"
+#include "scenefile/LabelBMFontLoader.h"
+#include "scenefile/LabelTTFLoader.h"
 #include "scenefile/LayerLoader.h"
+#include "scenefile/SceneEditorButtonControl.h"
 #include "scenefile/MenuLoader.h"
 #include "scenefile/ScnFile.h"
 #include "scenefile/SpriteLoader.h"
@@ -260,11 +265,15 @@ TEST_F(LayerSpriteMenuLoadersTest, EveryNameHasItsOwnLoaderInEveryRegistry) {
         {"SELayerColor", typeid(scenefile::LayerColorLoader), typeid(engine::LayerColor)},
         {"SELayerGradient", typeid(scenefile::LayerGradientLoader), typeid(engine::LayerGradient)},
         {"SESprite", typeid(scenefile::SpriteLoader), typeid(engine::Sprite)},
+        {"SELabelBMFont", typeid(scenefile::LabelBMFontLoader), typeid(engine::Label)},
+        {"SELabelTTF", typeid(scenefile::LabelTTFLoader), typeid(engine::Label)},
         {"ScnFile", typeid(scenefile::ScnFileLoader), typeid(scenefile::ScnFile)},
         {"SEMenu", typeid(scenefile::MenuLoader), typeid(engine::Menu)},
         {"SEMenuItemImage", typeid(scenefile::MenuItemImageLoader), typeid(engine::MenuItemImage)},
+        {"SEControlButton", typeid(scenefile::ControlButtonLoader), typeid(scenefile::SceneEditorButtonControl)},
         {"SENodeGradient", typeid(scenefile::LayerGradientLoader), typeid(engine::LayerGradient)},
         {"SENodeColor", typeid(scenefile::LayerColorLoader), typeid(engine::LayerColor)},
+        {"SEButton", typeid(scenefile::ControlButtonLoader), typeid(scenefile::SceneEditorButtonControl)},
     };
     auto* shared = scenefile::NodeLoaderLibrary::getInstance();
     std::set<scenefile::NodeLoader*> seen;

@@ -53,6 +53,17 @@ protected:
         out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
     }
     static engine::Node* child(engine::Node* n, size_t i) { return n->getChildren().at(i); }
+    // A file of `depth` node records, each the only child of the one before.
+    static scenefile::ScnData chainOfRecords(int depth) {
+        auto one = scnFromJson(R"({"root": {"class": "SENode"}})");
+        // The file ends in the root's record (eight zero bytes, the last its child count) and the
+        // joint count.
+        EXPECT_EQ(std::vector<unsigned char>(one->end() - 9, one->end()), std::vector<unsigned char>(9, 0));
+        std::vector<unsigned char> bytes(one->begin(), one->end() - 9);
+        for (int i = 1; i < depth; ++i) bytes.insert(bytes.end(), {0, 0, 0, 0, 0, 0, 0, 1});
+        bytes.insert(bytes.end(), 9, 0);  // the last record, without children, and no joints
+        return scnBytes(bytes);
+    }
 
     NodeLoaderLibrary* library = nullptr;
     ScnReader* reader = nullptr;
@@ -341,6 +352,47 @@ TEST_F(ScnNodeGraphTest, AFileThatIncludesItselfEndsTheRead) {
     EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
                             [](const std::string& l) { return l.rfind("Cannot read", 0) == 0; }),
               1);
+}
+
+TEST_F(ScnNodeGraphTest, NodeRecordsNestedTooDeeplyEndTheRead) {
+    const std::pair<int, bool> cases[] = {{256, true}, {257, false}, {20000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        log.clear();
+        engine::Node* root =
+            freshReader()->readNodeGraphFromData(chainOfRecords(c.first), nullptr, engine::Size(10, 10));
+        EXPECT_EQ(root != nullptr, c.second);
+        if (root) {
+            int depth = 1;
+            for (engine::Node* n = root; n->getChildrenCount() > 0; n = child(n, 0)) ++depth;
+            EXPECT_EQ(depth, c.first);
+        } else {
+            EXPECT_TRUE(
+                log.containsSubstring("Cannot read scene file: node records nested deeper than 256 levels"));
+        }
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+}
+
+TEST_F(ScnNodeGraphTest, AFileThatOpensWithANestedFileKeepsBothTimelineManagers) {
+    writeScn("inner.scnb", R"({"sequences": [{"duration": 1, "name": "Inner", "id": 1}], "autoplay": 1,
+        "root": {"class": "SENode", "children": [{"class": "SENode"}]}})");
+    engine::Node* root = read(R"({"sequences": [{"duration": 2, "name": "Outer", "id": 3}], "autoplay": 3,
+        "root": {"class": "ScnFile", "properties": [{"type": "ScnFile", "name": "scnFile", "value": "inner"}]}})");
+    ASSERT_NE(root, nullptr);
+    root->retain();
+    engine::AutoreleasePool::getInstance()->clear();  // the nested reader is gone
+    std::vector<scenefile::ScnAnimationManager*> managers;
+    for (const auto& entry : *reader->getAnimationManagers()) {
+        EXPECT_EQ(entry.first, root);
+        managers.push_back(entry.second);
+    }
+    ASSERT_EQ(managers.size(), 2u);
+    EXPECT_STREQ(managers[0]->getRunningSequenceName(), "Inner");
+    EXPECT_EQ(managers[1], reader->getAnimationManager());
+    EXPECT_STREQ(managers[1]->getRunningSequenceName(), "Outer");
+    EXPECT_EQ(root->getUserObject(), reader->getAnimationManager());
+    root->release();
 }
 
 TEST_F(ScnNodeGraphTest, DamagedRecordsYieldNoGraph) {

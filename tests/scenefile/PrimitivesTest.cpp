@@ -25,8 +25,10 @@ TEST_F(ScnPrimitivesTest, VarintsDecodeInPlaceAndAdvanceByTheirLength) {
         {{0xAC, 0x02}, false, 300},
         {{0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, false, -1},
         {{0x80, 0x80, 0x80, 0x80, 0x0F}, false, static_cast<int>(0xF0000000u)},
-        // Only the low 4 bits of a fifth byte count.
+        // Only the low 4 bits of a fifth byte count, and it ends the varint whatever its bit 7.
         {{0x80, 0x80, 0x80, 0x80, 0x7F}, false, static_cast<int>(0xF0000000u)},
+        {{0x80, 0x80, 0x80, 0x80, 0xFF}, false, static_cast<int>(0xF0000000u)},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, true, -2147483647 - 1},
         {{0x00}, true, 0},
         {{0x01}, true, -1},
         {{0x02}, true, 1},
@@ -59,11 +61,12 @@ TEST_F(ScnPrimitivesTest, WrittenVarintsReadBack) {
     }
 }
 
-TEST_F(ScnPrimitivesTest, StatelessVarintDecoderReportsShortAndOverlongInput) {
-    const unsigned char overlong[] = {0x80, 0x80, 0x80, 0x80, 0xFF, 0x01};
+TEST_F(ScnPrimitivesTest, StatelessVarintDecoderReportsShortInputAndStopsAtTheFifthByte) {
+    const unsigned char continued[] = {0x80, 0x80, 0x80, 0x80, 0xFF, 0x01};
     uint32_t value = 7;
-    EXPECT_EQ(scenefile::readVarint32(overlong, sizeof overlong, value), -1);
-    EXPECT_EQ(scenefile::readVarint32(overlong, 3, value), 0);
+    EXPECT_EQ(scenefile::readVarint32(continued, sizeof continued, value), 5);
+    EXPECT_EQ(value, 0xF0000000u);
+    EXPECT_EQ(scenefile::readVarint32(continued, 3, value), 0);
     const unsigned char five[] = {0xFF, 0xFF, 0xFF, 0xFF, 0x0F};
     EXPECT_EQ(scenefile::readVarint32(five, sizeof five, value), 5);
     EXPECT_EQ(value, 0xFFFFFFFFu);
@@ -170,27 +173,49 @@ TEST_F(ScnPrimitivesTest, ReadsOutsideTheDataFailWithOneLine) {
         std::string line;
     };
     const std::vector<BadCase> cases = {
-        {"empty", {}, [](ScnReader* r) { r->readByte(); },
+        {"empty",
+         {},
+         [](ScnReader* r) { r->readByte(); },
          "Cannot read scene file: read past the end of the data at byte 0"},
-        {"bool", {0x01}, [](ScnReader* r) { r->readBool(), r->readBool(); },
+        {"bool",
+         {0x01},
+         [](ScnReader* r) { r->readBool(), r->readBool(); },
          "Cannot read scene file: read past the end of the data at byte 1"},
-        {"varint", {0x80, 0x80}, [](ScnReader* r) { r->readIntWithSign(false); },
+        {"varint",
+         {0x80, 0x80},
+         [](ScnReader* r) { r->readIntWithSign(false); },
          "Cannot read scene file: read past the end of the data at byte 0"},
-        {"overlong varint", {0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, [](ScnReader* r) { r->readIntWithSign(true); },
-         "Cannot read scene file: varint longer than 5 bytes at byte 0"},
-        {"float", {0x05, 0x00, 0x00}, [](ScnReader* r) { r->readFloat(); },
+        {"varint ending in its fifth byte",
+         {0x80, 0x80, 0x80, 0x80},
+         [](ScnReader* r) { r->readIntWithSign(true); },
+         "Cannot read scene file: read past the end of the data at byte 0"},
+        {"float",
+         {0x05, 0x00, 0x00},
+         [](ScnReader* r) { r->readFloat(); },
          "Cannot read scene file: read past the end of the data at byte 1"},
-        {"integer float", {0x04}, [](ScnReader* r) { r->readFloat(); },
+        {"integer float",
+         {0x04},
+         [](ScnReader* r) { r->readFloat(); },
          "Cannot read scene file: read past the end of the data at byte 1"},
-        {"string", {0x00, 0x05, 'a', 'b'}, [](ScnReader* r) { r->readUTF8(); },
+        {"string",
+         {0x00, 0x05, 'a', 'b'},
+         [](ScnReader* r) { r->readUTF8(); },
          "Cannot read scene file: string of 5 bytes longer than the 2 left at byte 2"},
-        {"string length", {0x00}, [](ScnReader* r) { r->readUTF8(); },
+        {"string length",
+         {0x00},
+         [](ScnReader* r) { r->readUTF8(); },
          "Cannot read scene file: read past the end of the data at byte 1"},
-        {"cache index", {0x01, 0x00, 0x01, 'a', 0x01}, [](ScnReader* r) { r->readStringCache(), r->readCachedString(); },
+        {"cache index",
+         {0x01, 0x00, 0x01, 'a', 0x01},
+         [](ScnReader* r) { r->readStringCache(), r->readCachedString(); },
          "Cannot read scene file: string index 1 outside the cache of 1 at byte 5"},
-        {"bit integer", {0x00, 0x00}, [](ScnReader* r) { r->readInt(false); },
+        {"bit integer",
+         {0x00, 0x00},
+         [](ScnReader* r) { r->readInt(false); },
          "Cannot read scene file: read past the end of the data at byte 2"},
-        {"bit integer too long", {0x00, 0x00, 0x00, 0x00, 0x00, 0x01}, [](ScnReader* r) { r->readInt(false); },
+        {"bit integer too long",
+         {0x00, 0x00, 0x00, 0x00, 0x00, 0x01},
+         [](ScnReader* r) { r->readInt(false); },
          "Cannot read scene file: bit-level integer longer than 32 bits at byte 4"},
     };
     for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 #include "engine/base/Log.h"
 #include "engine/base/ResetHooks.h"
@@ -67,6 +68,26 @@ Value readPropertyList(const char* data, size_t size, const std::string& what, V
     return v;
 }
 
+// Reads from fd until its end, expecting about `size` bytes; the fault, or null.
+const char* readToEnd(int fd, size_t size, std::vector<unsigned char>& data) {
+    try {
+        data.resize(size);
+        size_t used = 0;
+        for (;;) {
+            if (used == data.size()) data.resize(used + 4096);  // the file may have grown
+            ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return std::strerror(errno);
+            if (n == 0) break;
+            used += static_cast<size_t>(n);
+        }
+        data.resize(used);
+        return nullptr;
+    } catch (const std::bad_alloc&) {
+        return "too large to read";
+    }
+}
+
 bool writeAll(int fd, const unsigned char* p, size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, p, size);
@@ -78,6 +99,41 @@ bool writeAll(int fd, const unsigned char* p, size_t size) {
         size -= static_cast<size_t>(n);
     }
     return true;
+}
+
+// Writes a temporary file beside the target, syncs it and renames it over the target; the step
+// that failed, with its reason.
+WriteStep writeThroughTemporary(const void* data, size_t size, const std::string& fullPath,
+                                std::string& reason) {
+    std::string pattern = fullPath + ".tmp-XXXXXX";
+    std::vector<char> tmp(pattern.begin(), pattern.end());
+    tmp.push_back('\0');
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return WriteStep::OPEN;
+    }
+    // Keep the old file's permissions; a new file gets the usual rw-r--r--.
+    struct stat st;
+    ::fchmod(fd, ::stat(fullPath.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    bool written = writeAll(fd, static_cast<const unsigned char*>(data), size) && ::fsync(fd) == 0;
+    int err = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        err = errno;
+    }
+    WriteStep failed = WriteStep::NONE;
+    if (!written) {
+        failed = WriteStep::WRITE;
+    } else if (::rename(tmp.data(), fullPath.c_str()) != 0) {
+        failed = WriteStep::RENAME;
+        err = errno;
+    }
+    if (failed != WriteStep::NONE) {
+        ::unlink(tmp.data());
+        reason = std::strerror(err);
+    }
+    return failed;
 }
 
 }  // namespace
@@ -233,9 +289,8 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const { 
 bool FileUtils::isFileExist(const std::string& filename) const { return isRegularFile(resolve(filename)); }
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const {
-    std::vector<unsigned char> data;
-    readWholeFile(resolve(filename), &data);
-    return data;
+    std::string path = resolve(filename);
+    return path.empty() ? std::vector<unsigned char>() : readRegularFile(path);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
@@ -306,64 +361,44 @@ std::string directoryOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath) {
-    if (fullPath.empty() || fullPath.back() == '/') {
-        log("FileUtils: could not write '%s': not a file path", fullPath.c_str());
-        return false;
-    }
-    std::string pattern = fullPath + ".tmp-XXXXXX";
-    std::vector<char> tmp(pattern.begin(), pattern.end());
-    tmp.push_back('\0');
-    int fd = ::mkstemp(tmp.data());
+std::vector<unsigned char> readRegularFile(const std::string& fullPath) {
+    // Non-blocking, so that opening a pipe cannot wait for a writer; regular files ignore it.
+    int fd = fullPath.empty() ? -1 : ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        log("FileUtils: could not write %s: %s", fullPath.c_str(), std::strerror(errno));
-        return false;
+        if (!fullPath.empty() && errno != ENOENT)
+            log("FileUtils: could not open %s: %s", fullPath.c_str(), std::strerror(errno));
+        return {};
     }
-    // Keep the old file's permissions; a new file gets the usual rw-r--r--.
+    std::vector<unsigned char> data;
     struct stat st;
-    ::fchmod(fd, ::stat(fullPath.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-    bool ok = writeAll(fd, static_cast<const unsigned char*>(data), size) && ::fsync(fd) == 0;
-    int err = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && ::rename(tmp.data(), fullPath.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(tmp.data());
-        log("FileUtils: could not write %s: %s", fullPath.c_str(), std::strerror(err));
-    }
-    // A name that was missing may now be found.
-    if (ok) FileUtils::getInstance()->purgeCachedEntries();
-    return ok;
+    const char* fault = nullptr;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        fault = "not a regular file";
+    else
+        fault = readToEnd(fd, static_cast<size_t>(st.st_size), data);
+    ::close(fd);
+    if (!fault) return data;
+    log("FileUtils: could not read %s: %s", fullPath.c_str(), fault);
+    return {};
 }
 
-bool readWholeFile(const std::string& fullPath, std::vector<unsigned char>* data) {
-    data->clear();
-    if (fullPath.empty()) return false;
-    int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok) data->resize(static_cast<size_t>(st.st_size));
-    size_t done = 0;
-    while (ok && done < data->size()) {
-        ssize_t n = ::read(fd, data->data() + done, data->size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ok = false;
-        } else if (n == 0) {
-            data->resize(done);  // it shrank while being read
-        } else {
-            done += static_cast<size_t>(n);
-        }
+bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath, WriteStep* failedStep) {
+    WriteStep failed = WriteStep::NONE;
+    std::string reason;
+    if (fullPath.empty() || fullPath.back() == '/') {
+        failed = WriteStep::OPEN;
+        reason = "not a file path";
+    } else {
+        failed = writeThroughTemporary(data, size, fullPath, reason);
     }
-    ::close(fd);
-    if (!ok) data->clear();
-    return ok;
+    if (failedStep) *failedStep = failed;
+    if (failed == WriteStep::NONE) {
+        // A name that was missing may now be found.
+        FileUtils::getInstance()->purgeCachedEntries();
+        return true;
+    }
+    log("FileUtils: could not write %s: %s", fullPath.c_str(), reason.c_str());
+    return false;
 }
 
 }  // namespace engine

@@ -96,10 +96,18 @@ private:
 // The folder part of a path, ending with "/"; empty for a bare file name.
 std::string directoryOf(const std::string& path);
 
-// The shared atomic write, also used by the settings store.
-bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath);
+// The whole content of a regular file. Never throws: a missing file answers empty silently,
+// anything else that cannot be read (a folder, a device, a read error) empty with a log line.
+std::vector<unsigned char> readRegularFile(const std::string& fullPath);
 
-// A regular file's bytes in one read; false (data empty) when it cannot be read.
-bool readWholeFile(const std::string& fullPath, std::vector<unsigned char>* data);
+// Where a checked write stopped: the temporary file could not be made, written and synced, or
+// renamed over the target.
+enum class WriteStep { NONE, OPEN, WRITE, RENAME };
+
+// The shared checked write (temporary file beside the target, write, sync, rename), also used by
+// the settings store. Logs its own failure line; `failedStep` says where it stopped.
+bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath,
+                         WriteStep* failedStep = nullptr);
+
 
 }  // namespace engine

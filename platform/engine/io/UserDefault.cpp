@@ -1,5 +1,7 @@
 #include "engine/io/UserDefault.h"
 
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
@@ -27,12 +29,13 @@ void UserDefault::ensureLoaded() {
     _loaded = true;
     _values.clear();
     std::string path = getFilePath();
-    std::vector<unsigned char> bytes;
-    if (!readWholeFile(path, &bytes)) return;  // a first start has no settings yet
-    const char* text = reinterpret_cast<const char*>(bytes.data());
+    // A first start has no settings yet; anything but a readable file is logged and read as none.
+    std::vector<unsigned char> data = readRegularFile(path);
+    if (data.empty()) return;
     Value v;
     std::string error;
-    if (!parsePropertyList(text, bytes.size(), v, error) || v.getType() != Value::Type::MAP) {
+    if (!parsePropertyList(reinterpret_cast<const char*>(data.data()), data.size(), v, error) ||
+        v.getType() != Value::Type::MAP) {
         log("UserDefault: ignoring unreadable settings file %s: %s", path.c_str(),
             error.empty() ? "not a dictionary" : error.c_str());
         return;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Director.h"
@@ -35,6 +36,10 @@ AffineTransform mul2(const AffineTransform& l, const AffineTransform& r) {
     return m;
 }
 
+// Children whose parent is being freed, released one after the other by the outermost node
+// destruction, so that freeing a deep tree does not recurse once per level.
+std::vector<Node*>* s_orphans = nullptr;
+
 bool drawsBefore(const Node* a, const Node* b) {
     if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
     return a->getOrderOfArrival() < b->getOrderOfArrival();
@@ -57,12 +62,23 @@ Node* Node::create() {
 Node::Node() : _orderOfArrival(++s_nextArrival) {}
 
 Node::~Node() {
-    for (Node* child : _children) child->_parent = nullptr;
+    std::vector<Node*> orphans;
+    bool outermost = s_orphans == nullptr;
+    if (outermost) s_orphans = &orphans;
+    for (Node* child : _children) {
+        child->_parent = nullptr;
+        child->retain();  // the orphan list's reference outlives the child list's
+        s_orphans->push_back(child);
+    }
     _children.clear();
     safeRelease(_userObject);
     Director* director = Director::getInstance();
     director->getEventDispatcher()->removeEventListenersForTarget(this);
     director->getScheduler()->unscheduleAllForTarget(this);
+    if (!outermost) return;
+    // A released child appends its own children here; they are released in their turn.
+    for (size_t i = 0; i < orphans.size(); ++i) orphans[i]->release();
+    s_orphans = nullptr;
 }
 
 bool Node::init() { return true; }

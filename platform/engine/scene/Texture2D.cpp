@@ -66,14 +66,8 @@ bool Texture2D::readImageSize(const unsigned char* data, size_t size, int* width
     return pngSize(data, size, width, height) || jpegSize(data, size, width, height);
 }
 
-std::vector<unsigned char> Texture2D::readFile(const std::string& fullPath) {
-    std::vector<unsigned char> data;
-    readWholeFile(fullPath, &data);
-    return data;
-}
-
 bool Texture2D::initWithImageFile(const std::string& fullPath) {
-    return initWithImageData(readFile(fullPath), fullPath);
+    return initWithImageData(readRegularFile(fullPath), fullPath);
 }
 
 bool Texture2D::initWithImageData(const std::vector<unsigned char>& data, const std::string& fullPath) {

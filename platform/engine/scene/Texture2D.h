@@ -27,8 +27,6 @@ public:
 
     // Width and height from a PNG or JPEG header; false for anything else.
     static bool readImageSize(const unsigned char* data, size_t size, int* width, int* height);
-    // The whole file, read without going through shared state (used from the loader thread).
-    static std::vector<unsigned char> readFile(const std::string& fullPath);
 
 private:
     std::string _path;

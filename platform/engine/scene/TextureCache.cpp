@@ -159,7 +159,7 @@ void TextureCache::loaderMain() {
             request = _queue.front();
             _queue.pop_front();
         }
-        std::vector<unsigned char> data = Texture2D::readFile(request->fullPath);
+        std::vector<unsigned char> data = readRegularFile(request->fullPath);
         int w = 0, h = 0;
         bool ok = Texture2D::readImageSize(data.data(), data.size(), &w, &h);
         std::lock_guard<std::mutex> lock(_mutex);
@@ -168,6 +168,9 @@ void TextureCache::loaderMain() {
         request->height = h;
         request->done = true;
         request->doneSignal.notify_all();
+        // Dropped before the lock goes, so the main thread's copy is the last: the request's
+        // callback and what it holds are only ever destroyed there.
+        request.reset();
     }
 }
 
