@@ -66,6 +66,7 @@ Node::~Node() {
     bool outermost = s_orphans == nullptr;
     if (outermost) s_orphans = &orphans;
     for (Node* child : _children) {
+        if (!child) continue;  // a slot emptied by a removal
         child->_parent = nullptr;
         child->retain();  // the orphan list's reference outlives the child list's
         s_orphans->push_back(child);
@@ -139,6 +140,13 @@ void Node::insertChild(Node* child, int z) {
 
 Vector<Node*>& Node::sortedChildren() const {
     auto& children = const_cast<Vector<Node*>&>(_children);
+    if (_childrenGone) {
+        Vector<Node*> rest;
+        rest.reserve(children.size() - _childrenGone);
+        for (size_t i = _childrenGone; i < children.size(); ++i) rest.pushBack(children.at(i));
+        children.swap(rest);
+        _childrenGone = 0;
+    }
     if (_reorderChildDirty) {
         _reorderChildDirty = false;
         children.stableSort(drawsBefore);
@@ -154,9 +162,13 @@ size_t Node::indexOfChild(const Node* child) const {
 }
 
 void Node::eraseChild(Node* child) {
+    ++s_graphVersion;
+    if (_childrenGone < _children.size() && _children.at(_childrenGone) == child) {
+        _children.replace(_childrenGone++, nullptr);
+        return;
+    }
     size_t index = indexOfChild(child);
     if (index != NOT_A_CHILD) _children.erase(index);
-    ++s_graphVersion;
 }
 
 void Node::addChildHelper(Node* child, int localZOrder) {
@@ -219,8 +231,9 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     Vector<Node*> kept;
     std::unordered_set<const Node*> seen;
     for (Node* child : _children)
-        if (child->_parent == this && seen.insert(child).second) kept.pushBack(child);
+        if (child && child->_parent == this && seen.insert(child).second) kept.pushBack(child);
     _children.swap(kept);
+    _childrenGone = 0;
     if (!std::is_sorted(_children.begin(), _children.end(), drawsBefore)) _reorderChildDirty = true;
     ++s_graphVersion;
 }
@@ -238,6 +251,7 @@ Node* Node::getChildByName(const std::string& name) const {
 }
 
 void Node::sortAllChildren() {
+    sortedChildren();  // without the emptied slots
     _children.stableSort(drawsBefore);
     _reorderChildDirty = false;
 }
@@ -422,7 +436,7 @@ void Node::updateCascadeOpacity() {
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     _displayedOpacity = static_cast<uint8_t>(_realOpacity * parentOpacity / 255);
     if (!_cascadeOpacityEnabled) return;
-    for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
+    for (Node* child : sortedChildren()) child->updateDisplayedOpacity(_displayedOpacity);
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
@@ -432,7 +446,7 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
         updateCascadeOpacity();
     } else {
         _displayedOpacity = _realOpacity;
-        for (Node* child : _children) child->updateDisplayedOpacity(255);
+        for (Node* child : sortedChildren()) child->updateDisplayedOpacity(255);
     }
 }
 
@@ -452,7 +466,7 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
     _displayedColor.g = static_cast<uint8_t>(_realColor.g * parentColor.g / 255);
     _displayedColor.b = static_cast<uint8_t>(_realColor.b * parentColor.b / 255);
     if (!_cascadeColorEnabled) return;
-    for (Node* child : _children) child->updateDisplayedColor(_displayedColor);
+    for (Node* child : sortedChildren()) child->updateDisplayedColor(_displayedColor);
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {
@@ -462,7 +476,7 @@ void Node::setCascadeColorEnabled(bool enabled) {
         updateCascadeColor();
     } else {
         _displayedColor = _realColor;
-        for (Node* child : _children) child->updateDisplayedColor(Color3B::WHITE);
+        for (Node* child : sortedChildren()) child->updateDisplayedColor(Color3B::WHITE);
     }
 }
 

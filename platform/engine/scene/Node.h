@@ -42,7 +42,7 @@ public:
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
     const Vector<Node*>& getChildren() const { return sortedChildren(); }
-    ssize_t getChildrenCount() const { return static_cast<ssize_t>(_children.size()); }
+    ssize_t getChildrenCount() const { return static_cast<ssize_t>(_children.size() - _childrenGone); }
     Node* getParent() const { return _parent; }
     virtual void setParent(Node* parent) { _parent = parent; }
     // Children sorted by local z-order, then order of arrival. Z-order changes only mark the
@@ -181,7 +181,8 @@ protected:
     void detachChild(Node* child, bool cleanup);
     void exitChild(Node* child, bool cleanup);
     void eraseChild(Node* child);
-    // The children, sorted first when a z-order changed since.
+    // The children, sorted first when a z-order changed since, and without the slots of
+    // children removed from the front.
     Vector<Node*>& sortedChildren() const;
     size_t indexOfChild(const Node* child) const;
     void addChildHelper(Node* child, int localZOrder);
@@ -194,6 +195,9 @@ protected:
     int _localZOrder = 0;
     unsigned int _orderOfArrival = 0;
     mutable bool _reorderChildDirty = false;
+    // Removing the first child empties its slot instead of moving the rest, so that removing
+    // children one by one in order stays linear; the slots go when the children are next looked at.
+    mutable size_t _childrenGone = 0;
 
     Vec2 _position;
     Vec2 _anchorPoint;
