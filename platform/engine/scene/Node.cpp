@@ -13,6 +13,8 @@
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -62,6 +64,7 @@ Node* Node::create() {
 Node::Node() : _orderOfArrival(++s_nextArrival) {}
 
 Node::~Node() {
+    if (_physicsBody) setPhysicsBody(nullptr);
     std::vector<Node*> orphans;
     bool outermost = s_orphans == nullptr;
     if (outermost) s_orphans = &orphans;
@@ -104,12 +107,10 @@ bool Node::canAdopt(const Node* child) const {
     return true;
 }
 
+// Not through the z-order form: a node that lays out or checks on that form must not see this one.
 void Node::addChild(Node* child) {
-    if (!child) {
-        ENGINE_ASSERT(false, "Node::addChild: the child is null");
-        return;
-    }
-    addChild(child, child->_localZOrder);
+    if (!canAdopt(child)) return;
+    addChildHelper(child, child->_localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder) {
@@ -174,6 +175,7 @@ void Node::eraseChild(Node* child) {
 void Node::addChildHelper(Node* child, int localZOrder) {
     insertChild(child, localZOrder);
     child->setParent(this);
+    if (PhysicsWorld* world = PhysicsWorld::nearest(this)) world->addBodiesBelow(child);
     if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
     if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
     if (_running) {
@@ -195,6 +197,7 @@ void Node::exitChild(Node* child, bool cleanup) {
         child->onExit();
     }
     if (cleanup) child->cleanup();
+    if (PhysicsWorld* world = PhysicsWorld::nearest(this)) world->removeBodiesBelow(child);
     if (child->_parent == this) child->setParent(nullptr);
 }
 
@@ -297,7 +300,10 @@ Scene* Node::getScene() const {
 
 // ---- geometry ----
 
-void Node::setPosition(const Vec2& position) { _position = position; }
+void Node::setPosition(const Vec2& position) {
+    _position = position;
+    if (_physicsBody) _physicsBody->onNodeMoved();
+}
 
 void Node::setPosition(float x, float y) { setPosition(Vec2(x, y)); }
 
@@ -333,7 +339,10 @@ float Node::getScale() const {
     return _scaleX;
 }
 
-void Node::setRotation(float degrees) { _rotationX = _rotationY = degrees; }
+void Node::setRotation(float degrees) {
+    _rotationX = _rotationY = degrees;
+    if (_physicsBody) _physicsBody->onNodeRotated();
+}
 
 float Node::getRotation() const {
     ENGINE_ASSERT(_rotationX == _rotationY, "Node::getRotation: rotation skews X and Y differ");
@@ -373,10 +382,10 @@ AffineTransform Node::getNodeToParentTransform() const {
 
 AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().invert(); }
 
+// Through the parent's own (virtual) form, so that a node can end the chain below the root.
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = _parent; p; p = p->_parent) t = t.concat(p->getNodeToParentTransform());
-    return t;
+    return _parent ? t.concat(_parent->getNodeToWorldTransform()) : t;
 }
 
 AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().invert(); }
@@ -480,7 +489,22 @@ void Node::setCascadeColorEnabled(bool enabled) {
     }
 }
 
-void Node::setPhysicsBody(PhysicsBody* body) { _physicsBody = body; }
+void Node::setPhysicsBody(PhysicsBody* body) {
+    if (body == _physicsBody) return;
+    if (_physicsBody) {
+        if (PhysicsWorld* world = _physicsBody->getWorld()) world->removeBody(_physicsBody);
+        _physicsBody->_node = nullptr;
+    }
+    _physicsBody = body;
+    if (!body) return;
+    if (Node* old = body->getNode()) old->setPhysicsBody(nullptr);
+    body->_node = this;
+    if (PhysicsWorld* world = PhysicsWorld::nearest(this)) {
+        world->addBody(body);
+        body->onNodeMoved();
+        body->onNodeRotated();
+    }
+}
 
 // ---- life in the running scene ----
 
