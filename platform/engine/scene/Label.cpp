@@ -1,15 +1,33 @@
 #include "engine/scene/Label.h"
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
 
 namespace {
+
+// Bitmap-font metrics by full path, parsed once and shared by every label of the font.
+using FontConfigurations = std::unordered_map<std::string, std::shared_ptr<const BMFontConfiguration>>;
+FontConfigurations* s_fonts = nullptr;
+
+std::shared_ptr<const BMFontConfiguration> fontConfiguration(const std::string& fullPath) {
+    FontConfigurations& fonts =
+        *sharedInstance(s_fonts, "BMFontConfigurations", [] { return new FontConfigurations(); });
+    auto known = fonts.find(fullPath);
+    if (known != fonts.end()) return known->second;
+    auto config = std::make_shared<BMFontConfiguration>();
+    if (!BMFontConfiguration::parse(FileUtils::getInstance()->getStringFromFile(fullPath), config.get()))
+        return nullptr;
+    return fonts[fullPath] = std::move(config);
+}
 
 template <class Init>
 Label* makeLabel(Init init) {
@@ -171,16 +189,16 @@ bool Label::setTTFConfig(const TTFConfig& config) {
 }
 
 bool Label::setBMFontFilePath(const std::string& fntFile, const Vec2& imageOffset) {
-    FileUtils* files = FileUtils::getInstance();
-    std::string fullPath = files->fullPathForFilename(fntFile);
-    BMFontConfiguration config;
-    if (fullPath.empty() || !BMFontConfiguration::parse(files->getStringFromFile(fullPath), &config)) {
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fntFile);
+    std::shared_ptr<const BMFontConfiguration> config =
+        fullPath.empty() ? nullptr : fontConfiguration(fullPath);
+    if (!config) {
         log("Label: bitmap font not found or unreadable: %s", fntFile.c_str());
         return false;
     }
     _type = LabelType::BMFONT;
     _bmFontPath = fntFile;
-    _bmFont = config;
+    _bmFont = std::move(config);
     _imageOffset = imageOffset;
     updateContent();
     return true;
@@ -224,7 +242,7 @@ void Label::disableEffect() {
 }
 
 float Label::getLineHeight() const {
-    return _type == LabelType::BMFONT ? _bmFont.lineHeight : fontSize() * LINE_HEIGHT_PER_SIZE;
+    return _type == LabelType::BMFONT ? _bmFont->lineHeight : fontSize() * LINE_HEIGHT_PER_SIZE;
 }
 
 float Label::lineWidth(const std::string& line) const {
@@ -232,11 +250,11 @@ float Label::lineWidth(const std::string& line) const {
     if (_type != LabelType::BMFONT) return float(cps.size()) * ADVANCE_PER_SIZE * fontSize();
     float width = 0;
     for (size_t i = 0; i < cps.size(); ++i) {
-        auto adv = _bmFont.advances.find(cps[i]);
-        if (adv != _bmFont.advances.end()) width += adv->second;
+        auto adv = _bmFont->advances.find(cps[i]);
+        if (adv != _bmFont->advances.end()) width += adv->second;
         if (i + 1 < cps.size()) {
-            auto kern = _bmFont.kerning.find({cps[i], cps[i + 1]});
-            if (kern != _bmFont.kerning.end()) width += kern->second;
+            auto kern = _bmFont->kerning.find({cps[i], cps[i + 1]});
+            if (kern != _bmFont->kerning.end()) width += kern->second;
         }
     }
     return width;
