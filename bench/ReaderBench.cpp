@@ -11,6 +11,7 @@
 #include "BenchSupport.h"
 #include "ScnWriter.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "scenefile/NodeLoaderLibrary.h"
@@ -25,7 +26,8 @@ std::string position(int x, int y) {
            std::to_string(y) + ", 0, 0, 0]}";
 }
 
-// Sprites of package images and of atlas frames, plain nodes, and a timeline on every group.
+// Sprites of package images and of atlas frames, TTF and bitmap-font labels, and a timeline on
+// every group.
 std::string child(int i) {
     std::string props = position(i % 640, i % 1136);
     if (i % 3 == 0) {
@@ -39,8 +41,16 @@ std::string child(int i) {
         props += R"(, {"type": "Color4", "name": "color", "value": [255, 128, 0, 255]})";
         return R"({"class": "SESprite", "properties": [)" + props + "]}";
     }
-    props += R"(, {"type": "Point", "name": "anchorPoint", "value": [0.5, 0.5]})";
-    return R"({"class": "SENode", "properties": [)" + props + "]}";
+    props +=
+        R"(, {"type": "Text", "name": "string", "value": ["Level )" + std::to_string(i) + R"(", false]})";
+    if (i % 2 == 0) {
+        props +=
+            R"(, {"type": "FontTTF", "name": "fontName", "value": "fonts/Raleway/Raleway-SemiBold.ttf"})";
+        props += R"(, {"type": "FloatScale", "name": "fontSize", "value": [24, 0]})";
+        return R"({"class": "SELabelTTF", "properties": [)" + props + "]}";
+    }
+    props += R"(, {"type": "FntFile", "name": "fntFile", "value": "fonts/TestLettersCol.fnt"})";
+    return R"({"class": "SELabelBMFont", "properties": [)" + props + "]}";
 }
 
 std::string group(int g) {
@@ -77,6 +87,9 @@ void BM_ReaderAgainstJansson(benchmark::State& state) {
     }
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("activityindicator.plist");
     scenefile::ScnData data = bytes;
+    // The reader logs two lines of its own per read; any more means a file or a loader is missing.
+    double logLines = 0;
+    engine::setLogSink([&logLines](const std::string&) { ++logLines; });
     auto* library = scenefile::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     library->retain();
 
@@ -109,6 +122,7 @@ void BM_ReaderAgainstJansson(benchmark::State& state) {
     state.counters["jansson_us"] = janssonTime / n * 1e6;
     state.counters["reader_per_node_us"] = readerTime / n * 1e6 / nodes;
     state.counters["ratio_to_jansson"] = readerTime / janssonTime;
+    state.counters["log_lines_per_read"] = logLines / n;
     state.SetComplexityN(nodes);
 }
 BENCHMARK(BM_ReaderAgainstJansson)
