@@ -10,7 +10,9 @@
 
 #include "BenchSupport.h"
 #include "ScnWriter.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -108,6 +110,8 @@ void BM_ReaderAgainstJansson(benchmark::State& state) {
         benchmark::DoNotOptimize(parsed);
         json_decref(parsed);
 
+        // The autoplayed timelines hold their nodes; no frame runs here to end them.
+        engine::Director::getInstance()->getActionManager()->removeAllActions();
         reader->release();
         engine::AutoreleasePool::getInstance()->clear();
         // Each side starts from a tidy heap, so neither pays for the other's frees.
