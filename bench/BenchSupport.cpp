@@ -11,7 +11,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
+#include "engine/base/SharedInstance.h"
 #include "engine/io/FileUtils.h"
 
 namespace {
@@ -51,7 +51,7 @@ size_t peakHeap() { return s_peak; }
 void resetPeakHeap() { s_peak = s_current.load(); }
 
 CleanEngine::CleanEngine() {
-    engine::resetAllForTests();
+    engine::rebuildSharedInstances();
     engine::setLogSink([](const std::string&) {});
     char pattern[] = "/tmp/vudi-bench-XXXXXX";
     const char* dir = mkdtemp(pattern);
@@ -68,7 +68,7 @@ CleanEngine::CleanEngine() {
 
 CleanEngine::~CleanEngine() {
     engine::AutoreleasePool::getInstance()->clear();
-    engine::resetAllForTests();
+    engine::rebuildSharedInstances();
     engine::AutoreleasePool::getInstance()->clear();
     std::error_code ec;
     std::filesystem::remove_all(_data, ec);

@@ -5,23 +5,22 @@
 #include <cstdio>
 #include <iterator>
 
+#include "PlatformInstances.h"
 #include "engine/audio/SoundLength.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
 
 namespace {
-AudioEngine* s_audio = nullptr;
 float clampVolume(float v) { return std::min(1.0f, std::max(0.0f, v)); }
 double now() { return Director::getInstance()->getTotalTime(); }
 const float kDefaultEffectLength = 1.0f;
 }  // namespace
 
 AudioEngine* AudioEngine::getInstance() {
-    return sharedInstance(s_audio, "AudioEngine", [] { return new AudioEngine(); });
+    return sharedInstance<PlatformInstances, AudioEngine>([] { return new AudioEngine(); });
 }
 
 void AudioEngine::record(const char* format, ...) {
@@ -58,9 +57,9 @@ size_t AudioEngine::getActiveEffectCount() const {
 }
 
 bool AudioEngine::exists(const std::string& file) const {
-    if (!file.empty() && !FileUtils::getInstance()->fullPathForFilename(file).empty()) return true;
-    log("AudioEngine: sound file not found: %s", file.c_str());
-    return false;
+    ENGINE_FAIL_IF(file.empty() || FileUtils::getInstance()->fullPathForFilename(file).empty(), false,
+                   "AudioEngine::exists: sound file not found: %s", file.c_str());
+    return true;
 }
 
 void AudioEngine::preloadBackgroundMusic(const std::string& file) {

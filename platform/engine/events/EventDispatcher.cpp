@@ -15,26 +15,22 @@ EventDispatcher::EventDispatcher() = default;
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
-    if (!listener || !node) {
-        log("EventDispatcher: a scene-graph listener needs a listener and a node");
-        return;
-    }
+    ENGINE_FAIL_IF(!listener || !node, ,
+                   "EventDispatcher::addEventListenerWithSceneGraphPriority: a scene-graph listener needs a "
+                   "listener and a node");
     registerListener(listener, node, 0);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
-    if (!listener || fixedPriority == 0) {
-        log("EventDispatcher: a fixed-priority listener needs a listener and a priority other than 0");
-        return;
-    }
+    ENGINE_FAIL_IF(!listener || fixedPriority == 0, ,
+                   "EventDispatcher::addEventListenerWithFixedPriority: a fixed-priority listener needs a "
+                   "listener and a priority other than 0");
     registerListener(listener, nullptr, fixedPriority);
 }
 
 void EventDispatcher::registerListener(EventListener* listener, Node* node, int fixedPriority) {
-    if (listener->_registered) {
-        log("EventDispatcher: the listener is already registered");
-        return;
-    }
+    ENGINE_FAIL_IF(listener->_registered, ,
+                   "EventDispatcher::registerListener: the listener is already registered");
     listener->_registered = true;
     listener->_node = node;
     listener->_fixedPriority = fixedPriority;
@@ -228,11 +224,6 @@ void EventDispatcher::dispatchKeyboard(EventKeyboard* event) {
         if (handler) (*handler)(event->getKeyCode(), event);
     }
     event->setCurrentTarget(nullptr);
-}
-
-void EventDispatcher::reset() {
-    removeAllEventListeners();
-    _enabled = true;
 }
 
 }  // namespace engine

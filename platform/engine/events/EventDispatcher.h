@@ -41,8 +41,6 @@ public:
 
     void dispatchEvent(Event* event);
 
-    void reset();
-
 private:
     using Ordered = std::vector<RefPtr<EventListener>>;
     // One type's listeners in asking order, and what it was made from.

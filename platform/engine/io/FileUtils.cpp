@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <new>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/PropertyList.h"
 
 namespace engine {
@@ -56,15 +57,12 @@ Value readPropertyList(const char* data, size_t size, const std::string& what, V
     if (size == 0) return Value();
     Value v;
     std::string error;
-    if (!parsePropertyList(data, size, v, error)) {
-        log("FileUtils: malformed property list %s: %s", what.c_str(), error.c_str());
-        return Value();
-    }
-    if (v.getType() != type) {
-        log("FileUtils: property list %s does not hold %s", what.c_str(),
-            type == Value::Type::MAP ? "a dictionary" : "an array");
-        return Value();
-    }
+    ENGINE_FAIL_IF(!parsePropertyList(data, size, v, error), Value(),
+                   "FileUtils::readPropertyList: malformed property list %s: %s", what.c_str(),
+                   error.c_str());
+    ENGINE_FAIL_IF(v.getType() != type, Value(),
+                   "FileUtils::readPropertyList: property list %s does not hold %s", what.c_str(),
+                   type == Value::Type::MAP ? "a dictionary" : "an array");
     return v;
 }
 
@@ -139,26 +137,18 @@ WriteStep writeThroughTemporary(const void* data, size_t size, const std::string
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
-    static FileUtils* instance =
-        lastingInstance(new FileUtils(), "FileUtils", [](FileUtils* fu) { fu->reset(); });
-    return instance;
+    return sharedInstance<PlatformInstances, FileUtils>([] { return new FileUtils(); });
 }
 
-FileUtils::FileUtils() { reset(); }
+// Generations count across instances, so that a cache kept past a reset still sees a change.
+std::atomic<unsigned> FileUtils::s_generations{0};
 
-void FileUtils::reset() {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _resourceRoot.clear();
-    _searchPaths.clear();
-    _resolutions = {""};
-    _filenameLookup.clear();
-    _writablePath = defaultWritablePath();
-    purgeLocked();
-}
+FileUtils::FileUtils()
+    : _resolutions{""}, _writablePath(defaultWritablePath()), _generation(++s_generations) {}
 
 void FileUtils::purgeLocked() {
     _lookupCache.clear();
-    ++_generation;
+    _generation = ++s_generations;
 }
 
 void FileUtils::purgeCachedEntries() {
@@ -236,8 +226,8 @@ void FileUtils::loadFilenameLookupDictionaryFromFile(const std::string& filename
     ValueMap dict = getValueMapFromFile(filename);
     const Value& version = valueAt(valueAt(dict, "metadata").asValueMap(), "version");
     if (dict.empty() || version.asInt() != 1) {
-        log("FileUtils: no file-name lookup in '%s' (version %s)", filename.c_str(),
-            version.asString().c_str());
+        log("FileUtils::loadFilenameLookupDictionaryFromFile: no file-name lookup in '%s' (version %s)",
+            filename.c_str(), version.asString().c_str());
         setFilenameLookupDictionary({});
         return;
     }
@@ -254,10 +244,9 @@ std::string FileUtils::resolve(const std::string& requested) const {
     const std::string& filename = mapped != _filenameLookup.end() ? mapped->second.asString() : requested;
     if (filename.empty()) return "";
     if (isAbsolutePath(filename)) return filename;
-    if (hasParentComponent(filename)) {
-        log("FileUtils: refused '%s': a resource name may not contain '..'", filename.c_str());
-        return "";
-    }
+    ENGINE_FAIL_IF(hasParentComponent(filename), "",
+                   "FileUtils::resolve: refused '%s': a resource name may not contain '..'",
+                   filename.c_str());
     return _lookupCache.emplace(requested, search(filename)).first->second;
 }
 
@@ -339,21 +328,19 @@ bool FileUtils::writeStringToFile(const std::string& text, const std::string& fu
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) const {
-    if (::unlink(fullPath.c_str()) == 0) {
-        FileUtils::getInstance()->purgeCachedEntries();
-        return true;
-    }
-    log("FileUtils: could not remove %s: %s", fullPath.c_str(), std::strerror(errno));
-    return false;
+    ENGINE_FAIL_IF(::unlink(fullPath.c_str()) != 0, false, "FileUtils::removeFile: could not remove %s: %s",
+                   fullPath.c_str(), std::strerror(errno));
+    FileUtils::getInstance()->purgeCachedEntries();
+    return true;
 }
 
 bool FileUtils::createDirectory(const std::string& fullPath) const {
     std::error_code ec;
     fs::create_directories(fullPath, ec);
     FileUtils::getInstance()->purgeCachedEntries();
-    if (fs::is_directory(fullPath, ec)) return true;
-    log("FileUtils: could not create folder %s", fullPath.c_str());
-    return false;
+    ENGINE_FAIL_IF(!fs::is_directory(fullPath, ec), false,
+                   "FileUtils::createDirectory: could not create folder %s", fullPath.c_str());
+    return true;
 }
 
 std::string directoryOf(const std::string& path) {
@@ -366,7 +353,7 @@ std::vector<unsigned char> readRegularFile(const std::string& fullPath) {
     int fd = fullPath.empty() ? -1 : ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (!fullPath.empty() && errno != ENOENT)
-            log("FileUtils: could not open %s: %s", fullPath.c_str(), std::strerror(errno));
+            log("FileUtils::readRegularFile: could not open %s: %s", fullPath.c_str(), std::strerror(errno));
         return {};
     }
     std::vector<unsigned char> data;
@@ -378,7 +365,7 @@ std::vector<unsigned char> readRegularFile(const std::string& fullPath) {
         fault = readToEnd(fd, static_cast<size_t>(st.st_size), data);
     ::close(fd);
     if (!fault) return data;
-    log("FileUtils: could not read %s: %s", fullPath.c_str(), fault);
+    log("FileUtils::readRegularFile: could not read %s: %s", fullPath.c_str(), fault);
     return {};
 }
 
@@ -397,7 +384,7 @@ bool writeFileAtomically(const void* data, size_t size, const std::string& fullP
         FileUtils::getInstance()->purgeCachedEntries();
         return true;
     }
-    log("FileUtils: could not write %s: %s", fullPath.c_str(), reason.c_str());
+    log("FileUtils::writeFileAtomically: could not write %s: %s", fullPath.c_str(), reason.c_str());
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -74,7 +75,6 @@ public:
 
 private:
     FileUtils();
-    void reset();
     // Called with _mutex held.
     void purgeLocked();
     std::string resolve(const std::string& filename) const;
@@ -90,7 +90,8 @@ private:
     std::string _writablePath;
     // Requested name -> full path, or "" when no file has that name.
     mutable std::unordered_map<std::string, std::string> _lookupCache;
-    unsigned _generation = 0;
+    unsigned _generation;
+    static std::atomic<unsigned> s_generations;
 };
 
 // The folder part of a path, ending with "/"; empty for a bare file name.
@@ -108,6 +109,5 @@ enum class WriteStep { NONE, OPEN, WRITE, RENAME };
 // the settings store. Logs its own failure line; `failedStep` says where it stopped.
 bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath,
                          WriteStep* failedStep = nullptr);
-
 
 }  // namespace engine

@@ -6,21 +6,23 @@
 #include <unordered_map>
 #include <vector>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
 
+// Bitmap-font metrics by full path, parsed once and shared by every label of the font.
+struct BMFontConfigurations {
+    std::unordered_map<std::string, std::shared_ptr<const BMFontConfiguration>> byPath;
+};
+
 namespace {
 
-// Bitmap-font metrics by full path, parsed once and shared by every label of the font.
-using FontConfigurations = std::unordered_map<std::string, std::shared_ptr<const BMFontConfiguration>>;
-FontConfigurations* s_fonts = nullptr;
-
 std::shared_ptr<const BMFontConfiguration> fontConfiguration(const std::string& fullPath) {
-    FontConfigurations& fonts =
-        *sharedInstance(s_fonts, "BMFontConfigurations", [] { return new FontConfigurations(); });
+    auto& fonts = sharedInstance<PlatformInstances, BMFontConfigurations>([] {
+                      return new BMFontConfigurations();
+                  })->byPath;
     auto known = fonts.find(fullPath);
     if (known != fonts.end()) return known->second;
     auto config = std::make_shared<BMFontConfiguration>();
@@ -178,10 +180,8 @@ int Label::getStringNumLines() const { return int(std::max<size_t>(1, splitLines
 int Label::getStringLength() const { return int(codePoints(_text).size()); }
 
 bool Label::setTTFConfig(const TTFConfig& config) {
-    if (config.fontFilePath.empty() || !FileUtils::getInstance()->isFileExist(config.fontFilePath)) {
-        log("Label: font file not found: %s", config.fontFilePath.c_str());
-        return false;
-    }
+    ENGINE_FAIL_IF(config.fontFilePath.empty() || !FileUtils::getInstance()->isFileExist(config.fontFilePath),
+                   false, "Label::setTTFConfig: font file not found: %s", config.fontFilePath.c_str());
     _type = LabelType::TTF;
     _ttfConfig = config;
     updateContent();
@@ -192,10 +192,8 @@ bool Label::setBMFontFilePath(const std::string& fntFile, const Vec2& imageOffse
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fntFile);
     std::shared_ptr<const BMFontConfiguration> config =
         fullPath.empty() ? nullptr : fontConfiguration(fullPath);
-    if (!config) {
-        log("Label: bitmap font not found or unreadable: %s", fntFile.c_str());
-        return false;
-    }
+    ENGINE_FAIL_IF(!config, false, "Label::setBMFontFilePath: bitmap font not found or unreadable: %s",
+                   fntFile.c_str());
     _type = LabelType::BMFONT;
     _bmFontPath = fntFile;
     _bmFont = std::move(config);

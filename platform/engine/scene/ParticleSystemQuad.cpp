@@ -4,24 +4,26 @@
 #include <memory>
 #include <unordered_map>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
 
 namespace engine {
 
-namespace {
-
 // Descriptions by full path, parsed once and shared by every emitter made from them, as
 // textures are by the texture cache.
-using Descriptions = std::unordered_map<std::string, std::shared_ptr<const ValueMap>>;
-Descriptions* s_descriptions = nullptr;
+struct ParticleDescriptions {
+    std::unordered_map<std::string, std::shared_ptr<const ValueMap>> byPath;
+};
 
-Descriptions& descriptions() {
-    return *sharedInstance(s_descriptions, "ParticleDescriptions", [] { return new Descriptions(); });
+namespace {
+
+std::unordered_map<std::string, std::shared_ptr<const ValueMap>>& descriptions() {
+    return sharedInstance<PlatformInstances, ParticleDescriptions>([] { return new ParticleDescriptions(); })
+        ->byPath;
 }
 
 float floatAt(const ValueMap& dict, const std::string& key) { return valueAt(dict, key).asFloat(); }
@@ -45,8 +47,6 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
 
 ParticleSystemQuad::ParticleSystemQuad() = default;
 
-ParticleSystemQuad::~ParticleSystemQuad() { safeRelease(_texture); }
-
 bool ParticleSystemQuad::init() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
     return Node::init();
@@ -54,17 +54,15 @@ bool ParticleSystemQuad::init() {
 
 bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plistFile);
-    if (fullPath.empty()) {
-        log("ParticleSystemQuad: particle description '%s' not found", plistFile.c_str());
-        return false;
-    }
+    ENGINE_FAIL_IF(fullPath.empty(), false,
+                   "ParticleSystemQuad::initWithFile: particle description '%s' not found",
+                   plistFile.c_str());
     auto cached = descriptions().find(fullPath);
     if (cached == descriptions().end()) {
         ValueMap dictionary = FileUtils::getInstance()->getValueMapFromFile(fullPath);
-        if (dictionary.empty()) {
-            log("ParticleSystemQuad: particle description '%s' holds no settings", plistFile.c_str());
-            return false;
-        }
+        ENGINE_FAIL_IF(dictionary.empty(), false,
+                       "ParticleSystemQuad::initWithFile: particle description '%s' holds no settings",
+                       plistFile.c_str());
         auto shared = std::make_shared<const ValueMap>(std::move(dictionary));
         cached = descriptions().emplace(fullPath, std::move(shared)).first;
     }
@@ -123,7 +121,7 @@ bool ParticleSystemQuad::initWithDictionary(const ValueMap& dict, const std::str
         if (texture)
             setTexture(texture);
         else
-            log("ParticleSystemQuad: texture '%s' not found", textureName.c_str());
+            log("ParticleSystemQuad::initWithDictionary: texture '%s' not found", textureName.c_str());
     }
     return true;
 }
@@ -145,7 +143,7 @@ void ParticleSystemQuad::setTexture(Texture2D* texture) {
 }
 
 void ParticleSystemQuad::setTextureWithRect(Texture2D* texture, const Rect& rect) {
-    assignRetained(_texture, texture);
+    _texture = texture;
     _textureRect = rect;
 }
 
