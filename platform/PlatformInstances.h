@@ -16,6 +16,7 @@ class SpriteFrameCache;
 class AnimationCache;
 struct ParticleDescriptions;
 struct BMFontConfigurations;
+class ArmatureDataManager;
 struct MenuItemFontDefaults;
 class AudioEngine;
 class HttpClient;
@@ -34,7 +35,7 @@ namespace engine {
 using PlatformInstances =
     SharedOrder<0, AutoreleasePool, FileUtils, DeviceState, UserDefault, SecretStore, Director, ActiveTouches,
                 NotificationCenter, TextureCache, SpriteFrameCache, AnimationCache, ParticleDescriptions,
-                BMFontConfigurations, MenuItemFontDefaults, AudioEngine, HttpClient, bridge::BridgeState,
-                store::StoreInventory>;
+                BMFontConfigurations, ArmatureDataManager, MenuItemFontDefaults, AudioEngine, HttpClient,
+                bridge::BridgeState, store::StoreInventory>;
 
 }  // namespace engine
