@@ -20,7 +20,7 @@ std::string className(const std::type_info& type) {
 }
 }  // namespace
 
-HostTrace::~HostTrace() { engine::safeRelease(_lastScene); }
+HostTrace::~HostTrace() = default;
 
 void HostTrace::printHeader(float width, float height, int dpi, const std::string& language) {
     std::printf("[%8.3f] start: frame %gx%g px, %d dpi, language %s\n", _time, width, height, dpi,
@@ -40,7 +40,7 @@ void HostTrace::afterFrame() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (running != _lastScene) {
         // Held so that a later scene cannot take the freed one's address unnoticed.
-        engine::assignRetained(_lastScene, running);
+        _lastScene = running;
         std::printf("[%8.3f] scene: %s\n", _time, screenName(running).c_str());
     }
     const auto& outbox = bridge::outbox();

@@ -2,11 +2,9 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Scene.h"
 #include "store/StoreEventHandler.h"
-
-namespace engine {
-class Scene;
-}
 
 // Prints what a person would watch: screens entered, bridge messages and inventory changes,
 // each stamped with the game time.
@@ -29,6 +27,6 @@ private:
     void balance(const std::string& itemId, int balance, int amountAdded);
 
     double _time = 0;
-    engine::Scene* _lastScene = nullptr;
+    engine::RefPtr<engine::Scene> _lastScene;
     size_t _bridgeSeen = 0;
 };

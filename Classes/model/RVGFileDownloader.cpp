@@ -71,7 +71,10 @@ bool hasPayablePricesAndBoundedStages(const engine::ValueMap& config) {
         const engine::ValueMap& level = entry.asValueMap();
         if (PKPlistToModelConverter::gatherIntForKey(level, "price") < 0) return false;
         for (const auto& phase : engine::valueAt(level, "phases").asValueVector()) {
-            int paths = PKPlistToModelConverter::gatherIntForKey(phase.asValueMap(), "n_paths");
+            // Cooking stages draw no paths and carry no count.
+            const engine::ValueMap& stage = phase.asValueMap();
+            if (stage.find("n_paths") == stage.end()) continue;
+            int paths = PKPlistToModelConverter::gatherIntForKey(stage, "n_paths");
             if (paths < 0 || paths > kMostPathsPerStage) return false;
         }
     }
@@ -88,20 +91,16 @@ bool isUsableConfiguration(const std::vector<unsigned char>& data) {
 }
 
 void storeConfiguration(int version, bool success, const std::vector<unsigned char>& data) {
-    if (!success) {
-        engine::log("Error updating configuration file");
-        return;
-    }
+    ENGINE_FAIL_IF(!success, , "Error updating configuration file");
     if (!isUsableConfiguration(data)) {
         engine::log("Downloaded configuration is not usable");
         engine::log("Error updating configuration file");
         return;
     }
     PKGameDynamics* dynamics = PKGameDynamics::getInstance();
-    if (!dynamics->writeDataToInternalStorage(data, dynamics->buildDefaultInnerConfigurationPath())) {
-        engine::log("Error updating configuration file");
-        return;
-    }
+    ENGINE_FAIL_IF(
+        !dynamics->writeDataToInternalStorage(data, dynamics->buildDefaultInnerConfigurationPath()), ,
+        "Error updating configuration file");
     PKModelGameController::getInstance()->initialize();
     auto* settings = engine::UserDefault::getInstance();
     settings->setIntegerForKey(RVGFileDownloader::kVersionKey, version);
@@ -134,14 +133,10 @@ engine::HttpRequest* makeQuery(const PKBackendSettings& settings) {
 // the keys in the clear.
 bool loadSettings(PKBackendSettings& settings) {
     settings = PKBackendSettings::load();
-    if (!settings.isComplete()) {
-        engine::log("Configuration refresh skipped: backend settings are missing");
-        return false;
-    }
-    if (!settings.keepsKeysPrivate()) {
-        engine::log("Configuration refresh skipped: the backend REST URL must use HTTPS");
-        return false;
-    }
+    ENGINE_FAIL_IF(!settings.isComplete(), false,
+                   "Configuration refresh skipped: backend settings are missing");
+    ENGINE_FAIL_IF(!settings.keepsKeysPrivate(), false,
+                   "Configuration refresh skipped: the backend REST URL must use HTTPS");
     return true;
 }
 
@@ -150,10 +145,7 @@ bool loadSettings(PKBackendSettings& settings) {
 void sendQuery(const PKBackendSettings& settings, std::function<void(const engine::ValueMap&)> onRecord) {
     engine::HttpRequest* request = makeQuery(settings);
     request->setResponseCallback([onRecord](engine::HttpClient*, engine::HttpResponse* response) {
-        if (!response) {
-            engine::log("ERROR");
-            return;
-        }
+        ENGINE_FAIL_IF(!response, , "ERROR");
         if (!response->isSucceed()) return;
         onRecord(lastRecord(response->getResponseData()));
     });
