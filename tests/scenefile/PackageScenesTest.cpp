@@ -55,8 +55,10 @@ TEST_F(PackageScenesTest, TranslationsHoldThePopUpTextsInEveryActiveLanguage) {
         for (const char* key : {"popup_unlock_lack_of_coins", "popup_unlock_enough_coins"})
             EXPECT_FALSE(manager->localizedStringForKey(key).empty()) << language << " " << key;
     }
-    EXPECT_NE(scenefile::ScnLocalizationManager::sharedManager()->localizedStringForKey("popup_unlock_enough_coins"),
-              scenefile::ScnLocalizationManager::sharedManager()->localizedStringForKey("popup_unlock_lack_of_coins"));
+    EXPECT_NE(scenefile::ScnLocalizationManager::sharedManager()->localizedStringForKey(
+                  "popup_unlock_enough_coins"),
+              scenefile::ScnLocalizationManager::sharedManager()->localizedStringForKey(
+                  "popup_unlock_lack_of_coins"));
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
