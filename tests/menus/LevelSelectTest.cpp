@@ -13,8 +13,11 @@ class LevelSelectTest : public LevelSelectFixture {};
 
 TEST_F(LevelSelectTest, EveryEntryShowsTheInterstitialHidesTheBannerAndStartsItsMusic) {
     show();
-    for (const auto& m : bridge::outbox())
-        if (m.name != "trackEvent") EXPECT_EQ(m.param("to_be_called"), m.name);
+    for (const auto& m : bridge::outbox()) {
+        if (m.name != "trackEvent") {
+            EXPECT_EQ(m.param("to_be_called"), m.name);
+        }
+    }
     EXPECT_EQ(messages(), (std::vector<std::string>{
                               "trackEvent screen/level_selection/User opened level selection screen",
                               "showInterstitial", "hideBanner"}));

@@ -41,7 +41,9 @@ TEST_F(LocksTest, TheLevelButtonsFollowTheBalancesOfLevelsTwoAndThree) {
             const bool owned = level == 2 ? c.two : c.three;
             EXPECT_EQ(screen->getLevelButton(level, true)->isVisible(), !owned) << level;
             EXPECT_EQ(screen->getLevelButton(level, false)->isVisible(), owned) << level;
-            if (owned) EXPECT_EQ(screen->getLevelButton(level, false)->getOpacity(), 255) << level;
+            if (owned) {
+                EXPECT_EQ(screen->getLevelButton(level, false)->getOpacity(), 255) << level;
+            }
         }
         director()->popScene();
         frame();
@@ -147,8 +149,12 @@ TEST_F(LocksTest, BuyingALevelPlaysThePadlockAnimationAndRefreshesAtOneSeventyFi
         }
         EXPECT_EQ(three->isVisible(), s.threePadlock);
         EXPECT_EQ(screen->getLevelButton(2, false)->isVisible(), s.twoOpen);
-        if (s.frame) EXPECT_NE(frameOf(sprite).find(s.frame), std::string::npos) << frameOf(sprite);
-        if (s.opacity >= 0) EXPECT_EQ(sprite->getOpacity(), s.opacity);
+        if (s.frame) {
+            EXPECT_NE(frameOf(sprite).find(s.frame), std::string::npos) << frameOf(sprite);
+        }
+        if (s.opacity >= 0) {
+            EXPECT_EQ(sprite->getOpacity(), s.opacity);
+        }
     }
     EXPECT_FALSE(two->isVisible());
     EXPECT_EQ(screen->getLevelButton(2, false)->getOpacity(), 255);
@@ -189,7 +195,9 @@ TEST_F(LocksTest, TheNextLevelIsOfferedOnceAfterAFirstCompletion) {
         effects();
         leaveAndComeBack();
         EXPECT_EQ(log.containsSubstring("Moving to level"), c.logged != nullptr);
-        if (c.logged) EXPECT_TRUE(log.contains(c.logged));
+        if (c.logged) {
+            EXPECT_TRUE(log.contains(c.logged));
+        }
         EXPECT_EQ(screen->getSlideMenu()->getCurrentPage(), c.page);
         frames(40);
         EXPECT_EQ(firstChild<PKPopUpBase>(screen) != nullptr, c.popup);

@@ -49,7 +49,9 @@ TEST_F(StageKindTest, EachKindHasItsPageAndAnyOtherTakesThePlayerBelowTheGame) {
         ASSERT_NE(instructions, nullptr);
         game->addChild(instructions);
         EXPECT_EQ(instructions->getPagesContainer()->getChildrenCount(), c.page ? 1 : 0);
-        if (c.page) EXPECT_TRUE(log.containsSubstring(c.page));
+        if (c.page) {
+            EXPECT_TRUE(log.containsSubstring(c.page));
+        }
         EXPECT_EQ(log.contains("error loading level"), c.page == nullptr);
         frames(2);
         EXPECT_EQ(director()->getRunningScene() == scene, c.page == nullptr);
