@@ -1,6 +1,7 @@
 #include <chipmunk/chipmunk.h>
 
 #include <cmath>
+#include <utility>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/PhysicsJoint.h"
@@ -222,6 +223,27 @@ TEST_F(PhysicsJointsTest, RecordsThatCannotBeBuiltMakeNoJoint) {
     EXPECT_TRUE(log.contains("Assert failed: This node is not added to PhysicNode!"));
     EXPECT_TRUE(log.containsSubstring("ScnReader.cpp function:readJoint line:"));
     EXPECT_TRUE(joints().empty());
+}
+
+// Chipmunk aborts on a negative maximum force: a damaged file's leaves the joint unbounded.
+TEST_F(PhysicsJointsTest, NegativeMaximumForcesAreIgnored) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"SEPhysicsPinJoint",
+         anchors() + R"(, {"type": "FloatCheck", "name": "maxForce", "value": [-5, true]})"},
+        {"SEPhysicsPivotJoint", R"({"type": "Point", "name": "anchorA", "value": [0, 0]},
+            {"type": "Check", "name": "motorEnabled", "value": true},
+            {"type": "FloatCheck", "name": "motorMaxForce", "value": [-5, true]})"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        PhysicsNode* root = readJoint(c.first, c.second);
+        ASSERT_NE(root, nullptr);
+        ASSERT_FALSE(joints().empty()) << c.first;
+        for (auto* joint : joints()) EXPECT_TRUE(std::isinf(joint->getMaxForce())) << c.first;
+        EXPECT_TRUE(log.contains("PhysicsJoint::setMaxForce: max force -5 ignored")) << c.first;
+        run(root);
+        step(1.0f / 60, 3);
+    }
 }
 
 TEST_F(PhysicsJointsTest, ABreakIsAForceStrictlyAboveTheBreakingForce) {

@@ -28,7 +28,10 @@ bool PhysicsJoint::addConstraint(cpConstraint* constraint) {
     return true;
 }
 
+// Chipmunk aborts on a maximum force below zero (or not a number): the joint keeps its own.
 void PhysicsJoint::setMaxForce(float force) {
+    ENGINE_FAIL_IF(!(force >= 0), , "PhysicsJoint::setMaxForce: max force %g ignored",
+                   static_cast<double>(force));
     _maxForce = force;
     for (cpConstraint* c : _constraints) cpConstraintSetMaxForce(c, force);
 }
