@@ -108,6 +108,10 @@ void PhysicsWorld::removeBodyAfterStep(cpSpace*, void* key, void* data) {
 
 void PhysicsWorld::doAddBody(PhysicsBody* body) {
     if (_bodies.contains(body)) return;
+    // Still in the space of the world it left, whose update has not come yet (Chipmunk aborts on
+    // a body in two spaces): out of that one first.
+    cpSpace* left = cpBodyGetSpace(body->getCpBody());
+    if (left && left != _space) static_cast<PhysicsWorld*>(cpSpaceGetUserData(left))->doRemoveBody(body);
     if (body->isDynamic() && body->getShapes().empty())
         log("PhysicsWorld::doAddBody: a dynamic body without shapes has mass 1");
     cpSpaceAddBody(_space, body->getCpBody());
