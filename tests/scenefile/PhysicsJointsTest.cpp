@@ -246,6 +246,43 @@ TEST_F(PhysicsJointsTest, NegativeMaximumForcesAreIgnored) {
     }
 }
 
+// Chipmunk aborts on a constraint it cannot solve: none is made between bodies that cannot move,
+// nor one on the angle between bodies that cannot turn.
+TEST_F(PhysicsJointsTest, JointsBetweenBodiesThatCannotMoveAreNotMade) {
+    const std::string fixed = R"({"shape": 1, "radius": 5, "center": [5, 5], "dynamic": true,
+        "gravity": true, "rotation": false, "density": 1})";
+    const std::string pivot = R"({"type": "Point", "name": "anchorA", "value": [0, 0]},
+        {"type": "Check", "name": "motorEnabled", "value": true},
+        {"type": "Check", "name": "dampedSpringEnabled", "value": true})";
+    struct Case {
+        const char* className;
+        std::string properties;
+        bool dynamicB;
+        size_t made;
+    };
+    const Case cases[] = {
+        {"SEPhysicsPinJoint", anchors(), false, 0},
+        {"SEPhysicsSpringJoint", anchors(), false, 0},
+        {"SEPhysicsPivotJoint", pivot, false, 0},
+        {"SEPhysicsPivotJoint", pivot, true, 1},  // the pivot holds; nothing can turn
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        std::string records = R"([{"class": ")" + std::string(c.className) + R"(", "properties": [
+            {"type": "NodeReference", "name": "bodyA", "value": 1},
+            {"type": "NodeReference", "name": "bodyB", "value": 2}, )" +
+                              c.properties + "]}]";
+        PhysicsNode* root = readPhysics(bodyNode(1, 0, 100, circle(false)) + "," +
+                                            bodyNode(2, 50, 100, c.dynamicB ? fixed : circle(false)),
+                                        records, "[0, -98]");
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(joints().size(), c.made) << c.className;
+        EXPECT_TRUE(log.contains("PhysicsWorld::addJoint: neither body can move under the joint"));
+        run(root);
+        step(1.0f / 60, 3);
+    }
+}
+
 TEST_F(PhysicsJointsTest, ABreakIsAForceStrictlyAboveTheBreakingForce) {
     struct Case {
         double impulse, step;

@@ -41,6 +41,13 @@ void PhysicsJoint::setCollisionEnable(bool enable) {
     for (cpConstraint* c : _constraints) cpConstraintSetCollideBodies(c, enable);
 }
 
+bool PhysicsJoint::isSolvable() const {
+    auto acts = [this](const PhysicsBody* body) {
+        return body->isDynamic() && (!onAngleOnly() || body->isRotationEnabled());
+    };
+    return acts(_bodyA) || acts(_bodyB);
+}
+
 void PhysicsJoint::removeFormWorld() {
     if (_world) _world->removeJoint(this);
 }

@@ -178,6 +178,9 @@ PhysicsJoint* PhysicsWorld::addJoint(std::unique_ptr<PhysicsJoint> joint) {
     ENGINE_FAIL_IF(joint->_world, nullptr, "PhysicsWorld::addJoint: the joint is in a world already");
     ENGINE_FAIL_IF(joint->_bodyA->_world != this || joint->_bodyB->_world != this, nullptr,
                    "PhysicsWorld::addJoint: a joint's bodies must be in its world");
+    // Chipmunk aborts on a constraint between bodies that cannot move (or turn) at all.
+    ENGINE_FAIL_IF(!joint->isSolvable(), nullptr,
+                   "PhysicsWorld::addJoint: neither body can move under the joint");
     PhysicsJoint* added = joint.get();
     added->_world = this;
     added->_bodyA->_joints.push_back(added);
