@@ -15,16 +15,19 @@ const float kDegree = scenefile::ScnJointBuilder::kRadiansPerDegree;
 
 class PhysicsJointsTest : public ScnPhysicsTest {
 protected:
+    // The joint section: one record of the class joining nodes 1 and 2, with the given properties.
+    static std::string jointRecord(const std::string& className, const std::string& properties) {
+        return R"([{"class": ")" + className + R"(", "properties": [
+            {"type": "NodeReference", "name": "bodyA", "value": 1},
+            {"type": "NodeReference", "name": "bodyB", "value": 2})" +
+               (properties.empty() ? "" : ", " + properties) + "]}]";
+    }
     // Two bodies 50 points apart, then one joint record of the class with the given properties.
     PhysicsNode* readJoint(const std::string& className, const std::string& properties, bool staticA = false,
                            float sizeB = 10) {
-        std::string joints = R"([{"class": ")" + className + R"(", "properties": [
-            {"type": "NodeReference", "name": "bodyA", "value": 1},
-            {"type": "NodeReference", "name": "bodyB", "value": 2})" +
-                             (properties.empty() ? "" : ", " + properties) + "]}]";
         return readPhysics(
-            bodyNode(1, 0, 100, circle(!staticA)) + "," + bodyNode(2, 50, 100, circle(), sizeB), joints,
-            "[0, -98]");
+            bodyNode(1, 0, 100, circle(!staticA)) + "," + bodyNode(2, 50, 100, circle(), sizeB),
+            jointRecord(className, properties), "[0, -98]");
     }
     std::vector<engine::PhysicsJoint*> joints() const {
         return reader->getNodeByRef(1)->getPhysicsBody()->getJoints();
@@ -268,18 +271,42 @@ TEST_F(PhysicsJointsTest, JointsBetweenBodiesThatCannotMoveAreNotMade) {
     };
     for (const Case& c : cases) {
         log.clear();
-        std::string records = R"([{"class": ")" + std::string(c.className) + R"(", "properties": [
-            {"type": "NodeReference", "name": "bodyA", "value": 1},
-            {"type": "NodeReference", "name": "bodyB", "value": 2}, )" +
-                              c.properties + "]}]";
         PhysicsNode* root = readPhysics(bodyNode(1, 0, 100, circle(false)) + "," +
                                             bodyNode(2, 50, 100, c.dynamicB ? fixed : circle(false)),
-                                        records, "[0, -98]");
+                                        jointRecord(c.className, c.properties), "[0, -98]");
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(joints().size(), c.made) << c.className;
         EXPECT_TRUE(log.contains("PhysicsWorld::addJoint: neither body can move under the joint"));
         run(root);
         step(1.0f / 60, 3);
+    }
+}
+
+// Nodes so large that their anchors are no finite numbers: a spring's impulse is none either, and
+// Chipmunk aborts on the velocity it gives; the bodies stop instead.
+TEST_F(PhysicsJointsTest, SpringsBetweenNodesTooLargeForNumbersStopTheirBodies) {
+    auto huge = [](int ref, const char* x) {
+        return R"({"class": "SENode", "ref": )" + std::to_string(ref) + R"(, "properties": [
+            {"type": "Position", "name": "position", "value": [)" +
+               x + R"(, 3e38, 0, 0, 0]},
+            {"type": "Size", "name": "contentSize", "value": [3e38, 3e38, 0, 0]},
+            {"type": "Point", "name": "anchorPoint", "value": [3e30, -3e30]}], "body": )" +
+               circle() + "}";
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"SEPhysicsSpringJoint", anchors()},
+        {"SEPhysicsPivotJoint", R"({"type": "Point", "name": "anchorA", "value": [0, 0]},
+            {"type": "Check", "name": "dampedSpringEnabled", "value": true})"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        PhysicsNode* root =
+            readPhysics(huge(1, "0") + "," + huge(2, "3e38"), jointRecord(c.first, c.second), "[0, -98]");
+        ASSERT_NE(root, nullptr);
+        run(root);
+        step(1.0f / 60, 3);
+        EXPECT_TRUE(log.contains("PhysicsBody: a body's motion is not a finite number any more: it stops"))
+            << c.first;
     }
 }
 
