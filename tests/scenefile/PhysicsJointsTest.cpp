@@ -283,7 +283,7 @@ TEST_F(PhysicsJointsTest, JointsBetweenBodiesThatCannotMoveAreNotMade) {
 }
 
 // Nodes so large that their anchors are no finite numbers: a spring's impulse is none either, and
-// Chipmunk aborts on the velocity it gives; the bodies stop instead.
+// Chipmunk aborts on the velocity it gives, in its step or when the node moves; the bodies stop.
 TEST_F(PhysicsJointsTest, SpringsBetweenNodesTooLargeForNumbersStopTheirBodies) {
     auto huge = [](int ref, const char* x) {
         return R"({"class": "SENode", "ref": )" + std::to_string(ref) + R"(, "properties": [
@@ -305,6 +305,9 @@ TEST_F(PhysicsJointsTest, SpringsBetweenNodesTooLargeForNumbersStopTheirBodies) 
         ASSERT_NE(root, nullptr);
         run(root);
         step(1.0f / 60, 3);
+        reader->getNodeByRef(2)->setPosition(engine::Vec2(1, 1));
+        reader->getNodeByRef(2)->setRotation(10);
+        step(1.0f / 60, 1);
         EXPECT_TRUE(log.contains("PhysicsBody: a body's motion is not a finite number any more: it stops"))
             << c.first;
     }

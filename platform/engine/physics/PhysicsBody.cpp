@@ -27,8 +27,12 @@ void stop(cpBody* body) {
 // The gravity switch: a body that ignores gravity integrates without it. A spring's impulse comes
 // just before, and from a damaged file's numbers it may not be a finite one, which Chipmunk
 // aborts on here.
-void velocityWithOwnGravity(cpBody* body, cpVect gravity, cpFloat damping, cpFloat dt) {
+void keepFinite(cpBody* body) {
     if (!finite(body->v) || !std::isfinite(body->w)) stop(body);
+}
+
+void velocityWithOwnGravity(cpBody* body, cpVect gravity, cpFloat damping, cpFloat dt) {
+    keepFinite(body);
     auto* self = static_cast<PhysicsBody*>(cpBodyGetUserData(body));
     cpBodyUpdateVelocity(body, self && !self->isGravityEnabled() ? cpvzero : gravity, damping, dt);
 }
@@ -234,6 +238,8 @@ void PhysicsBody::applyDamping(float delta) {
     cpBodySetVelocity(_body, cpv(v.x * linear, v.y * linear));
     cpBodySetAngularVelocity(_body, cpBodyGetAngularVelocity(_body) * dampingFactor(delta, _angularDamping));
 }
+
+void PhysicsBody::keepMotionFinite() { keepFinite(_body); }
 
 void PhysicsBody::update(float delta) {
     if (!_node) return;

@@ -267,7 +267,10 @@ void PhysicsWorld::update(float delta) {
         float step = _updateTime * _speed;
         cpSpaceStep(_space, step);
         Vector<PhysicsBody*> bodies = _bodies;
-        for (PhysicsBody* body : bodies) body->update(step);
+        for (PhysicsBody* body : bodies) {
+            body->keepMotionFinite();
+            body->update(step);
+        }
         _updateCounter = 0;
         _updateTime = 0;
     }
