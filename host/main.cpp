@@ -129,7 +129,9 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(nextFrame);
         }
     }
+    const int status = engine::Application::hasExitStatus() ? engine::Application::getExitStatus() : 0;
     std::printf("[%8.3f] end: %u frames%s\n", gameTime, frames, ended ? ", the game ended" : "");
+    if (engine::Application::hasExitStatus()) std::printf("[%8.3f] exit status %d\n", gameTime, status);
     store::StoreInventory::getInstance()->removeEventHandler(&trace);
-    return 0;
+    return status;
 }
