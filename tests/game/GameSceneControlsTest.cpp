@@ -293,7 +293,7 @@ TEST_F(GameSceneControlsTest, KeysAndTheButtonsThatStopPlay) {
              key(EventKeyboard::KeyCode::KEY_MENU);
              EXPECT_TRUE(childrenAt<PKSettingsScreen>(s, 5).empty());
          },
-         {},
+         {kClick},  // the settings overlay closing
          true,
          false},
         {"the settings button, then back",
@@ -303,7 +303,7 @@ TEST_F(GameSceneControlsTest, KeysAndTheButtonsThatStopPlay) {
              key(EventKeyboard::KeyCode::KEY_BACK);
              EXPECT_TRUE(childrenAt<PKSettingsScreen>(s, 5).empty());
          },
-         {kClick, kClick},
+         {kClick, kClick, kClick},
          true,
          false},
     };

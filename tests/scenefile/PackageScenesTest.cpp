@@ -29,14 +29,14 @@ TEST_F(PackageScenesTest, EverySceneFileReadsWithTheDefaultLoaders) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(VUDI_PACKAGE_DIR))
         if (entry.path().extension() == ".scnb") scenes.push_back(entry.path().string());
     std::sort(scenes.begin(), scenes.end());
-    // Screens read as whole scenes register a loader of their own under their class name; here a
-    // plain layer stands for their root (the game's own tests read them with the real ones).
-    const char* const wholeSceneRoots[] = {"PKGameChefScene", "PKGameMemoryScene", "PKGamePatternScene"};
     for (const auto& path : scenes) {
         log.clear();
-        scenefile::NodeLoaderLibrary* library = scenefile::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
-        for (const char* root : wholeSceneRoots)
-            library->registerNodeLoader(root, scenefile::LayerLoader::loader());
+        auto* library = scenefile::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+        // Screens read as whole scenes build their own root; here it is read as the layer it is (the
+        // game scenes' own tests read theirs with the real loaders).
+        for (const char* screen : {"PKInitialMenu", "PKLevelSelectScene", "PKGameChefScene",
+                                   "PKGameMemoryScene", "PKGamePatternScene"})
+            library->registerNodeLoader(screen, scenefile::LayerLoader::loader());
         auto* reader = new scenefile::ScnReader(library);
         engine::Node* root = reader->readNodeGraphFromFile(path.c_str());
         EXPECT_NE(root, nullptr) << path;
