@@ -528,6 +528,7 @@ Data* NodeLoader::resolveBlock(ScnReader* reader) {
     }
     auto data = std::make_unique<Data>();
     data->target = target;
+    data->selectorName = selector;
     ScnSelectorResolver* resolvers[] = {dynamic_cast<ScnSelectorResolver*>(target),
                                         reader->getScnSelectorResolver()};
     for (ScnSelectorResolver* resolver : resolvers) {

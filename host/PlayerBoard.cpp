@@ -1,0 +1,119 @@
+#include "PlayerBoard.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "3_Gameplay_New/RVGBaseGamePlay.h"
+#include "3_Gameplay_New/RVGGamePlayChef.h"
+#include "3_Gameplay_New/RVGGamePlayMemory.h"
+#include "3_Gameplay_New/RVGGamePlayPattern.h"
+
+namespace {
+
+using Cells = std::vector<int>;
+
+// Cells side by side on an n x n board (column i / n, row i % n).
+Cells neighbours(int cell, int n) {
+    Cells result;
+    int column = cell / n, row = cell % n;
+    if (row > 0) result.push_back(cell - 1);
+    if (row < n - 1) result.push_back(cell + 1);
+    if (column > 0) result.push_back(cell - n);
+    if (column < n - 1) result.push_back(cell + n);
+    return result;
+}
+
+// The shortest way from one cell to another over cells not blocked, both ends included.
+Cells shortestWay(int from, int to, int n, const Cells& blocked) {
+    std::vector<int> previous(static_cast<size_t>(n * n), -2);
+    for (int b : blocked) previous[static_cast<size_t>(b)] = -3;
+    std::deque<int> queue{from};
+    previous[static_cast<size_t>(from)] = -1;
+    while (!queue.empty() && previous[static_cast<size_t>(to)] < -1) {
+        int cell = queue.front();
+        queue.pop_front();
+        for (int next : neighbours(cell, n)) {
+            if (previous[static_cast<size_t>(next)] != -2) continue;
+            previous[static_cast<size_t>(next)] = cell;
+            queue.push_back(next);
+        }
+    }
+    if (previous[static_cast<size_t>(to)] < -1) return {};
+    Cells way;
+    for (int cell = to; cell != -1; cell = previous[static_cast<size_t>(cell)]) way.push_back(cell);
+    std::reverse(way.begin(), way.end());
+    return way;
+}
+
+// From one end cell through `via` to the other; the second leg keeps off the first.
+Cells wayThrough(int start, int via, int end, int n, Cells blocked) {
+    blocked.push_back(end);
+    Cells first = shortestWay(start, via, n, blocked);
+    if (first.empty()) return {};
+    blocked.pop_back();
+    blocked.insert(blocked.end(), first.begin(), first.end() - 1);
+    Cells second = shortestWay(via, end, n, blocked);
+    if (second.empty()) return {};
+    first.insert(first.end(), second.begin() + 1, second.end());
+    return first;
+}
+
+Cells cookingPath(const RVGGamePlayChef* chef, bool right) {
+    int n = chef->getSide();
+    if (right)
+        return wayThrough(chef->getStartStep(), chef->getBonusStep(), chef->getEndStep(), n,
+                          {chef->getHazardStep()});
+    return wayThrough(chef->getStartStep(), chef->getHazardStep(), chef->getEndStep(), n, {});
+}
+
+// The right path with its last cell moved to another neighbour of the one before it.
+Cells wrongPath(Cells cells, int n) {
+    if (cells.size() < 2) return {};
+    int before = cells[cells.size() - 2];
+    for (int other : neighbours(before, n)) {
+        if (std::find(cells.begin(), cells.end(), other) != cells.end()) continue;
+        cells.back() = other;
+        return cells;
+    }
+    std::reverse(cells.begin(), cells.end());
+    return cells;
+}
+
+Cells askedPath(const RVGBaseGamePlay* board) {
+    if (auto* memory = dynamic_cast<const RVGGamePlayMemory*>(board)) {
+        int index = memory->getExpectedPathIndex();
+        if (index < 0 || index >= static_cast<int>(memory->memoryPaths.size())) return {};
+        return memory->memoryPaths[static_cast<size_t>(index)].getSteps();
+    }
+    return board->getShownPath().getSteps();
+}
+
+}  // namespace
+
+RVGBaseGamePlay* PlayerBoard::find(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* board = dynamic_cast<RVGBaseGamePlay*>(node)) return board;
+    for (engine::Node* child : node->getChildren())
+        if (RVGBaseGamePlay* board = find(child)) return board;
+    return nullptr;
+}
+
+bool PlayerBoard::awaitsDrag(const RVGBaseGamePlay* board) {
+    if (auto* memory = dynamic_cast<const RVGGamePlayMemory*>(board)) return memory->awaitsDrag();
+    if (auto* pattern = dynamic_cast<const RVGGamePlayPattern*>(board)) return pattern->awaitsDrag();
+    auto* chef = dynamic_cast<const RVGGamePlayChef*>(board);
+    return chef && chef->getStartStep() != chef->getEndStep();
+}
+
+std::vector<int> PlayerBoard::path(const RVGBaseGamePlay* board, bool right) {
+    if (auto* chef = dynamic_cast<const RVGGamePlayChef*>(board)) return cookingPath(chef, right);
+    Cells asked = askedPath(board);
+    return right ? asked : wrongPath(asked, board->getSide());
+}
+
+std::vector<engine::Vec2> PlayerBoard::points(const RVGBaseGamePlay* board, const std::vector<int>& cells) {
+    std::vector<engine::Vec2> result;
+    for (int cell : cells)
+        result.push_back(board->convertToWorldSpace(board->calculatePositionForStepNumber(cell)));
+    return result;
+}
