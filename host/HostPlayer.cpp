@@ -153,10 +153,11 @@ bool HostPlayer::playKey(const std::string& name) {
 bool HostPlayer::playDrag(bool right) {
     RVGBaseGamePlay* board = PlayerBoard::find(running());
     if (!board || !PlayerBoard::awaitsDrag(board)) return false;
-    std::vector<int> cells = PlayerBoard::path(board, right);
-    if (cells.empty()) return false;
-    _trace.line("player", "drag " + std::to_string(cells.size()) + " cells " + (right ? "right" : "wrong"));
-    queueDrag(PlayerBoard::points(board, cells));
+    PlayerBoard::Drag drag = PlayerBoard::plan(board, right);
+    if (drag.cells.empty()) return false;
+    _trace.line("player",
+                "drag " + std::to_string(drag.cells.size()) + " cells " + (drag.right ? "right" : "wrong"));
+    queueDrag(PlayerBoard::points(board, drag.cells));
     return true;
 }
 
@@ -169,8 +170,9 @@ bool HostPlayer::playBoard() {
 
 void HostPlayer::queueDrag(const std::vector<engine::Vec2>& points) {
     if (points.empty()) return;
+    // The board traces a cell when the finger moves onto it, the first one included.
     _events.push_back([p = points.front()] { engine::Input::touchBegan(kFinger, p); });
-    for (size_t i = 1; i < points.size(); ++i)
-        _events.push_back([p = points[i]] { engine::Input::touchMoved(kFinger, p); });
+    for (const engine::Vec2& point : points)
+        _events.push_back([point] { engine::Input::touchMoved(kFinger, point); });
     _events.push_back([p = points.back()] { engine::Input::touchEnded(kFinger, p); });
 }

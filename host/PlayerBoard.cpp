@@ -45,25 +45,45 @@ Cells shortestWay(int from, int to, int n, const Cells& blocked) {
     return way;
 }
 
-// From one end cell through `via` to the other; the second leg keeps off the first.
-Cells wayThrough(int start, int via, int end, int n, Cells blocked) {
-    blocked.push_back(end);
-    Cells first = shortestWay(start, via, n, blocked);
-    if (first.empty()) return {};
-    blocked.pop_back();
-    blocked.insert(blocked.end(), first.begin(), first.end() - 1);
-    Cells second = shortestWay(via, end, n, blocked);
-    if (second.empty()) return {};
-    first.insert(first.end(), second.begin() + 1, second.end());
-    return first;
+bool contains(const Cells& cells, int cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-Cells cookingPath(const RVGGamePlayChef* chef, bool right) {
-    int n = chef->getSide();
-    if (right)
-        return wayThrough(chef->getStartStep(), chef->getBonusStep(), chef->getEndStep(), n,
-                          {chef->getHazardStep()});
-    return wayThrough(chef->getStartStep(), chef->getHazardStep(), chef->getEndStep(), n, {});
+// The shortest way from one end cell through `via` to the other that never steps on a cell
+// twice nor on an avoided one: entered from one of its neighbours and left by another.
+Cells wayThrough(int start, int via, int end, int n, const Cells& avoid) {
+    Cells best;
+    Cells sides = neighbours(via, n);
+    for (int in : sides) {
+        for (int out : sides) {
+            if (in == out || in == end || out == start || contains(avoid, in) || contains(avoid, out))
+                continue;
+            Cells blocked = avoid;
+            blocked.insert(blocked.end(), {end, via, out});
+            Cells first = shortestWay(start, in, n, blocked);
+            if (first.empty()) continue;
+            blocked = avoid;
+            blocked.push_back(via);
+            blocked.insert(blocked.end(), first.begin(), first.end());
+            Cells second = shortestWay(out, end, n, blocked);
+            if (second.empty()) continue;
+            first.push_back(via);
+            first.insert(first.end(), second.begin(), second.end());
+            if (best.empty() || first.size() < best.size()) best = first;
+        }
+    }
+    return best;
+}
+
+// Through the bonus around the hazard, or on purpose through the hazard around the bonus. When
+// the board leaves no such way, the other object is crossed too, and the drag is not right.
+PlayerBoard::Drag cookingDrag(const RVGGamePlayChef* chef, bool right) {
+    int n = chef->getSide(), start = chef->getStartStep(), end = chef->getEndStep();
+    int wanted = right ? chef->getBonusStep() : chef->getHazardStep();
+    int other = right ? chef->getHazardStep() : chef->getBonusStep();
+    Cells cells = wayThrough(start, wanted, end, n, {other});
+    if (!cells.empty()) return {cells, right};
+    return {wayThrough(start, wanted, end, n, {}), false};
 }
 
 // The right path with its last cell moved to another neighbour of the one before it.
@@ -71,7 +91,7 @@ Cells wrongPath(Cells cells, int n) {
     if (cells.size() < 2) return {};
     int before = cells[cells.size() - 2];
     for (int other : neighbours(before, n)) {
-        if (std::find(cells.begin(), cells.end(), other) != cells.end()) continue;
+        if (contains(cells, other)) continue;
         cells.back() = other;
         return cells;
     }
@@ -105,10 +125,10 @@ bool PlayerBoard::awaitsDrag(const RVGBaseGamePlay* board) {
     return chef && chef->getStartStep() != chef->getEndStep();
 }
 
-std::vector<int> PlayerBoard::path(const RVGBaseGamePlay* board, bool right) {
-    if (auto* chef = dynamic_cast<const RVGGamePlayChef*>(board)) return cookingPath(chef, right);
+PlayerBoard::Drag PlayerBoard::plan(const RVGBaseGamePlay* board, bool right) {
+    if (auto* chef = dynamic_cast<const RVGGamePlayChef*>(board)) return cookingDrag(chef, right);
     Cells asked = askedPath(board);
-    return right ? asked : wrongPath(asked, board->getSide());
+    return {right ? asked : wrongPath(asked, board->getSide()), right};
 }
 
 std::vector<engine::Vec2> PlayerBoard::points(const RVGBaseGamePlay* board, const std::vector<int>& cells) {

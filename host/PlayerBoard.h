@@ -16,9 +16,13 @@ public:
     static RVGBaseGamePlay* find(engine::Node* node);
     // A drag made now would be judged: the playback has ended, the board takes input.
     static bool awaitsDrag(const RVGBaseGamePlay* board);
-    // The cells of the next drag: the path the board asks for, or one it will judge wrong
-    // (on the cooking board: through the hazard). Empty when the board offers no such path.
-    static std::vector<int> path(const RVGBaseGamePlay* board, bool right);
+    struct Drag {
+        std::vector<int> cells;  // empty when the board offers no way at all
+        bool right;
+    };
+    // The next drag: the path the board asks for, or one it will judge wrong (on the cooking
+    // board: through the hazard). A cooking board may leave no right way; the drag says so.
+    static Drag plan(const RVGBaseGamePlay* board, bool right);
     // The cells' centres in world points.
     static std::vector<engine::Vec2> points(const RVGBaseGamePlay* board, const std::vector<int>& cells);
 };
