@@ -64,6 +64,11 @@ void RVXAdNetworkManager::showActivityIndicator() {
     if (!_host) return;
     RVProgressLayer* overlay = RVProgressLayer::create();
     ENGINE_FAIL_IF(!overlay, , "[RVXAdNetworkManager] The progress overlay could not be made");
+    // Only the remembered overlay is hidden by a reply: one left behind would cover its host for good.
+    if (RVProgressLayer* previous = shownOverlay()) {
+        previous->hide();
+        previous->removeFromParent();
+    }
     shownOverlay() = overlay;
     _host->addChild(overlay);
     overlay->show();

@@ -107,6 +107,25 @@ TEST_F(AdNetworkManagerTest, TheOverlayCoversTheHostUntilEitherReply) {
     }
 }
 
+TEST_F(AdNetworkManagerTest, ASecondAskBeforeTheReplyLeavesNoOverlayBehind) {
+    RefPtr<RVXAdNetworkManager> manager = RVXAdNetworkManager::create(host);
+    manager->showInterstitialAfterNEvents(host, 0, "menu_opened");
+    frames(36);
+    manager->showInterstitialAfterNEvents(host, 0, "menu_opened");
+    frames(36);
+    bridge::deliverReply(kDisplayed);
+    frame();
+    int overlays = 0, shown = 0;
+    for (Node* child : host->getChildren()) {
+        if (auto* overlay = dynamic_cast<RVProgressLayer*>(child)) {
+            ++overlays;
+            if (overlay->isShowing()) ++shown;
+        }
+    }
+    EXPECT_EQ(shown, 0) << "a covered host would take no touch again";
+    EXPECT_EQ(overlays, 1);
+}
+
 TEST_F(AdNetworkManagerTest, NoHostMakesNoManager) {
     EXPECT_EQ(RVXAdNetworkManager::create(nullptr), nullptr);
     EXPECT_TRUE(log.contains("Assert failed: Target can't be null"));

@@ -146,6 +146,24 @@ TEST_F(ControlTest, ButtonStatesFallBackToNormalAndTouchDownShowsTheHighlightedL
     EXPECT_EQ(button->getContentSize(), Size(150, 50));
 }
 
+TEST_F(ControlTest, AStateShowingTheNormalLookFollowsItsChanges) {
+    ControlButton* button = ControlButton::create();
+    button->setTitleForState("Buy", Control::State::NORMAL);
+    button->setEnabled(false);
+    button->setTitleForState("Sold", Control::State::NORMAL);
+    button->setTitleColorForState(Color3B(1, 2, 3), Control::State::NORMAL);
+    button->setBackgroundSpriteFrameForState(frameOf("pressed.png", 80, 30), Control::State::NORMAL);
+    auto* label = static_cast<Label*>(button->getTitleLabel());
+    EXPECT_EQ(label->getString(), "Sold");
+    EXPECT_EQ(label->getColor(), Color3B(1, 2, 3));
+    EXPECT_EQ(button->getBackgroundSprite(), button->getBackgroundSpriteForState(Control::State::NORMAL));
+    EXPECT_TRUE(button->getBackgroundSprite()->isVisible());
+    // The highlighted state has no label of its own: its size goes to the shown normal one.
+    const float height = button->getContentSize().height;
+    button->setTitleTTFSizeForState(48, Control::State::HIGH_LIGHTED);
+    EXPECT_GT(button->getContentSize().height, height);
+}
+
 TEST_F(ControlTest, ButtonZoomsOnTouchDownFromItsOwnScale) {
     ControlButton* button = ControlButton::create();
     button->setTitleForState("Play", Control::State::NORMAL);
@@ -156,6 +174,25 @@ TEST_F(ControlTest, ButtonZoomsOnTouchDownFromItsOwnScale) {
     for (int i = 0; i < 6; ++i) frame();
     EXPECT_FLOAT_EQ(button->getScaleX(), 0.5f * ControlButton::ZOOM_ON_TOUCH);
     Input::touchEnded(1);
+    for (int i = 0; i < 6; ++i) frame();
+    EXPECT_FLOAT_EQ(button->getScaleX(), 0.5f);
+}
+
+TEST_F(ControlTest, QuickTapsLeaveTheButtonAtItsOwnScale) {
+    ControlButton* button = ControlButton::create();
+    button->setTitleForState("Play", Control::State::NORMAL);
+    button->setScale(0.5f);
+    button->setPosition(200, 200);
+    scene->addChild(button);
+    // Each press lands while the previous zoom is still running.
+    for (int tap = 0; tap < 3; ++tap) {
+        Input::touchBegan(1, Vec2(200, 200));
+        frame();
+        frame();
+        Input::touchEnded(1);
+        frame();
+        frame();
+    }
     for (int i = 0; i < 6; ++i) frame();
     EXPECT_FLOAT_EQ(button->getScaleX(), 0.5f);
 }

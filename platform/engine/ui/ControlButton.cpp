@@ -18,6 +18,12 @@ auto stateOrNormal(const Map& map, Control::State state) -> decltype(&map.begin(
     return it == map.end() ? nullptr : &it->second;
 }
 
+// Whether the current state shows the value set for `state`: its own, or the normal one it falls back to.
+template <class Map>
+bool shows(const Map& map, Control::State current, Control::State state) {
+    return current == state || (state == Control::State::NORMAL && map.find(current) == map.end());
+}
+
 Rect boxOf(const Node* node) { return node ? node->getBoundingBox() : Rect::ZERO; }
 
 // The smallest box holding both.
@@ -57,7 +63,8 @@ bool ControlButton::initWithLabelAndBackgroundSprite(Node* label, Scale9Sprite* 
 void ControlButton::setHighlighted(bool highlighted) {
     bool zoomIn = highlighted && !isHighlighted();
     bool zoomOut = !highlighted && isHighlighted();
-    if (zoomIn) _scaleBeforeZoom = getScaleX();
+    // A press during a running zoom keeps the resting scale, or each quick tap would grow it.
+    if (zoomIn && !getActionByTag(kZoomActionTag)) _scaleBeforeZoom = getScaleX();
     Control::setHighlighted(highlighted);
     if (!_zoomOnTouchDown || !(zoomIn || zoomOut)) return;
     stopActionByTag(kZoomActionTag);
@@ -73,7 +80,7 @@ std::string ControlButton::getTitleForState(State state) const {
 
 void ControlButton::setTitleForState(const std::string& title, State state) {
     _titles[state] = title;
-    if (getState() == state) needsLayout();
+    if (shows(_titles, getState(), state)) needsLayout();
 }
 
 Color3B ControlButton::getTitleColorForState(State state) const {
@@ -83,7 +90,7 @@ Color3B ControlButton::getTitleColorForState(State state) const {
 
 void ControlButton::setTitleColorForState(const Color3B& color, State state) {
     _titleColors[state] = color;
-    if (getState() == state) needsLayout();
+    if (shows(_titleColors, getState(), state)) needsLayout();
 }
 
 Node* ControlButton::getTitleLabelForState(State state) const {
@@ -109,7 +116,7 @@ void ControlButton::putStateChild(std::map<State, RefPtr<T>>& perState, T*& show
 void ControlButton::setTitleLabelForState(Node* label, State state) {
     putStateChild(_titleLabels, _titleLabel, label, state, 1);
     if (label) label->setAnchorPoint(_labelAnchorPoint);
-    if (getState() == state) needsLayout();
+    if (shows(_titleLabels, getState(), state)) needsLayout();
 }
 
 void ControlButton::setTitleTTFForState(const std::string& fontName, State state) {
@@ -126,7 +133,8 @@ std::string ControlButton::getTitleTTFForState(State state) const {
 void ControlButton::setTitleTTFSizeForState(float size, State state) {
     if (auto* label = dynamic_cast<Label*>(getTitleLabelForState(state))) {
         label->setSystemFontSize(size);
-        if (getState() == state) needsLayout();
+        // The label may be the normal one that other states fall back to.
+        if (label == _titleLabel) needsLayout();
     }
 }
 
@@ -146,7 +154,7 @@ void ControlButton::setBackgroundSpriteForState(Scale9Sprite* sprite, State stat
         sprite->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
         if (_preferredSize.width > 0 || _preferredSize.height > 0) sprite->setPreferredSize(_preferredSize);
     }
-    if (getState() == state) needsLayout();
+    if (shows(_backgroundSprites, getState(), state)) needsLayout();
 }
 
 void ControlButton::setBackgroundSpriteFrameForState(SpriteFrame* frame, State state) {
