@@ -1,7 +1,5 @@
 #include "HostPlayer.h"
 
-#include <cstdio>
-
 #include "HostTrace.h"
 #include "PlayerBoard.h"
 #include "PlayerScene.h"

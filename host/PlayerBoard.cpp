@@ -81,6 +81,8 @@ PlayerBoard::Drag cookingDrag(const RVGGamePlayChef* chef, bool right) {
     int n = chef->getSide(), start = chef->getStartStep(), end = chef->getEndStep();
     int wanted = right ? chef->getBonusStep() : chef->getHazardStep();
     int other = right ? chef->getHazardStep() : chef->getBonusStep();
+    for (int cell : {start, end, wanted, other})
+        if (cell < 0 || cell >= n * n) return {{}, false};
     Cells cells = wayThrough(start, wanted, end, n, {other});
     if (!cells.empty()) return {cells, right};
     return {wayThrough(start, wanted, end, n, {}), false};
