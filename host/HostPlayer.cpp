@@ -86,7 +86,9 @@ bool HostPlayer::play(const PlayerStep& step) {
         case Kind::OverlayGone:
             return playOverlay(step.what, false);
         case Kind::Tap:
-            return playTap(step.what);
+            return playTap(step.what, false);
+        case Kind::TapImage:
+            return playTap(step.what, true);
         case Kind::Key:
             return playKey(step.what);
         case Kind::Drag:
@@ -110,6 +112,7 @@ std::string HostPlayer::waitingFor(const PlayerStep& step) const {
         case Kind::OverlayGone:
             return "the overlay " + step.what + " to go";
         case Kind::Tap:
+        case Kind::TapImage:
             return "the button " + step.what;
         case Kind::Key:
             return "the key " + step.what;
@@ -127,10 +130,12 @@ bool HostPlayer::playScreen(const std::string& name) { return PlayerScene::scree
 
 bool HostPlayer::playOverlay(const std::string& name, bool shown) { return hasOverlay(name) == shown; }
 
-bool HostPlayer::playTap(const std::string& callback) {
+bool HostPlayer::playTap(const std::string& name, bool byImage) {
     engine::Vec2 centre;
-    if (!PlayerScene::findButton(running(), callback, &centre)) return false;
-    _trace.line("player", "tap " + callback);
+    engine::Node* button = byImage ? PlayerScene::findImageButton(running(), name, &centre)
+                                   : PlayerScene::findButton(running(), name, &centre);
+    if (!button) return false;
+    _trace.line("player", "tap " + name);
     _events.push_back([centre] { engine::Input::touchBegan(kFinger, centre); });
     _events.push_back([centre] { engine::Input::touchEnded(kFinger, centre); });
     return true;

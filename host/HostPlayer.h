@@ -27,7 +27,7 @@ private:
     bool play(const PlayerStep& step);
     bool playScreen(const std::string& name);
     bool playOverlay(const std::string& name, bool shown);
-    bool playTap(const std::string& callback);
+    bool playTap(const std::string& name, bool byImage);
     bool playKey(const std::string& name);
     bool playDrag(bool right);
     bool playBoard();

@@ -24,6 +24,8 @@ PlayerStep overlay(const char* name, double timeout = PlayerStep::kTimeout) {
 }
 PlayerStep gone(const char* name) { return step(Kind::OverlayGone, name); }
 PlayerStep tap(const char* callback) { return step(Kind::Tap, callback); }
+// The settings' switches are built in code and bind no name: found by the picture they show.
+PlayerStep tapImage(const char* image) { return step(Kind::TapImage, image); }
 PlayerStep key(const char* name) { return step(Kind::Key, name); }
 PlayerStep drag(bool right) {
     PlayerStep s = step(Kind::Drag);
@@ -76,11 +78,27 @@ void unlockLevelTwo(Steps& road) {
 }
 
 void settings(Steps& road) {
-    add(road, {tap("btnSettingsCallback"), overlay("PKSettingsScreen"), tap("btnInstructionsCallback"),
-               overlay("PKInstructionsScreen"), tap("btnNextCallback"), tap("btnPrevCallback"),
-               tap("btnBackCallback"), gone("PKInstructionsScreen"), tap("btnAboutCallback"),
-               overlay("PKPopUpBase"), tap("btnCloseCallback"), gone("PKPopUpBase"), tap("btnBackCallback"),
-               gone("PKSettingsScreen"), key("menu"), overlay("PKSettingsScreen"), key("menu"),
+    add(road, {tap("btnSettingsCallback"),
+               overlay("PKSettingsScreen"),
+               tapImage("st_bt_music_on"),
+               tapImage("st_bt_music_off"),
+               tapImage("st_bt_effects_on"),
+               tapImage("st_bt_effects_off"),
+               tap("btnInstructionsCallback"),
+               overlay("PKInstructionsScreen"),
+               tap("btnNextCallback"),
+               tap("btnPrevCallback"),
+               tap("btnBackCallback"),
+               gone("PKInstructionsScreen"),
+               tap("btnAboutCallback"),
+               overlay("PKPopUpBase"),
+               tap("btnCloseCallback"),
+               gone("PKPopUpBase"),
+               tap("btnBackCallback"),
+               gone("PKSettingsScreen"),
+               key("menu"),
+               overlay("PKSettingsScreen"),
+               key("menu"),
                gone("PKSettingsScreen")});
 }
 

@@ -7,6 +7,8 @@
 
 #include "engine/base/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture2D.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/MenuItem.h"
 #include "framework/RVBaseScene.h"
@@ -27,13 +29,25 @@ bool shownWithParents(const engine::Node* node) {
     return true;
 }
 
-// The bound name, when the node is a button that would take a tap now.
-const std::string* pressableName(const engine::Node* node) {
-    if (auto* control = dynamic_cast<const engine::Control*>(node))
-        return control->isEnabled() ? &control->getCallbackName() : nullptr;
-    if (auto* item = dynamic_cast<const engine::MenuItem*>(node))
-        return item->isEnabled() ? &item->getCallbackName() : nullptr;
+// The bound name of a button.
+const std::string* boundName(const engine::Node* node) {
+    if (auto* control = dynamic_cast<const engine::Control*>(node)) return &control->getCallbackName();
+    if (auto* item = dynamic_cast<const engine::MenuItem*>(node)) return &item->getCallbackName();
     return nullptr;
+}
+
+// The outermost of the menu items the sprite is shown in (a toggle holds the item it shows).
+engine::Node* itemShowing(engine::Node* sprite) {
+    engine::Node* item = nullptr;
+    for (engine::Node* n = sprite->getParent(); n && dynamic_cast<engine::MenuItem*>(n); n = n->getParent())
+        item = n;
+    return item;
+}
+
+bool pressable(const engine::Node* node) {
+    if (auto* control = dynamic_cast<const engine::Control*>(node)) return control->isEnabled();
+    auto* item = dynamic_cast<const engine::MenuItem*>(node);
+    return item && item->isEnabled();
 }
 
 bool centreOnScreen(const engine::Node* node, engine::Vec2* centre) {
@@ -51,11 +65,17 @@ bool centreOnScreen(const engine::Node* node, engine::Vec2* centre) {
     return true;
 }
 
-void findLast(engine::Node* node, const std::string& name, engine::Node** found, engine::Vec2* centre) {
+// Every visible node under `node`, in drawing order, the parents before their children.
+template <class Visit>
+void walkShown(engine::Node* node, const Visit& visit) {
     if (!node->isVisible()) return;
-    const std::string* bound = pressableName(node);
-    if (bound && *bound == name && shownWithParents(node) && centreOnScreen(node, centre)) *found = node;
-    for (engine::Node* child : node->getChildren()) findLast(child, name, found, centre);
+    visit(node);
+    for (engine::Node* child : node->getChildren()) walkShown(child, visit);
+}
+
+// A tap at the button's centre would reach it.
+bool takesTap(engine::Node* button, engine::Vec2* centre) {
+    return button && pressable(button) && shownWithParents(button) && centreOnScreen(button, centre);
 }
 
 }  // namespace
@@ -89,8 +109,25 @@ std::vector<engine::Node*> PlayerScene::overlays(engine::Node* screen) {
 engine::Node* PlayerScene::findButton(engine::Node* root, const std::string& callbackName,
                                       engine::Vec2* centre) {
     engine::Node* found = nullptr;
-    engine::Vec2 point;
-    if (root) findLast(root, callbackName, &found, &point);
-    if (found) *centre = point;
+    if (!root) return found;
+    walkShown(root, [&](engine::Node* node) {
+        const std::string* name = boundName(node);
+        if (name && *name == callbackName && takesTap(node, centre)) found = node;
+    });
+    return found;
+}
+
+engine::Node* PlayerScene::findImageButton(engine::Node* root, const std::string& image,
+                                           engine::Vec2* centre) {
+    engine::Node* found = nullptr;
+    if (!root) return found;
+    walkShown(root, [&](engine::Node* node) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        if (!sprite || !sprite->getTexture() ||
+            sprite->getTexture()->getPath().find(image) == std::string::npos)
+            return;
+        engine::Node* item = itemShowing(sprite);
+        if (takesTap(item, centre)) found = item;
+    });
     return found;
 }

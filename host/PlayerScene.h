@@ -25,4 +25,6 @@ public:
     // with its parents, enabled, its centre inside the visible area. Null when there is none.
     static engine::Node* findButton(engine::Node* root, const std::string& callbackName,
                                     engine::Vec2* centre);
+    // The same for a menu item built in code, which binds no name: found by the image it shows.
+    static engine::Node* findImageButton(engine::Node* root, const std::string& image, engine::Vec2* centre);
 };

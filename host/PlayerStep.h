@@ -12,6 +12,7 @@ struct PlayerStep {
         Overlay,      // an overlay or pop-up of class `what` covers the screen
         OverlayGone,  // no overlay or pop-up of class `what` is left
         Tap,          // tap the button whose bound callback is `what`
+        TapImage,     // tap the menu item showing an image whose file name holds `what`
         Key,          // press and release the key `what` ("back" or "menu")
         Drag,         // one drag on the board, traced `right` or not
         PlayBoard,    // drag right paths until the stage ends

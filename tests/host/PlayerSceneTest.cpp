@@ -5,6 +5,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/MenuItem.h"
 #include "support/EngineTest.h"
+#include "support/ImageFiles.h"
 
 namespace {
 
@@ -77,4 +78,24 @@ TEST_F(PlayerSceneTest, ButtonsAreFoundByTheirBoundNameWhenAPersonCouldPressThem
     EXPECT_EQ(PlayerScene::findButton(scene, "btnItemCallback", &centre), item);
     item->setEnabled(false);
     EXPECT_EQ(PlayerScene::findButton(scene, "btnItemCallback", &centre), nullptr);
+}
+
+TEST_F(PlayerSceneTest, ASwitchBuiltInCodeIsFoundByThePictureItShows) {
+    testimages::writePng(writablePath() + "st_bt_music_off.png", 40, 40);
+    testimages::writePng(writablePath() + "st_bt_music_on.png", 40, 40);
+    auto* off = engine::MenuItemImage::create(writablePath() + "st_bt_music_off.png", "");
+    auto* on = engine::MenuItemImage::create(writablePath() + "st_bt_music_on.png", "");
+    ASSERT_TRUE(off && on);
+    auto* toggle = engine::MenuItemToggle::createWithCallback([](engine::Ref*) {}, off, on, nullptr);
+    toggle->setSelectedIndex(1);
+    toggle->setPosition(engine::Vec2(100, 100));
+    panel->addChild(toggle);
+
+    engine::Vec2 centre;
+    EXPECT_EQ(PlayerScene::findImageButton(scene, "st_bt_music_on", &centre), toggle);
+    EXPECT_EQ(PlayerScene::findImageButton(scene, "st_bt_music_off", &centre), nullptr) << "not shown";
+    toggle->setSelectedIndex(0);
+    EXPECT_EQ(PlayerScene::findImageButton(scene, "st_bt_music_off", &centre), toggle);
+    toggle->setEnabled(false);
+    EXPECT_EQ(PlayerScene::findImageButton(scene, "st_bt_music_off", &centre), nullptr);
 }
