@@ -78,6 +78,19 @@ bool takesTap(engine::Node* button, engine::Vec2* centre) {
     return button && pressable(button) && shownWithParents(button) && centreOnScreen(button, centre);
 }
 
+// The last button in drawing order, over the others, that `buttonAt` names for a node and that
+// a tap would reach.
+template <class ButtonAt>
+engine::Node* topmostTappable(engine::Node* root, engine::Vec2* centre, const ButtonAt& buttonAt) {
+    engine::Node* found = nullptr;
+    if (!root) return found;
+    walkShown(root, [&](engine::Node* node) {
+        engine::Node* button = buttonAt(node);
+        if (takesTap(button, centre)) found = button;
+    });
+    return found;
+}
+
 }  // namespace
 
 std::string PlayerScene::className(const engine::Node* node) {
@@ -108,26 +121,18 @@ std::vector<engine::Node*> PlayerScene::overlays(engine::Node* screen) {
 
 engine::Node* PlayerScene::findButton(engine::Node* root, const std::string& callbackName,
                                       engine::Vec2* centre) {
-    engine::Node* found = nullptr;
-    if (!root) return found;
-    walkShown(root, [&](engine::Node* node) {
+    return topmostTappable(root, centre, [&](engine::Node* node) -> engine::Node* {
         const std::string* name = boundName(node);
-        if (name && *name == callbackName && takesTap(node, centre)) found = node;
+        return name && *name == callbackName ? node : nullptr;
     });
-    return found;
 }
 
 engine::Node* PlayerScene::findImageButton(engine::Node* root, const std::string& image,
                                            engine::Vec2* centre) {
-    engine::Node* found = nullptr;
-    if (!root) return found;
-    walkShown(root, [&](engine::Node* node) {
+    return topmostTappable(root, centre, [&](engine::Node* node) -> engine::Node* {
         auto* sprite = dynamic_cast<engine::Sprite*>(node);
-        if (!sprite || !sprite->getTexture() ||
-            sprite->getTexture()->getPath().find(image) == std::string::npos)
-            return;
-        engine::Node* item = itemShowing(sprite);
-        if (takesTap(item, centre)) found = item;
+        bool shows = sprite && sprite->getTexture() &&
+                     sprite->getTexture()->getPath().find(image) != std::string::npos;
+        return shows ? itemShowing(sprite) : nullptr;
     });
-    return found;
 }
