@@ -49,8 +49,26 @@ bool contains(const Cells& cells, int cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-// The shortest way from one end cell through `via` to the other that never steps on a cell
-// twice nor on an avoided one: entered from one of its neighbours and left by another.
+// start ... in, via, out ... end: one leg laid as short as it goes, then the other around it.
+Cells twoLegs(int start, int in, int via, int out, int end, int n, const Cells& avoid, bool lastLegFirst) {
+    Cells blocked = avoid;
+    blocked.insert(blocked.end(), {via, lastLegFirst ? start : end, lastLegFirst ? in : out});
+    Cells laid = lastLegFirst ? shortestWay(out, end, n, blocked) : shortestWay(start, in, n, blocked);
+    if (laid.empty()) return {};
+    blocked = avoid;
+    blocked.push_back(via);
+    blocked.insert(blocked.end(), laid.begin(), laid.end());
+    Cells other = lastLegFirst ? shortestWay(start, in, n, blocked) : shortestWay(out, end, n, blocked);
+    if (other.empty()) return {};
+    Cells first = lastLegFirst ? other : laid;
+    const Cells& second = lastLegFirst ? laid : other;
+    first.push_back(via);
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// The shortest way found from one end cell through `via` to the other that never steps on a
+// cell twice nor on an avoided one: entered from one of its neighbours and left by another.
 Cells wayThrough(int start, int via, int end, int n, const Cells& avoid) {
     Cells best;
     Cells sides = neighbours(via, n);
@@ -58,18 +76,10 @@ Cells wayThrough(int start, int via, int end, int n, const Cells& avoid) {
         for (int out : sides) {
             if (in == out || in == end || out == start || contains(avoid, in) || contains(avoid, out))
                 continue;
-            Cells blocked = avoid;
-            blocked.insert(blocked.end(), {end, via, out});
-            Cells first = shortestWay(start, in, n, blocked);
-            if (first.empty()) continue;
-            blocked = avoid;
-            blocked.push_back(via);
-            blocked.insert(blocked.end(), first.begin(), first.end());
-            Cells second = shortestWay(out, end, n, blocked);
-            if (second.empty()) continue;
-            first.push_back(via);
-            first.insert(first.end(), second.begin(), second.end());
-            if (best.empty() || first.size() < best.size()) best = first;
+            for (bool lastLegFirst : {false, true}) {
+                Cells way = twoLegs(start, in, via, out, end, n, avoid, lastLegFirst);
+                if (!way.empty() && (best.empty() || way.size() < best.size())) best = way;
+            }
         }
     }
     return best;
