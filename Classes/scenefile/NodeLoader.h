@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -160,6 +161,9 @@ private:
     template <class Data>
     Data* resolveBlock(ScnReader* reader);
 };
+
+// The property's name is exactly `expected`.
+inline bool isProperty(const char* name, const char* expected) { return std::strcmp(name, expected) == 0; }
 
 // Channel of a colour float as a byte: truncated toward zero, kept within 0..255.
 unsigned char colorByte(float channel);

@@ -4,11 +4,18 @@
 #include "engine/base/Macros.h"
 #include "engine/base/ResetHooks.h"
 #include "scenefile/ControlButtonLoader.h"
+#include "scenefile/EditBoxLoader.h"
 #include "scenefile/LabelBMFontLoader.h"
 #include "scenefile/LabelTTFLoader.h"
 #include "scenefile/LayerLoader.h"
+#include "scenefile/LayoutBoxLoader.h"
 #include "scenefile/MenuLoader.h"
+#include "scenefile/ParticleSystemQuadLoader.h"
+#include "scenefile/PhysicsNodeLoader.h"
+#include "scenefile/Scale9SpriteLoader.h"
 #include "scenefile/ScnFile.h"
+#include "scenefile/ScrollViewLoader.h"
+#include "scenefile/SliderLoader.h"
 #include "scenefile/SpriteLoader.h"
 
 namespace scenefile {
@@ -41,7 +48,6 @@ void NodeLoaderLibrary::destroyInstance() { engine::safeRelease(g_sharedLibrary)
 NodeLoaderLibrary::~NodeLoaderLibrary() { purge(true); }
 
 void NodeLoaderLibrary::registerDefaultNodeLoaders() {
-    // Loaders of the kinds not built yet join this list, in its order, as they come.
     registerNodeLoader("SENode", NodeLoader::loader());
     registerNodeLoader("SELayer", LayerLoader::loader());
     registerNodeLoader("SELayerColor", LayerColorLoader::loader());
@@ -49,13 +55,21 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader("SESprite", SpriteLoader::loader());
     registerNodeLoader("SELabelBMFont", LabelBMFontLoader::loader());
     registerNodeLoader("SELabelTTF", LabelTTFLoader::loader());
+    registerNodeLoader("SESprite9Slice", Scale9SpriteLoader::loader());
+    registerNodeLoader("SEScrollView", ScrollViewLoader::loader());
     registerNodeLoader("ScnFile", ScnFileLoader::loader());
     registerNodeLoader("SEMenu", MenuLoader::loader());
     registerNodeLoader("SEMenuItemImage", MenuItemImageLoader::loader());
     registerNodeLoader("SEControlButton", ControlButtonLoader::loader());
+    registerNodeLoader("SEParticleSystemQuad", ParticleSystemQuadLoader::loader());
+    registerNodeLoader("SEParticleSystem", ParticleSystemQuadLoader::loader());
     registerNodeLoader("SENodeGradient", LayerGradientLoader::loader());
     registerNodeLoader("SENodeColor", LayerColorLoader::loader());
     registerNodeLoader("SEButton", ControlButtonLoader::loader());
+    registerNodeLoader("SEPhysicsNode", PhysicsNodeLoader::loader());
+    registerNodeLoader("SELayoutBox", LayoutBoxLoader::loader());
+    registerNodeLoader("SESlider", SliderLoader::loader());
+    registerNodeLoader("SETextField", EditBoxLoader::loader());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const char* className, NodeLoader* loader) {

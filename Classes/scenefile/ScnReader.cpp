@@ -5,11 +5,14 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "scenefile/NodeLoaderLibrary.h"
 #include "scenefile/ScnFile.h"
+#include "scenefile/ScnJointBuilder.h"
+#include "scenefile/ScnPhysicsBody.h"
 #include "scenefile/ScnResources.h"
 
 namespace scenefile {
@@ -315,7 +318,7 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
     bindCustomProperties(node, loader);
     _animatedProps.reset();
 
-    if (readBool()) skipPhysicsBody();
+    if (readBool()) readPhysicsBody(node);
 
     int childCount = readCount("child");
     for (int i = 0; i < childCount; ++i) {
@@ -394,26 +397,62 @@ void ScnReader::bindCustomProperties(engine::Node* node, NodeLoader* loader) {
     }
 }
 
-// Bodies are built by the physics node's reader; here the record is only kept in step.
-void ScnReader::skipPhysicsBody() {
-    int shape = readIntWithSign(false);
-    readFloat();
-    if (shape == 0) {
-        int polygons = readCount("polygon");
-        for (int i = 0; i < polygons; ++i) {
-            int points = readCount("polygon point");
-            for (int j = 0; j < points; ++j) {
-                readFloat();
-                readFloat();
+void ScnReader::readPhysicsBody(engine::Node* node) {
+    const float ratio = getPTMRatio();
+    int shapeType = readIntWithSign(false);
+    float radius = readFloat() / ratio;
+    const engine::Size& size = node->getContentSize();
+    engine::Vec2 anchor(node->getAnchorPoint().x * size.width, node->getAnchorPoint().y * size.height);
+    auto local = [&](float x, float y) {
+        return engine::Vec2((x - anchor.x) / ratio, (y - anchor.y) / ratio);
+    };
+
+    std::vector<std::vector<engine::Vec2>> polygons;
+    engine::Vec2 centre;
+    if (shapeType == 0) {
+        polygons.resize(static_cast<size_t>(readCount("polygon")));
+        for (auto& points : polygons) {
+            points.resize(static_cast<size_t>(readCount("polygon point")));
+            // The editor lists the points the other way round.
+            for (size_t j = points.size(); j-- > 0;) {
+                float x = readFloat();
+                points[j] = local(x, readFloat());
             }
+            if (points.size() == 3 && !engine::PhysicsShape::isConvexClockwise(points))
+                std::swap(points[0], points[1]);
         }
-    } else if (shape == 1) {
-        readFloat();
-        readFloat();
+    } else if (shapeType == 1) {
+        float x = readFloat();
+        centre = local(x, readFloat());
     }
-    for (int i = 0; i < 3; ++i) readBool();
-    for (int i = 0; i < 3; ++i) readFloat();
-    for (int i = 0; i < 3; ++i) readCachedString();
+    bool dynamic = readBool();
+    bool gravity = readBool();
+    bool rotation = readBool();
+    float density = readFloat();
+    float friction = readFloat();
+    float elasticity = readFloat();
+    int category = convertStringToMask(readCachedString(), -1);
+    int contact = convertStringToMask(readCachedString(), 0);
+    int collision = convertStringToMask(readCachedString(), -1);
+
+    engine::RefPtr<ScnPhysicsBody> body = ScnPhysicsBody::create();
+    ENGINE_FAIL_IF(!body, , "Cannot make the physics body of a '%s'", node->getDescription().c_str());
+    for (const auto& points : polygons) body->addPolygon(points);
+    if (shapeType == 1) body->addCircle(radius, centre);
+    body->setDynamic(dynamic);
+    if (dynamic) {
+        body->setGravityEnable(gravity);
+        body->setRotationEnable(rotation);
+    }
+    body->setCategoryBitmask(category);
+    body->setContactTestBitmask(contact);
+    body->setCollisionBitmask(collision);
+    for (const auto& shape : body->getShapes()) {
+        shape->setDensity(density);
+        shape->setFriction(friction);
+        shape->setRestitution(elasticity);
+    }
+    node->setPhysicsBody(body);
 }
 
 bool ScnReader::readJoints() {
@@ -422,32 +461,72 @@ bool ScnReader::readJoints() {
     return true;
 }
 
-// Joints are built by the physics reader; the records are read so the section stays in step.
-void ScnReader::readJoint() {
-    readCachedString();
-    int count = readCount("joint property");
-    for (int i = 0; i < count; ++i) {
-        int type = readIntWithSign(false);
-        readCachedString();
-        for (Prim p : jointLayout(type)) {
-            switch (p) {
-                case Prim::Byte:
-                case Prim::Bool:
-                    readByte();
-                    break;
-                case Prim::UInt:
-                case Prim::SInt:
-                    readIntWithSign(false);
-                    break;
-                case Prim::Float:
-                    readFloat();
-                    break;
-                case Prim::String:
-                    readCachedString();
-                    break;
-            }
-        }
+namespace {
+void storePoint(engine::ValueMap& properties, const std::string& name, const engine::Vec2& p) {
+    properties[name] = engine::Value(engine::ValueMap{{"x", engine::Value(p.x)}, {"y", engine::Value(p.y)}});
+}
+}  // namespace
+
+void ScnReader::readPropertyPosition(const std::string& name, engine::ValueMap& properties) {
+    float x = readFloat();
+    float y = readFloat();
+    int type = readByte();
+    int xUnit = readByte();
+    int yUnit = readByte();
+    engine::Size container;
+    auto it = properties.find("contentSize");
+    if (it != properties.end() && it->second.getType() == engine::Value::Type::MAP) {
+        const engine::ValueMap& size = it->second.asValueMap();
+        auto width = size.find("x");
+        auto height = size.find("y");
+        container.width = width == size.end() ? 0 : width->second.asFloat();
+        container.height = height == size.end() ? 0 : height->second.asFloat();
     }
+    storePoint(properties, name, getAbsolutePosition(engine::Vec2(x, y), type, xUnit, yUnit, container, ""));
+}
+
+void ScnReader::parseProperties(engine::ValueMap& properties) {
+    auto type = static_cast<PropertyType>(readIntWithSign(false));
+    std::string name = readCachedString();
+    switch (type) {
+        case PropertyType::Position:
+            readPropertyPosition(name, properties);
+            break;
+        case PropertyType::Point: {
+            float x = readFloat();
+            storePoint(properties, name, engine::Vec2(x, readFloat()));
+            break;
+        }
+        case PropertyType::Float:
+            properties[name] = engine::Value(readFloat());
+            break;
+        case PropertyType::Check:
+            properties[name] = engine::Value(readBool());
+            break;
+        case PropertyType::NodeReference:
+            properties[name] = engine::Value(readIntWithSign(false));
+            break;
+        case PropertyType::FloatCheck: {
+            float value = readFloat();
+            bool enabled = readBool();
+            properties[name + "Enabled"] = engine::Value(enabled);
+            if (enabled) properties[name] = engine::Value(value);
+            break;
+        }
+        default:
+            break;  // no value bytes in a joint block
+    }
+}
+
+void ScnReader::readJoint() {
+    std::string className = readCachedString();
+    engine::ValueMap properties;
+    int count = readCount("joint property");
+    for (int i = 0; i < count; ++i) parseProperties(properties);
+    ScnJointBuilder builder(*this, properties);
+    if (!builder.prepare(className)) return;
+    ENGINE_ASSERT_OR_RETURN(builder.getWorld(), , "This node is not added to PhysicNode!");
+    builder.build();
 }
 
 engine::Node* ScnReader::getNodeByRef(int ref) const {

@@ -180,8 +180,12 @@ protected:
     void bindMember(engine::Node* node, int memberType, const std::string& memberName);
     void bindCustomProperties(engine::Node* node, NodeLoader* loader);
     void readAnimatedProperties(engine::Node* node);
-    void skipPhysicsBody();
+    // The body of a node record; a body that cannot be made is logged and the record read on.
+    void readPhysicsBody(engine::Node* node);
     void readJoint();
+    // One joint property into the record's map.
+    void parseProperties(engine::ValueMap& properties);
+    void readPropertyPosition(const std::string& name, engine::ValueMap& properties);
     void forgetFailedRead();
     // Hands every member bound during the read a null node again, latest first.
     void dropBoundMembers();

@@ -194,3 +194,43 @@ TEST_F(NodeTest, DeviceSettingsAreSettableAndReset) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ends every chain of world transforms at itself, and counts the adds that pass the z-order form.
+class Stop : public Node {
+public:
+    static Stop* create() {
+        auto* node = new Stop();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    AffineTransform getNodeToWorldTransform() const override { return getNodeToParentTransform(); }
+    using Node::addChild;
+    void addChild(Node* child, int localZOrder) override {
+        ++zAdds;
+        Node::addChild(child, localZOrder);
+    }
+    int zAdds = 0;
+};
+
+TEST_F(NodeTest, WorldTransformsGoThroughTheParentsOwnFormAndThePlainAddSkipsTheZOrderForm) {
+    auto* outer = Node::create();
+    outer->setPosition(Vec2(1000, 1000));
+    auto* stop = Stop::create();
+    stop->setPosition(Vec2(10, 0));
+    outer->addChild(stop);
+    auto* child = Node::create();
+    child->setPosition(Vec2(5, 5));
+    stop->addChild(child);
+    auto* grandchild = Node::create();
+    child->addChild(grandchild);
+    EXPECT_EQ(stop->zAdds, 0);
+    EXPECT_EQ(grandchild->convertToWorldSpace(Vec2(1, 1)), Vec2(16, 6));
+    EXPECT_EQ(grandchild->convertToNodeSpace(Vec2(16, 6)), Vec2(1, 1));
+    stop->addChild(Node::create(), 3);
+    EXPECT_EQ(stop->zAdds, 1);
+}
+
+}  // namespace

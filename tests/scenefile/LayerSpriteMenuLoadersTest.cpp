@@ -10,7 +10,21 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/ParticleSystemQuad.h"
+#include "engine/ui/ControlSlider.h"
+#include "engine/ui/Scale9Sprite.h"
+#include "engine/ui/ScrollView.h"
 #include "scenefile/ControlButtonLoader.h"
+#include "scenefile/EditBoxLoader.h"
+#include "scenefile/ExtTextField.h"
+#include "scenefile/LayoutBox.h"
+#include "scenefile/LayoutBoxLoader.h"
+#include "scenefile/ParticleSystemQuadLoader.h"
+#include "scenefile/PhysicsNode.h"
+#include "scenefile/PhysicsNodeLoader.h"
+#include "scenefile/Scale9SpriteLoader.h"
+#include "scenefile/ScrollViewLoader.h"
+#include "scenefile/SliderLoader.h"
 #include "scenefile/LabelBMFontLoader.h"
 #include "scenefile/LabelTTFLoader.h"
 #include "scenefile/LayerLoader.h"
@@ -270,14 +284,23 @@ TEST_F(LayerSpriteMenuLoadersTest, EveryNameHasItsOwnLoaderInEveryRegistry) {
         {"SESprite", typeid(scenefile::SpriteLoader), typeid(engine::Sprite)},
         {"SELabelBMFont", typeid(scenefile::LabelBMFontLoader), typeid(engine::Label)},
         {"SELabelTTF", typeid(scenefile::LabelTTFLoader), typeid(engine::Label)},
+        {"SESprite9Slice", typeid(scenefile::Scale9SpriteLoader), typeid(engine::Scale9Sprite)},
+        {"SEScrollView", typeid(scenefile::ScrollViewLoader), typeid(engine::ScrollView)},
         {"ScnFile", typeid(scenefile::ScnFileLoader), typeid(scenefile::ScnFile)},
         {"SEMenu", typeid(scenefile::MenuLoader), typeid(engine::Menu)},
         {"SEMenuItemImage", typeid(scenefile::MenuItemImageLoader), typeid(engine::MenuItemImage)},
         {"SEControlButton", typeid(scenefile::ControlButtonLoader), typeid(scenefile::SceneEditorButtonControl)},
+        {"SEParticleSystemQuad", typeid(scenefile::ParticleSystemQuadLoader), typeid(engine::ParticleSystemQuad)},
+        {"SEParticleSystem", typeid(scenefile::ParticleSystemQuadLoader), typeid(engine::ParticleSystemQuad)},
         {"SENodeGradient", typeid(scenefile::LayerGradientLoader), typeid(engine::LayerGradient)},
         {"SENodeColor", typeid(scenefile::LayerColorLoader), typeid(engine::LayerColor)},
         {"SEButton", typeid(scenefile::ControlButtonLoader), typeid(scenefile::SceneEditorButtonControl)},
+        {"SEPhysicsNode", typeid(scenefile::PhysicsNodeLoader), typeid(PhysicsNode)},
+        {"SELayoutBox", typeid(scenefile::LayoutBoxLoader), typeid(LayoutBox)},
+        {"SESlider", typeid(scenefile::SliderLoader), typeid(engine::ControlSlider)},
+        {"SETextField", typeid(scenefile::EditBoxLoader), typeid(scenefile::ExtTextField)},
     };
+    EXPECT_EQ(std::size(registrations), 22u);
     auto* shared = scenefile::NodeLoaderLibrary::getInstance();
     std::set<scenefile::NodeLoader*> seen;
     for (const auto& r : registrations) {

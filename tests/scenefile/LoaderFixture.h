@@ -41,6 +41,8 @@ protected:
         return readFile(R"({"root": )" + nodeJson + "}", owner, parentSize);
     }
 
+    void writeScn(const std::string& name, const std::string& json) { writeScnFile(writablePath() + name, json); }
+
     // A PNG header is all the engine reads of an image.
     void writePng(const std::string& name, unsigned width, unsigned height) {
         unsigned char bytes[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',

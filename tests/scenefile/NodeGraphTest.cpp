@@ -46,12 +46,7 @@ protected:
                        engine::Size size = engine::Size(320, 480)) {
         return freshReader()->readNodeGraphFromData(scnFromJson(json), withOwner, size);
     }
-    void writeScn(const std::string& name, const std::string& json) {
-        auto bytes = scnFromJson(json);
-        std::filesystem::create_directories(std::filesystem::path(writablePath() + name).parent_path());
-        std::ofstream out(writablePath() + name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-    }
+    void writeScn(const std::string& name, const std::string& json) { writeScnFile(writablePath() + name, json); }
     static engine::Node* child(engine::Node* n, size_t i) { return n->getChildren().at(i); }
     // A file of `depth` node records, each the only child of the one before.
     static scenefile::ScnData chainOfRecords(int depth) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -17,6 +19,14 @@ inline scenefile::ScnData scnFromJson(const std::string& json) {
     std::string error;
     EXPECT_TRUE(scenewriter::compile(json, *bytes, error)) << error;
     return bytes;
+}
+
+// The same bytes as a file, its folders made as needed.
+inline void writeScnFile(const std::string& path, const std::string& json) {
+    auto bytes = scnFromJson(json);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
 }
 
 inline scenefile::ScnData scnBytes(std::initializer_list<int> values) {

@@ -12,6 +12,8 @@
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -52,6 +54,7 @@ Node* Node::create() {
 Node::Node() : _orderOfArrival(++s_nextArrival) {}
 
 Node::~Node() {
+    if (_physicsBody) setPhysicsBody(nullptr);
     std::vector<Node*> orphans;
     bool outermost = s_orphans == nullptr;
     if (outermost) s_orphans = &orphans;
@@ -93,12 +96,10 @@ bool Node::canAdopt(const Node* child) const {
     return true;
 }
 
+// Not through the z-order form: a node that lays out or checks on that form must not see this one.
 void Node::addChild(Node* child) {
-    if (!child) {
-        ENGINE_ASSERT(false, "Node::addChild: the child is null");
-        return;
-    }
-    addChild(child, child->_localZOrder);
+    if (!canAdopt(child)) return;
+    addChildHelper(child, child->_localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder) {
@@ -128,6 +129,7 @@ void Node::insertChild(Node* child, int z) {
 void Node::addChildHelper(Node* child, int localZOrder) {
     insertChild(child, localZOrder);
     child->setParent(this);
+    if (PhysicsWorld* world = PhysicsWorld::nearest(this)) world->addBodiesBelow(child);
     if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
     if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
     if (_running) {
@@ -143,6 +145,7 @@ void Node::detachChild(Node* child, bool cleanup) {
         child->onExit();
     }
     if (cleanup) child->cleanup();
+    if (PhysicsWorld* world = PhysicsWorld::nearest(this)) world->removeBodiesBelow(child);
     if (child->_parent == this) child->setParent(nullptr);
     _children.eraseObject(child);
 }
@@ -212,7 +215,10 @@ Scene* Node::getScene() const {
 
 // ---- geometry ----
 
-void Node::setPosition(const Vec2& position) { _position = position; }
+void Node::setPosition(const Vec2& position) {
+    _position = position;
+    if (_physicsBody) _physicsBody->onNodeMoved();
+}
 
 void Node::setPosition(float x, float y) { setPosition(Vec2(x, y)); }
 
@@ -248,7 +254,10 @@ float Node::getScale() const {
     return _scaleX;
 }
 
-void Node::setRotation(float degrees) { _rotationX = _rotationY = degrees; }
+void Node::setRotation(float degrees) {
+    _rotationX = _rotationY = degrees;
+    if (_physicsBody) _physicsBody->onNodeRotated();
+}
 
 float Node::getRotation() const {
     ENGINE_ASSERT(_rotationX == _rotationY, "Node::getRotation: rotation skews X and Y differ");
@@ -288,10 +297,10 @@ AffineTransform Node::getNodeToParentTransform() const {
 
 AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().invert(); }
 
+// Through the parent's own (virtual) form, so that a node can end the chain below the root.
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = _parent; p; p = p->_parent) t = t.concat(p->getNodeToParentTransform());
-    return t;
+    return _parent ? t.concat(_parent->getNodeToWorldTransform()) : t;
 }
 
 AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().invert(); }
@@ -395,7 +404,22 @@ void Node::setCascadeColorEnabled(bool enabled) {
     }
 }
 
-void Node::setPhysicsBody(PhysicsBody* body) { _physicsBody = body; }
+void Node::setPhysicsBody(PhysicsBody* body) {
+    if (body == _physicsBody) return;
+    if (_physicsBody) {
+        if (PhysicsWorld* world = _physicsBody->getWorld()) world->removeBody(_physicsBody);
+        _physicsBody->_node = nullptr;
+    }
+    _physicsBody = body;
+    if (!body) return;
+    if (Node* old = body->getNode()) old->setPhysicsBody(nullptr);
+    body->_node = this;
+    if (PhysicsWorld* world = PhysicsWorld::nearest(this)) {
+        world->addBody(body);
+        body->onNodeMoved();
+        body->onNodeRotated();
+    }
+}
 
 // ---- life in the running scene ----
 

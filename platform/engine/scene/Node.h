@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
@@ -127,7 +128,7 @@ public:
     virtual void setCascadeColorEnabled(bool enabled);
     bool isCascadeColorEnabled() const { return _cascadeColorEnabled; }
 
-    // Physics body slot (the physics area fills it).
+    // The node holds its body; the body joins the world of the nearest ancestor that has one.
     virtual void setPhysicsBody(PhysicsBody* body);
     PhysicsBody* getPhysicsBody() const { return _physicsBody; }
 
@@ -200,7 +201,7 @@ protected:
     Color3B _realColor = Color3B::WHITE, _displayedColor = Color3B::WHITE;
     bool _cascadeOpacityEnabled = false, _cascadeColorEnabled = false;
 
-    PhysicsBody* _physicsBody = nullptr;
+    RefPtr<PhysicsBody> _physicsBody;
     bool _running = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Macros.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -10,11 +11,21 @@ Scene* Scene::create() {
     return finishCreate(scene, scene->init());
 }
 
+Scene::Scene() = default;
+
+Scene::~Scene() = default;
+
 bool Scene::init() {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setContentSize(Director::getInstance()->getWinSize());
     return true;
+}
+
+void Scene::setPhysicsWorld(std::unique_ptr<PhysicsWorld> world) { _physicsWorld = std::move(world); }
+
+void Scene::update(float delta) {
+    if (_physicsWorld) _physicsWorld->update(delta);
 }
 
 }  // namespace engine
