@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     director->setExitHook([&ended] { ended = true; });
     // Fast frames outrun the image loader thread: without this the splash would wait for its
     // image for ever in game time.
-    if (options.fast) engine::TextureCache::getInstance()->setAsyncLatencyFramesForTests(1);
+    if (options.fast) engine::TextureCache::getInstance()->setAsyncLatencyFrames(1);
 
     trace.printHeader(options.frameWidth, options.frameHeight, options.dpi, options.language);
     store::StoreInventory::getInstance()->addEventHandler(&trace);

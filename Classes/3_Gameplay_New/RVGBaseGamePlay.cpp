@@ -76,8 +76,7 @@ bool RVGBaseGamePlay::init(int n, engine::Node* host, const engine::Color4B& col
         [this](engine::Touch* touch, engine::Event*) {
             return _touchInput && isOnBoardSquare(convertTouchToNodeSpace(touch));
         },
-        [](engine::Touch*, engine::Event*) {},
-        [this](engine::Touch*, engine::Event*) { stopTouchEmitter(); },
+        [](engine::Touch*, engine::Event*) {}, [this](engine::Touch*, engine::Event*) { stopTouchEmitter(); },
         [this](engine::Touch*, engine::Event*) { stopTouchEmitter(); });
     _touchInput = true;
     return true;
@@ -129,10 +128,8 @@ bool RVGBaseGamePlay::movementIsAllowedToStep(RVGStep* step) const {
 }
 
 RVGStep* RVGBaseGamePlay::stepAt(int stepNumber) const {
-    if (stepNumber < 0 || stepNumber >= static_cast<int>(_steps.size())) {
-        engine::log("RVGBaseGamePlay: no cell %d on this board", stepNumber);
-        return nullptr;
-    }
+    ENGINE_FAIL_IF(stepNumber < 0 || stepNumber >= static_cast<int>(_steps.size()), nullptr,
+                   "RVGBaseGamePlay: no cell %d on this board", stepNumber);
     return _steps[static_cast<size_t>(stepNumber)];
 }
 
@@ -173,10 +170,7 @@ void RVGBaseGamePlay::setParticlesPositionForTouch(engine::Touch* touch) {
 
 void RVGBaseGamePlay::startTouchEmitter(const Vec2& point) {
     engine::ParticleSystemQuad* emitter = engine::ParticleSystemQuad::create(kParticleFile);
-    if (!emitter) {
-        engine::log("RVGBaseGamePlay: particle description '%s' not found", kParticleFile);
-        return;
-    }
+    ENGINE_FAIL_IF(!emitter, , "RVGBaseGamePlay: particle description '%s' not found", kParticleFile);
     emitter->setPosition(point);
     addChild(emitter, kEmitterZOrder);
     _touchEmitter = emitter;
@@ -261,10 +255,7 @@ std::vector<int> RVGBaseGamePlay::shownStepsBefore(int count) const {
 
 void RVGBaseGamePlay::launchAnimatedBonusOverStep(const std::string& image, int stepNumber) {
     engine::Sprite* sprite = engine::Sprite::create(image);
-    if (!sprite) {
-        engine::log("RVGBaseGamePlay: reward image '%s' not found", image.c_str());
-        return;
-    }
+    ENGINE_FAIL_IF(!sprite, , "RVGBaseGamePlay: reward image '%s' not found", image.c_str());
     sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
     sprite->setPosition(calculatePositionForStepNumber(stepNumber));
     addChild(sprite, kBonusZOrder);
@@ -279,15 +270,9 @@ void RVGBaseGamePlay::launchBonusWithFramesOverStep(const std::vector<std::strin
     runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([callback] {
                                            if (callback) callback();
                                        })));
-    if (frames.empty()) {
-        engine::log("RVGBaseGamePlay: no frames for the reward over cell %d", stepNumber);
-        return;
-    }
+    ENGINE_FAIL_IF(frames.empty(), , "RVGBaseGamePlay: no frames for the reward over cell %d", stepNumber);
     engine::Sprite* sprite = engine::Sprite::create(frames.front());
-    if (!sprite) {
-        engine::log("RVGBaseGamePlay: reward frame '%s' not found", frames.front().c_str());
-        return;
-    }
+    ENGINE_FAIL_IF(!sprite, , "RVGBaseGamePlay: reward frame '%s' not found", frames.front().c_str());
     sprite->setAnchorPoint(Vec2(0.5f, 0.0f));
     sprite->setPosition(calculatePositionForStepNumber(stepNumber));
 

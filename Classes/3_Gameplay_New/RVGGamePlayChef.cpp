@@ -70,15 +70,12 @@ void RVGGamePlayChef::setupNewVudidizer() {
     removeImage(_hazardImage);
     removeImage(_bonusImage);
 
-    if (_bonusesByDrag == PKModelGameController::getInstance()->getSelectedPhase().getNumberOfBonus()) {
-        engine::log("TERMINADO EL JUEGO");
-        return;
-    }
-    if (static_cast<int>(_steps.size()) < kCellsPerChallenge) {
-        engine::log("RVGGamePlayChef: a board of %d cells cannot hold a challenge",
-                    static_cast<int>(_steps.size()));
-        return;
-    }
+    ENGINE_FAIL_IF(
+        _bonusesByDrag == PKModelGameController::getInstance()->getSelectedPhase().getNumberOfBonus(), ,
+        "TERMINADO EL JUEGO");
+    ENGINE_FAIL_IF(static_cast<int>(_steps.size()) < kCellsPerChallenge, ,
+                   "RVGGamePlayChef: a board of %d cells cannot hold a challenge",
+                   static_cast<int>(_steps.size()));
 
     _startStep = getRandomStepNumber();
     do {
@@ -101,10 +98,7 @@ engine::Sprite* RVGGamePlayChef::makeMarker(const std::string& name, int stepNum
     RVGStep* step = stepAt(stepNumber);
     if (!step || !step->getSprite()) return nullptr;
     engine::Sprite* marker = engine::Sprite::create(name);
-    if (!marker) {
-        engine::log("RVGGamePlayChef: marker image '%s' not found", name.c_str());
-        return nullptr;
-    }
+    ENGINE_FAIL_IF(!marker, nullptr, "RVGGamePlayChef: marker image '%s' not found", name.c_str());
     marker->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     marker->setScale(1.0f);
     marker->setPosition(engine::Vec2::ZERO);
@@ -134,10 +128,7 @@ void RVGGamePlayChef::attachHazardAndBonus() {
 
 engine::Sprite* RVGGamePlayChef::placeObject(const std::vector<std::string>& images, int index,
                                              int stepNumber, const char* kind) {
-    if (images.empty()) {
-        engine::log("RVGGamePlayChef: the stage has no %s images", kind);
-        return nullptr;
-    }
+    ENGINE_FAIL_IF(images.empty(), nullptr, "RVGGamePlayChef: the stage has no %s images", kind);
     engine::Sprite* image = engine::Sprite::create(images[static_cast<size_t>(index) % images.size()]);
     if (!image) return nullptr;
     image->setAnchorPoint(engine::Vec2(0.5f, 0.5f));

@@ -150,10 +150,7 @@ void RVGGamePlayMemory::continueAfterSinglePatternCompleted() {
 }
 
 void RVGGamePlayMemory::solveCurrentRound() {
-    if (memoryPaths.empty()) {
-        engine::log("RVGGamePlayMemory: no sequence to solve");
-        return;
-    }
+    ENGINE_FAIL_IF(memoryPaths.empty(), , "RVGGamePlayMemory: no sequence to solve");
     // A second report would get a second continuation and skip a path of the next round.
     ENGINE_FAIL_IF(_awaitingContinuation, , "RVGGamePlayMemory: solve ignored, path %d is already reported",
                    expectedPathIndex);

@@ -110,10 +110,7 @@ void RVGGamePlayPattern::dropDrag() {
 
 void RVGGamePlayPattern::reportCompleted() {
     std::vector<int> steps = _shownPath.getSteps();
-    if (steps.empty()) {
-        engine::log("RVGGamePlayPattern: no path shown to complete");
-        return;
-    }
+    ENGINE_FAIL_IF(steps.empty(), , "RVGGamePlayPattern: no path shown to complete");
     RVGStep* last = stepAt(steps.back());
     if (!last) return;
     _awaitingNextPath = true;

@@ -34,10 +34,7 @@ bool RVGStep::init(const std::string& normalImage, const std::string& overImage,
     _overImage = overImage;
 
     _sprite = engine::Sprite::create(_normalImage);
-    if (!_sprite) {
-        engine::log("RVGStep: cell image '%s' not found", _normalImage.c_str());
-        return false;
-    }
+    ENGINE_FAIL_IF(!_sprite, false, "RVGStep: cell image '%s' not found", _normalImage.c_str());
     fitImage();
     int half = side / 2;
     _sprite->setPosition(static_cast<float>(half), static_cast<float>(half));

@@ -8,8 +8,6 @@
 
 using namespace engine;
 
-RVBaseScene::~RVBaseScene() { safeRelease(progressLayer); }
-
 bool RVBaseScene::init() { return init(Color4B(255, 255, 255, 255)); }
 
 bool RVBaseScene::init(const Color4B& color) {
@@ -20,7 +18,7 @@ bool RVBaseScene::init(const Color4B& color) {
     setupViews();
     setKeypadEnabled(true);
     MenuItemFont::setFontSize(kMenuItemFontSize);
-    assignRetained(progressLayer, RVProgressLayer::create());
+    progressLayer = RVProgressLayer::create();
     if (progressLayer) addChild(progressLayer, kProgressLayerZOrder);
     scheduleUpdate();
     return true;

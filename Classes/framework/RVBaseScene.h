@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Layer.h"
@@ -19,8 +20,6 @@ public:
     static constexpr float kPushFadeDuration = 0.5f;
     static const int kProgressLayerZOrder = 200;
     static const int kMenuItemFontSize = 44;
-
-    ~RVBaseScene() override;
 
     // Opaque white.
     bool init() override;
@@ -68,8 +67,8 @@ protected:
     engine::Menu* addMenuOf(const engine::Vector<engine::MenuItem*>& items, bool withZOrder, int zOrder);
 
     engine::Vector<engine::MenuItem*> menuItems;
-    engine::Menu* menu = nullptr;              // a child
-    RVProgressLayer* progressLayer = nullptr;  // retained, and a child
+    engine::Menu* menu = nullptr;                   // a child
+    engine::RefPtr<RVProgressLayer> progressLayer;  // also a child
     UTToastNotification* toast = nullptr;
     UTSoundManager* soundManager = nullptr;
 };

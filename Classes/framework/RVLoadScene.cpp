@@ -1,13 +1,14 @@
 #include "framework/RVLoadScene.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/TextureCache.h"
 #include "framework/RVVisibleRect.h"
 
 using namespace engine;
 
-RVLoadScene::RVLoadScene() : alive(std::make_shared<bool>(true)) {}
+RVLoadScene::RVLoadScene() = default;
 
-RVLoadScene::~RVLoadScene() { *alive = false; }
+RVLoadScene::~RVLoadScene() = default;
 
 bool RVLoadScene::init(const Color4B& top, const Color4B& bottom) {
     if (!LayerGradient::initWithColor(top, bottom)) return false;
@@ -29,11 +30,11 @@ void RVLoadScene::loadResources() {
 }
 
 void RVLoadScene::launchResourcesQueue() {
-    std::weak_ptr<bool> token = alive;
+    // Completions that arrive after the screen is gone are dropped.
+    WeakRef<RVLoadScene> screen(this);
     for (const std::string& path : queue) {
-        TextureCache::getInstance()->addImageAsync(path, [this, token](Texture2D* texture) {
-            auto screen = token.lock();
-            if (screen && *screen) loadingCallback(texture);
+        TextureCache::getInstance()->addImageAsync(path, [screen](Texture2D* texture) {
+            if (RVLoadScene* alive = screen.get()) alive->loadingCallback(texture);
         });
     }
 }

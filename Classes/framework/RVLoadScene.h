@@ -39,8 +39,4 @@ protected:
     int loadedCount = 0;
     std::vector<std::string> queue;
     float elapsed = 0;
-
-private:
-    // Completions that arrive after the screen is gone are dropped.
-    std::shared_ptr<bool> alive;
 };

@@ -6,19 +6,18 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "GameInstances.h"
 #include "engine/base/Application.h"
-#include "engine/base/ResetHooks.h"
 
 const char* const RVStringManager::kPasswordWordVariable = "VUDI_PASSWORD_WORD";
 
 namespace {
-RVStringManager* s_strings = nullptr;
 // The shipped value of the setting.
 const char* const kDefaultPasswordWord = "pomkinvelmoravud";
 }  // namespace
 
 RVStringManager* RVStringManager::getInstance() {
-    return engine::sharedInstance(s_strings, "RVStringManager", [] { return new RVStringManager(); });
+    return engine::sharedInstance<GameInstances, RVStringManager>([] { return new RVStringManager(); });
 }
 
 RVStringManager::RVStringManager() : language(int(engine::Application::getCurrentLanguage())) {}

@@ -1,25 +1,28 @@
 #include "framework/RVVisibleRect.h"
 
+#include "GameInstances.h"
 #include "engine/base/Director.h"
-#include "engine/base/ResetHooks.h"
 
 using engine::Rect;
 using engine::Vec2;
 
-Rect RVVisibleRect::s_visibleRect;
+// The visible rectangle, read from the director once it is not empty.
+struct RVVisibleRectCache {
+    Rect rect;
+};
 
-void RVVisibleRect::lazyInit() {
-    if (s_visibleRect.size.width != 0 || s_visibleRect.size.height != 0) return;
-    engine::addResetHook("RVVisibleRect", [] { s_visibleRect = Rect(); });
+Rect& RVVisibleRect::lazyInit() {
+    Rect& r = engine::sharedInstance<GameInstances, RVVisibleRectCache>([] {
+                  return new RVVisibleRectCache();
+              })->rect;
+    if (r.size.width != 0 || r.size.height != 0) return r;
     auto* director = engine::Director::getInstance();
-    s_visibleRect.origin = director->getVisibleOrigin();
-    s_visibleRect.size = director->getVisibleSize();
+    r.origin = director->getVisibleOrigin();
+    r.size = director->getVisibleSize();
+    return r;
 }
 
-Rect RVVisibleRect::getVisibleRect() {
-    lazyInit();
-    return s_visibleRect;
-}
+Rect RVVisibleRect::getVisibleRect() { return lazyInit(); }
 
 namespace {
 // (x + w * fx, y + h * fy) of the cached rectangle

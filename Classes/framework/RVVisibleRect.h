@@ -18,6 +18,5 @@ public:
     static engine::Vec2 center();
 
 private:
-    static void lazyInit();
-    static engine::Rect s_visibleRect;
+    static engine::Rect& lazyInit();
 };

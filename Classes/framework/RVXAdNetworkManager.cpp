@@ -1,10 +1,10 @@
 #include "framework/RVXAdNetworkManager.h"
 
+#include "GameInstances.h"
 #include "bridge/Bridge.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Layer.h"
 #include "framework/RVProgressLayer.h"
@@ -12,15 +12,17 @@
 const char* const RVXAdNetworkManager::kDisplayedGroup = "RVXAdNetworkManagerSelectorsDidReceiveDisplayer";
 const char* const RVXAdNetworkManager::kFailureGroup = "RVXAdNetworkManagerSelectorsDidReceiveInterstitial";
 
+// One for every manager: the answer may reach a manager other than the one that asked.
+struct RVXAdShownOverlay {
+    engine::RefPtr<RVProgressLayer> overlay;
+};
+
 namespace {
 const float kInterstitialDelay = 0.5f;
 
-// One for every manager: the answer may reach a manager other than the one that asked.
 engine::RefPtr<RVProgressLayer>& shownOverlay() {
-    static auto* overlay =
-        engine::lastingInstance(new engine::RefPtr<RVProgressLayer>(), "RVXAdNetworkManager",
-                                [](engine::RefPtr<RVProgressLayer>* o) { o->reset(); });
-    return *overlay;
+    return engine::sharedInstance<GameInstances, RVXAdShownOverlay>([] { return new RVXAdShownOverlay(); })
+        ->overlay;
 }
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "framework/UTSoundManager.h"
 
+#include "GameInstances.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/UserDefault.h"
 
 using engine::AudioEngine;
@@ -11,7 +11,6 @@ const char* const UTSoundManager::kSoundKey = "preference_enabled_sound";
 const char* const UTSoundManager::kMusicKey = "preference_enabled_music";
 
 namespace {
-UTSoundManager* s_soundManager = nullptr;
 
 // The switches are flushed at once: a choice the player made must survive the process being
 // killed.
@@ -22,7 +21,7 @@ void storeSwitch(const char* key, bool enabled) {
 }  // namespace
 
 UTSoundManager* UTSoundManager::Instance() {
-    return engine::sharedInstance(s_soundManager, "UTSoundManager", [] { return new UTSoundManager(); });
+    return engine::sharedInstance<GameInstances, UTSoundManager>([] { return new UTSoundManager(); });
 }
 
 UTSoundManager::UTSoundManager()

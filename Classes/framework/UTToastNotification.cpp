@@ -1,8 +1,8 @@
 #include "framework/UTToastNotification.h"
 
+#include "GameInstances.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/base/Director.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/base/Scheduler.h"
 #include "framework/RVVisibleRect.h"
 
@@ -12,21 +12,16 @@ const char* const UTToastNotification::kFontFile = "fonts/Raleway/Raleway-SemiBo
 
 namespace {
 const char* const kFadeKey = "UTToastNotification::fade";
-UTToastNotification* s_toast = nullptr;
 
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 }  // namespace
 
 UTToastNotification* UTToastNotification::getInstance() {
-    if (!s_toast) {
-        s_toast = create();
-        s_toast->retain();
-        addResetHook("UTToastNotification", [] {
-            scheduler()->unscheduleAllForTarget(s_toast);
-            safeRelease(s_toast);
-        });
-    }
-    return s_toast;
+    return sharedInstance<GameInstances, UTToastNotification>([] {
+        UTToastNotification* toast = create();
+        toast->retain();
+        return toast;
+    });
 }
 
 bool UTToastNotification::createWithString(Node* hostLayer, const std::string& text) {

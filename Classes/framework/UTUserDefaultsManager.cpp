@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "GameInstances.h"
 #include "engine/base/Log.h"
 #include "engine/io/SecretStore.h"
 #include "engine/io/UserDefault.h"
@@ -42,8 +43,8 @@ void setSecret(const char* key, const std::string& value) {
 
 UTUserDefaultsManager* UTUserDefaultsManager::instance() {
     // Stateless: everything lives in the stores.
-    static UTUserDefaultsManager manager;
-    return &manager;
+    return engine::sharedInstance<GameInstances, UTUserDefaultsManager>(
+        [] { return new UTUserDefaultsManager(); });
 }
 
 // Only the first launch switches effects on: a later first-time test must not undo a

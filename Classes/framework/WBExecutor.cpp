@@ -6,17 +6,23 @@
 #include <mutex>
 #include <string>
 
+#include "GameInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 
 namespace {
 const long kTransferTimeoutMs = 30000;
+}  // namespace
+
+// Read on the request threads.
+struct WBExecutorSettings {
+    std::atomic<long> transferTimeoutMs{kTransferTimeoutMs};
+};
+
+namespace {
 
 std::atomic<long>& transferTimeoutMs() {
-    static std::atomic<long>* timeout =
-        engine::lastingInstance(new std::atomic<long>(kTransferTimeoutMs), "WBExecutor",
-                                [](std::atomic<long>* t) { t->store(kTransferTimeoutMs); });
-    return *timeout;
+    return engine::sharedInstance<GameInstances, WBExecutorSettings>([] { return new WBExecutorSettings(); })
+        ->transferTimeoutMs;
 }
 
 void setMethod(CURL* curl, const WBBasicRequest& request) {

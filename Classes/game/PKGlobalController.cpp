@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
+#include "GameInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
-
-namespace {
-PKGlobalController* s_globalController = nullptr;
-}  // namespace
 
 PKGlobalController* PKGlobalController::getInstance() {
-    return engine::sharedInstance(s_globalController, "PKGlobalController",
-                                  [] { return new PKGlobalController(); });
+    return engine::sharedInstance<GameInstances, PKGlobalController>([] { return new PKGlobalController(); });
 }
 
 void PKGlobalController::initGame() {

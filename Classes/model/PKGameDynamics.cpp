@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "GameInstances.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -19,8 +20,7 @@ bool hasLevels(const engine::ValueMap& root) {
 }  // namespace
 
 PKGameDynamics* PKGameDynamics::getInstance() {
-    static PKGameDynamics instance;
-    return &instance;
+    return engine::sharedInstance<GameInstances, PKGameDynamics>([] { return new PKGameDynamics(); });
 }
 
 engine::ValueMap PKGameDynamics::loadDynamics() {
@@ -83,10 +83,7 @@ bool PKGameDynamics::writeDataToInternalStorage(const std::vector<unsigned char>
     // The settings' checked write: after a power cut the old file or the new one is there, whole.
     engine::WriteStep failed = engine::WriteStep::NONE;
     bool ok = engine::writeFileAtomically(data.data(), data.size(), path, &failed);
-    if (failed == engine::WriteStep::OPEN) {
-        engine::log("Could not open file");
-        return false;
-    }
+    ENGINE_FAIL_IF(failed == engine::WriteStep::OPEN, false, "Could not open file");
     engine::log("File opened");
     engine::log("Writing %ld bytes", static_cast<long>(data.size()));
     if (failed != engine::WriteStep::WRITE) {
@@ -104,10 +101,7 @@ bool PKGameDynamics::updateInnerConfigurationFile(const std::string& resourceNam
 bool PKGameDynamics::storeUnlessEmpty(const std::vector<unsigned char>& data,
                                       const std::string& resourceName) {
     // An empty copy would stop every later launch from restoring the packaged file.
-    if (data.empty()) {
-        engine::log("Packaged %s is empty or missing: not copied", resourceName.c_str());
-        return false;
-    }
+    ENGINE_FAIL_IF(data.empty(), false, "Packaged %s is empty or missing: not copied", resourceName.c_str());
     return writeDataToInternalStorage(data, buildDefaultInnerConfigurationPath());
 }
 

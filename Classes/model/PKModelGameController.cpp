@@ -2,14 +2,12 @@
 
 #include <string>
 
+#include "GameInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "model/PKGameDynamics.h"
 #include "model/PKPlistToModelConverter.h"
 
 namespace {
-
-bool initialized = false;
 
 void assertInRange(const char* what, int number, size_t count) {
     std::string message =
@@ -22,30 +20,19 @@ bool inRange(int number, size_t count) { return number >= 1 && static_cast<size_
 // The array under key, or null with a log line when the file holds none there.
 const engine::ValueVector* arrayIn(const engine::ValueMap& root, const char* key) {
     auto it = root.find(key);
-    if (it != root.end() && it->second.getType() == engine::Value::Type::VECTOR)
-        return &it->second.asValueVector();
-    engine::log("File MAP does not find '%s'", key);
-    return nullptr;
+    ENGINE_FAIL_IF(it == root.end() || it->second.getType() != engine::Value::Type::VECTOR, nullptr,
+                   "File MAP does not find '%s'", key);
+    return &it->second.asValueVector();
 }
 
 }  // namespace
 
 PKModelGameController* PKModelGameController::getInstance() {
-    static PKModelGameController instance;
-    if (!initialized) {
-        engine::addResetHook("PKModelGameController", [] { instance.resetForTests(); });
-        instance.initialize();
-        initialized = true;
-    }
-    return &instance;
-}
-
-void PKModelGameController::resetForTests() {
-    _levels.clear();
-    _accelerators.clear();
-    _selectedLevel = 0;
-    _selectedPhase = 0;
-    initialized = false;
+    return engine::sharedInstance<GameInstances, PKModelGameController>([] {
+        auto* controller = new PKModelGameController();
+        controller->initialize();
+        return controller;
+    });
 }
 
 void PKModelGameController::initialize() {
@@ -61,10 +48,7 @@ void PKModelGameController::initialize() {
 int PKModelGameController::getNumLevels() const { return static_cast<int>(_levels.size()); }
 
 int PKModelGameController::getNumPhasesPerLevel() const {
-    if (_levels.empty()) {
-        ENGINE_ASSERT(false, "No levels configured");
-        return 0;
-    }
+    ENGINE_ASSERT_OR_RETURN(!_levels.empty(), 0, "No levels configured");
     return static_cast<int>(_levels.front().getPhases().size());
 }
 
@@ -96,10 +80,7 @@ PKPhase PKModelGameController::getSelectedPhase() const {
 }
 
 bool PKModelGameController::isCurrentPhaseLast() const {
-    if (_levels.empty()) {
-        ENGINE_ASSERT(false, "No levels configured");
-        return false;
-    }
+    ENGINE_ASSERT_OR_RETURN(!_levels.empty(), false, "No levels configured");
     return _selectedPhase == getNumPhasesPerLevel();
 }
 

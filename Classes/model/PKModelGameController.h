@@ -38,8 +38,6 @@ private:
     PKModelGameController(const PKModelGameController&) = delete;
     PKModelGameController& operator=(const PKModelGameController&) = delete;
 
-    void resetForTests();
-
     std::vector<PKLevel> _levels;
     std::vector<PKAccelerator> _accelerators;
     int _selectedLevel = 0;

@@ -27,10 +27,8 @@ std::vector<PKPath> PKPhase::getRandomPathsForMemory() const {
     std::vector<PKPath> result;
     if (_numberOfPaths <= 0) return result;
     // The memory board cannot play a sequence out of nothing; an empty list is the safe answer.
-    if (_paths.empty()) {
-        engine::log("No paths in the pool of stage %d: the memory sequence stays empty", _ordinal);
-        return result;
-    }
+    ENGINE_FAIL_IF(_paths.empty(), result,
+                   "No paths in the pool of stage %d: the memory sequence stays empty", _ordinal);
     for (int i = 0; i < _numberOfPaths; ++i) {
         unsigned long index =
             static_cast<unsigned long>(lrand48()) % static_cast<unsigned long>(_paths.size());

@@ -22,10 +22,8 @@ const int kBoardCells = 25;
 const ValueVector* arrayForKey(const ValueMap& dict, const char* key) {
     auto it = dict.find(key);
     if (it == dict.end()) return nullptr;
-    if (it->second.getType() != Value::Type::VECTOR) {
-        engine::log("Configuration key '%s' does not hold an array: ignored", key);
-        return nullptr;
-    }
+    ENGINE_FAIL_IF(it->second.getType() != Value::Type::VECTOR, nullptr,
+                   "Configuration key '%s' does not hold an array: ignored", key);
     return &it->second.asValueVector();
 }
 

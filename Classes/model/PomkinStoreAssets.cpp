@@ -90,7 +90,7 @@ bool PomkinStoreAssets::init() {
     auto* currency = store::VirtualCurrency::create(
         engine::String::create("Pomkin coins"), engine::String::create("Coins earned while playing the game"),
         engine::String::create(kCurrencyId));
-    engine::assignRetained(currencyList, engine::Array::createWithObjects(currency));
+    currencyList = engine::Array::createWithObjects(currency);
 
     engine::Array* goods = engine::Array::create();
     for (const GoodEntry& entry : kGoods) {
@@ -104,13 +104,8 @@ bool PomkinStoreAssets::init() {
         else
             goods->addObject(store::LifetimeVG::create(name, description, itemId, price));
     }
-    engine::assignRetained(goodsList, goods);
+    goodsList = goods;
     return true;
-}
-
-PomkinStoreAssets::~PomkinStoreAssets() {
-    engine::safeRelease(currencyList);
-    engine::safeRelease(goodsList);
 }
 
 int PomkinStoreAssets::getVersion() {

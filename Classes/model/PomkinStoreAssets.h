@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Array.h"
+#include "engine/base/RefPtr.h"
 #include "store/StoreAssets.h"
 
 // The game's catalogue: the coin currency and the 25 goods, priced from the model.
@@ -8,7 +9,6 @@ class PomkinStoreAssets : public store::StoreAssets {
 public:
     static PomkinStoreAssets* create();
     bool init();
-    ~PomkinStoreAssets() override;
 
     // The stored configuration version, read on every call.
     int getVersion() override;
@@ -20,6 +20,6 @@ public:
 private:
     PomkinStoreAssets() = default;
 
-    engine::Array* currencyList = nullptr;
-    engine::Array* goodsList = nullptr;
+    engine::RefPtr<engine::Array> currencyList;
+    engine::RefPtr<engine::Array> goodsList;
 };

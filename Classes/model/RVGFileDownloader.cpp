@@ -88,20 +88,16 @@ bool isUsableConfiguration(const std::vector<unsigned char>& data) {
 }
 
 void storeConfiguration(int version, bool success, const std::vector<unsigned char>& data) {
-    if (!success) {
-        engine::log("Error updating configuration file");
-        return;
-    }
+    ENGINE_FAIL_IF(!success, , "Error updating configuration file");
     if (!isUsableConfiguration(data)) {
         engine::log("Downloaded configuration is not usable");
         engine::log("Error updating configuration file");
         return;
     }
     PKGameDynamics* dynamics = PKGameDynamics::getInstance();
-    if (!dynamics->writeDataToInternalStorage(data, dynamics->buildDefaultInnerConfigurationPath())) {
-        engine::log("Error updating configuration file");
-        return;
-    }
+    ENGINE_FAIL_IF(
+        !dynamics->writeDataToInternalStorage(data, dynamics->buildDefaultInnerConfigurationPath()), ,
+        "Error updating configuration file");
     PKModelGameController::getInstance()->initialize();
     auto* settings = engine::UserDefault::getInstance();
     settings->setIntegerForKey(RVGFileDownloader::kVersionKey, version);
@@ -134,14 +130,10 @@ engine::HttpRequest* makeQuery(const PKBackendSettings& settings) {
 // the keys in the clear.
 bool loadSettings(PKBackendSettings& settings) {
     settings = PKBackendSettings::load();
-    if (!settings.isComplete()) {
-        engine::log("Configuration refresh skipped: backend settings are missing");
-        return false;
-    }
-    if (!settings.keepsKeysPrivate()) {
-        engine::log("Configuration refresh skipped: the backend REST URL must use HTTPS");
-        return false;
-    }
+    ENGINE_FAIL_IF(!settings.isComplete(), false,
+                   "Configuration refresh skipped: backend settings are missing");
+    ENGINE_FAIL_IF(!settings.keepsKeysPrivate(), false,
+                   "Configuration refresh skipped: the backend REST URL must use HTTPS");
     return true;
 }
 
@@ -150,10 +142,7 @@ bool loadSettings(PKBackendSettings& settings) {
 void sendQuery(const PKBackendSettings& settings, std::function<void(const engine::ValueMap&)> onRecord) {
     engine::HttpRequest* request = makeQuery(settings);
     request->setResponseCallback([onRecord](engine::HttpClient*, engine::HttpResponse* response) {
-        if (!response) {
-            engine::log("ERROR");
-            return;
-        }
+        ENGINE_FAIL_IF(!response, , "ERROR");
         if (!response->isSucceed()) return;
         onRecord(lastRecord(response->getResponseData()));
     });

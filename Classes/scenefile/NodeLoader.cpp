@@ -30,6 +30,60 @@ bool isAnimated(ScnReader* reader, const char* name) {
     return props && props->count(name) != 0;
 }
 
+// What one property record is read for.
+struct PropertyArgs {
+    engine::Node* node;
+    engine::Node* parent;
+    ScnReader* reader;
+    const char* name;
+    bool apply;
+};
+using PropertyStep = void (*)(NodeLoader& loader, const PropertyArgs& args);
+
+// A parse step takes the property name or not.
+template <class V>
+V parseWith(NodeLoader& l, V (NodeLoader::*parse)(engine::Node*, engine::Node*, ScnReader*),
+            const PropertyArgs& a) {
+    return (l.*parse)(a.node, a.parent, a.reader);
+}
+template <class V>
+V parseWith(NodeLoader& l, V (NodeLoader::*parse)(engine::Node*, engine::Node*, ScnReader*, const char*),
+            const PropertyArgs& a) {
+    return (l.*parse)(a.node, a.parent, a.reader, a.name);
+}
+template <class E>
+void parseInto(NodeLoader& l, void (NodeLoader::*parse)(engine::Node*, engine::Node*, ScnReader*, E*),
+               const PropertyArgs& a, E* out) {
+    (l.*parse)(a.node, a.parent, a.reader, out);
+}
+template <class E>
+void parseInto(NodeLoader& l,
+               void (NodeLoader::*parse)(engine::Node*, engine::Node*, ScnReader*, const char*, E*),
+               const PropertyArgs& a, E* out) {
+    (l.*parse)(a.node, a.parent, a.reader, a.name, out);
+}
+
+// Handlers take texts as C strings.
+template <class V>
+const V& handed(const V& v) {
+    return v;
+}
+const char* handed(const std::string& v) { return v.c_str(); }
+
+// Parse, then hand the value over when the property applies.
+template <auto Parse, auto Handle>
+void parseThenHandle(NodeLoader& l, const PropertyArgs& a) {
+    auto v = parseWith(l, Parse, a);
+    if (a.apply) (l.*Handle)(a.node, a.parent, a.name, handed(v), a.reader);
+}
+// The same for the steps that fill a pair.
+template <class E, auto Parse, auto Handle>
+void parsePairThenHandle(NodeLoader& l, const PropertyArgs& a) {
+    E v[2];
+    parseInto(l, Parse, a, v);
+    if (a.apply) (l.*Handle)(a.node, a.parent, a.name, v, a.reader);
+}
+
 }  // namespace
 
 unsigned char colorByte(float channel) {
@@ -66,10 +120,7 @@ engine::Vec2 getAbsolutePosition(const engine::Vec2& pt, int type, int xUnit, in
 }
 
 void setRelativeScale(engine::Node* node, float scaleX, float scaleY, int type, const std::string&) {
-    if (!node) {
-        engine::log("pNode should not be null");
-        return;
-    }
+    ENGINE_FAIL_IF(!node, , "pNode should not be null");
     if (type == 1) {
         scaleX *= ScnReader::getResolutionScale();
         scaleY *= ScnReader::getResolutionScale();
@@ -135,165 +186,60 @@ void NodeLoader::parseProperties(engine::Node* node, engine::Node* parent, ScnRe
 
 void NodeLoader::parseProperty(int type, engine::Node* node, engine::Node* parent, ScnReader* reader,
                                const std::string& propertyName, bool apply) {
-    const char* name = propertyName.c_str();
-    switch (static_cast<PropertyType>(type)) {
-        case PropertyType::Position: {
-            auto v = parsePropTypePosition(node, parent, reader, name);
-            if (apply) onHandlePropTypePosition(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::Point: {
-            auto v = parsePropTypePoint(node, parent, reader);
-            if (apply) onHandlePropTypePoint(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::PointLock: {
-            auto v = parsePropTypePointLock(node, parent, reader);
-            if (apply) onHandlePropTypePointLock(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::Size: {
-            auto v = parsePropTypeSize(node, parent, reader);
-            if (apply) onHandlePropTypeSize(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::ScaleLock: {
-            float v[2];
-            parsePropTypeScaleLock(node, parent, reader, name, v);
-            if (apply) onHandlePropTypeScaleLock(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::Float: {
-            float v = parsePropTypeFloat(node, parent, reader);
-            if (apply) onHandlePropTypeFloat(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::FloatXY: {
-            float v[2];
-            parsePropTypeFloatXY(node, parent, reader, v);
-            if (apply) onHandlePropTypeFloatXY(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::Degrees: {
-            float v = parsePropTypeDegrees(node, parent, reader, name);
-            if (apply) onHandlePropTypeDegrees(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::FloatScale: {
-            float v = parsePropTypeFloatScale(node, parent, reader);
-            if (apply) onHandlePropTypeFloatScale(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::Integer:
-        case PropertyType::IntegerAlt: {
-            int v = parsePropTypeInteger(node, parent, reader);
-            if (apply) onHandlePropTypeInteger(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::IntegerLabeled: {
-            int v = parsePropTypeIntegerLabeled(node, parent, reader);
-            if (apply) onHandlePropTypeIntegerLabeled(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::FloatVar: {
-            float v[2];
-            parsePropTypeFloatVar(node, parent, reader, v);
-            if (apply) onHandlePropTypeFloatVar(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::Check: {
-            bool v = parsePropTypeCheck(node, parent, reader, name);
-            if (apply) onHandlePropTypeCheck(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::SpriteFrame: {
-            auto* v = parsePropTypeSpriteFrame(node, parent, reader, name);
-            if (apply) onHandlePropTypeSpriteFrame(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::Animation: {
-            auto* v = parsePropTypeAnimation(node, parent, reader);
-            if (apply) onHandlePropTypeAnimation(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::Texture: {
-            auto* v = parsePropTypeTexture(node, parent, reader);
-            if (apply) onHandlePropTypeTexture(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::Byte: {
-            unsigned char v = parsePropTypeByte(node, parent, reader, name);
-            if (apply) onHandlePropTypeByte(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::Color4:
-        case PropertyType::Color4Alt: {
-            auto v = parsePropTypeColor4(node, parent, reader, name);
-            if (apply) onHandlePropTypeColor4(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::Color4FVar: {
-            engine::Color4F v[2];
-            parsePropTypeColor4FVar(node, parent, reader, v);
-            if (apply) onHandlePropTypeColor4FVar(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::Flip: {
-            bool v[2];
-            parsePropTypeFlip(node, parent, reader, v);
-            if (apply) onHandlePropTypeFlip(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::BlendFunc: {
-            auto v = parsePropTypeBlendFunc(node, parent, reader);
-            if (apply) onHandlePropTypeBlendFunc(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::FntFile: {
-            std::string v = reader->getScnRootPath() + parsePropTypeFntFile(node, parent, reader);
-            if (apply) onHandlePropTypeFntFile(node, parent, name, v.c_str(), reader);
-            break;
-        }
-        case PropertyType::FontTTF: {
-            std::string v = parsePropTypeFontTTF(node, parent, reader);
-            if (apply) onHandlePropTypeFontTTF(node, parent, name, v.c_str(), reader);
-            break;
-        }
-        case PropertyType::String: {
-            std::string v = parsePropTypeString(node, parent, reader);
-            if (apply) onHandlePropTypeString(node, parent, name, v.c_str(), reader);
-            break;
-        }
-        case PropertyType::Text: {
-            std::string v = parsePropTypeText(node, parent, reader);
-            if (apply) onHandlePropTypeText(node, parent, name, v.c_str(), reader);
-            break;
-        }
-        case PropertyType::Block:
-            if (!isControlLoader()) {
-                std::unique_ptr<BlockData> v(parsePropTypeBlock(node, parent, reader));
-                if (apply) onHandlePropTypeBlock(node, parent, name, v.get(), reader);
-                break;
-            }
-            [[fallthrough]];  // a control's block is its control callback
-        case PropertyType::BlockControl: {
-            std::unique_ptr<BlockControlData> v(parsePropTypeBlockControl(node, parent, reader));
-            if (apply && v) onHandlePropTypeBlockControl(node, parent, name, v.get(), reader);
-            break;
-        }
-        case PropertyType::ScnFile: {
-            engine::Node* v = parsePropTypeScnFile(node, parent, reader);
-            if (apply) onHandlePropTypeScnFile(node, parent, name, v, reader);
-            break;
-        }
-        case PropertyType::NodeReference:
-            reader->readIntWithSign(false);
-            break;
-        case PropertyType::FloatCheck:
-            reader->readFloat();
-            reader->readBool();
-            break;
-    }
+    using L = NodeLoader;
+    static const PropertyStep blockControl = [](NodeLoader& l, const PropertyArgs& a) {
+        std::unique_ptr<BlockControlData> v(l.parsePropTypeBlockControl(a.node, a.parent, a.reader));
+        if (a.apply && v) l.onHandlePropTypeBlockControl(a.node, a.parent, a.name, v.get(), a.reader);
+    };
+    // One step per type code, in the order of the format table.
+    static const PropertyStep steps[] = {
+        parseThenHandle<&L::parsePropTypePosition, &L::onHandlePropTypePosition>,
+        parseThenHandle<&L::parsePropTypeSize, &L::onHandlePropTypeSize>,
+        parseThenHandle<&L::parsePropTypePoint, &L::onHandlePropTypePoint>,
+        parseThenHandle<&L::parsePropTypePointLock, &L::onHandlePropTypePointLock>,
+        parsePairThenHandle<float, &L::parsePropTypeScaleLock, &L::onHandlePropTypeScaleLock>,
+        parseThenHandle<&L::parsePropTypeDegrees, &L::onHandlePropTypeDegrees>,
+        parseThenHandle<&L::parsePropTypeInteger, &L::onHandlePropTypeInteger>,
+        parseThenHandle<&L::parsePropTypeFloat, &L::onHandlePropTypeFloat>,
+        parsePairThenHandle<float, &L::parsePropTypeFloatVar, &L::onHandlePropTypeFloatVar>,
+        parseThenHandle<&L::parsePropTypeCheck, &L::onHandlePropTypeCheck>,
+        parseThenHandle<&L::parsePropTypeSpriteFrame, &L::onHandlePropTypeSpriteFrame>,
+        parseThenHandle<&L::parsePropTypeTexture, &L::onHandlePropTypeTexture>,
+        parseThenHandle<&L::parsePropTypeByte, &L::onHandlePropTypeByte>,
+        parseThenHandle<&L::parsePropTypeColor4, &L::onHandlePropTypeColor4>,
+        parsePairThenHandle<engine::Color4F, &L::parsePropTypeColor4FVar, &L::onHandlePropTypeColor4FVar>,
+        parsePairThenHandle<bool, &L::parsePropTypeFlip, &L::onHandlePropTypeFlip>,
+        parseThenHandle<&L::parsePropTypeBlendFunc, &L::onHandlePropTypeBlendFunc>,
+        [](NodeLoader& l, const PropertyArgs& a) {  // FntFile: under the reader's root path
+            std::string v = a.reader->getScnRootPath() + l.parsePropTypeFntFile(a.node, a.parent, a.reader);
+            if (a.apply) l.onHandlePropTypeFntFile(a.node, a.parent, a.name, v.c_str(), a.reader);
+        },
+        parseThenHandle<&L::parsePropTypeText, &L::onHandlePropTypeText>,
+        parseThenHandle<&L::parsePropTypeFontTTF, &L::onHandlePropTypeFontTTF>,
+        parseThenHandle<&L::parsePropTypeIntegerLabeled, &L::onHandlePropTypeIntegerLabeled>,
+        [](NodeLoader& l, const PropertyArgs& a) {  // Block: a control's block is its control callback
+            if (l.isControlLoader()) return blockControl(l, a);
+            std::unique_ptr<BlockData> v(l.parsePropTypeBlock(a.node, a.parent, a.reader));
+            if (a.apply) l.onHandlePropTypeBlock(a.node, a.parent, a.name, v.get(), a.reader);
+        },
+        parseThenHandle<&L::parsePropTypeAnimation, &L::onHandlePropTypeAnimation>,
+        parseThenHandle<&L::parsePropTypeScnFile, &L::onHandlePropTypeScnFile>,
+        parseThenHandle<&L::parsePropTypeString, &L::onHandlePropTypeString>,
+        blockControl,
+        parseThenHandle<&L::parsePropTypeFloatScale, &L::onHandlePropTypeFloatScale>,
+        parsePairThenHandle<float, &L::parsePropTypeFloatXY, &L::onHandlePropTypeFloatXY>,
+        parseThenHandle<&L::parsePropTypeColor4, &L::onHandlePropTypeColor4>,  // Color4Alt
+        [](NodeLoader&, const PropertyArgs& a) {
+            a.reader->readIntWithSign(false);
+        },                                        // NodeReference: unused
+        [](NodeLoader&, const PropertyArgs& a) {  // FloatCheck: unused
+            a.reader->readFloat();
+            a.reader->readBool();
+        },
+        parseThenHandle<&L::parsePropTypeInteger, &L::onHandlePropTypeInteger>,  // IntegerAlt
+    };
+    static_assert(sizeof(steps) / sizeof(steps[0]) == kPropertyTypeCount, "one step per type code");
+    steps[type](*this, PropertyArgs{node, parent, reader, propertyName.c_str(), apply});
 }
 
 // ---- Parsers
@@ -308,8 +254,8 @@ engine::Vec2 NodeLoader::parsePropTypePosition(engine::Node* node, engine::Node*
     engine::Size container = reader->getAnimationManager()->getContainerSize(parent);
     engine::Vec2 pt = getAbsolutePosition({x, y}, type, xUnit, yUnit, container, propertyName);
     if (isAnimated(reader, propertyName)) {
-        engine::ValueVector base{engine::Value(x), engine::Value(y), engine::Value(type), engine::Value(xUnit),
-                                 engine::Value(yUnit)};
+        engine::ValueVector base{engine::Value(x), engine::Value(y), engine::Value(type),
+                                 engine::Value(xUnit), engine::Value(yUnit)};
         reader->getAnimationManager()->setBaseValue(engine::Value(std::move(base)), node, propertyName);
     }
     return pt;
@@ -370,7 +316,9 @@ void NodeLoader::parsePropTypeScaleLock(engine::Node* node, engine::Node*, ScnRe
     scaleLock[1] = y;
 }
 
-float NodeLoader::parsePropTypeFloat(engine::Node*, engine::Node*, ScnReader* reader) { return reader->readFloat(); }
+float NodeLoader::parsePropTypeFloat(engine::Node*, engine::Node*, ScnReader* reader) {
+    return reader->readFloat();
+}
 
 float NodeLoader::parsePropTypeDegrees(engine::Node* node, engine::Node*, ScnReader* reader,
                                        const char* propertyName) {
@@ -400,15 +348,16 @@ void NodeLoader::parsePropTypeFloatVar(engine::Node*, engine::Node*, ScnReader* 
     floatVar[1] = reader->readFloat();
 }
 
-bool NodeLoader::parsePropTypeCheck(engine::Node* node, engine::Node*, ScnReader* reader, const char* propertyName) {
+bool NodeLoader::parsePropTypeCheck(engine::Node* node, engine::Node*, ScnReader* reader,
+                                    const char* propertyName) {
     bool check = reader->readBool();
     if (isAnimated(reader, propertyName))
         reader->getAnimationManager()->setBaseValue(engine::Value(check), node, propertyName);
     return check;
 }
 
-engine::SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(engine::Node* node, engine::Node*, ScnReader* reader,
-                                                          const char* propertyName) {
+engine::SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(engine::Node* node, engine::Node*,
+                                                          ScnReader* reader, const char* propertyName) {
     std::string file = reader->readCachedString();
     if (file.empty()) return nullptr;
     if (engine::SpriteFrame* frame = wholeImageFrame(file)) {
@@ -461,14 +410,17 @@ engine::Color4F NodeLoader::parsePropTypeColor4(engine::Node* node, engine::Node
     float b = reader->readFloat();
     float a = reader->readFloat();
     if (isAnimated(reader, propertyName)) {
-        engine::ValueMap base{{"r", engine::Value(r)}, {"g", engine::Value(g)}, {"b", engine::Value(b)},
+        engine::ValueMap base{{"r", engine::Value(r)},
+                              {"g", engine::Value(g)},
+                              {"b", engine::Value(b)},
                               {"a", engine::Value(a)}};
         reader->getAnimationManager()->setBaseValue(engine::Value(std::move(base)), node, propertyName);
     }
     return {r, g, b, a};
 }
 
-void NodeLoader::parsePropTypeColor4FVar(engine::Node*, engine::Node*, ScnReader* reader, engine::Color4F* colors) {
+void NodeLoader::parsePropTypeColor4FVar(engine::Node*, engine::Node*, ScnReader* reader,
+                                         engine::Color4F* colors) {
     for (int i = 0; i < 2; ++i) {
         colors[i].r = reader->readFloat();
         colors[i].g = reader->readFloat();
@@ -518,14 +470,8 @@ Data* NodeLoader::resolveBlock(ScnReader* reader) {
         target = reader->getAnimationManager()->getRootNode();
     else if (targetType == 2)
         target = reader->getOwner();
-    if (!target) {
-        engine::log("Unexpected NULL target for selector.");
-        return nullptr;
-    }
-    if (selector.empty()) {
-        engine::log("Unexpected empty selector.");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF(!target, nullptr, "Unexpected NULL target for selector.");
+    ENGINE_FAIL_IF(selector.empty(), nullptr, "Unexpected empty selector.");
     auto data = std::make_unique<Data>();
     data->target = target;
     data->selectorName = selector;
@@ -565,10 +511,11 @@ engine::Node* NodeLoader::parsePropTypeScnFile(engine::Node*, engine::Node* pare
     ScnData data = ScnReader::dataAtPath(engine::FileUtils::getInstance()->fullPathForFilename(name));
     auto* nested = engine::finishCreate(new ScnReader(reader), true);
     // A placeholder that opens its file has no parent; the outer file's own size stands in.
-    engine::Size container = parent ? parent->getContentSize() : reader->getAnimationManager()->getRootContainerSize();
+    engine::Size container =
+        parent ? parent->getContentSize() : reader->getAnimationManager()->getRootContainerSize();
     nested->getAnimationManager()->setRootContainerSize(container);
     nested->setData(data);
-    engine::assignRetained(nested->_owner, reader->getOwner());
+    nested->_owner = reader->getOwner();
     nested->getAnimationManager()->setOwner(nested->_owner);
 
     engine::Node* root = nested->readFileWithCleanUp(false, reader->getAnimationManagers());
@@ -599,21 +546,21 @@ void NodeLoader::onHandlePropTypePoint(engine::Node* node, engine::Node*, const 
         unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypePointLock(engine::Node*, engine::Node*, const char* propertyName, engine::Vec2,
-                                           ScnReader*) {
+void NodeLoader::onHandlePropTypePointLock(engine::Node*, engine::Node*, const char* propertyName,
+                                           engine::Vec2, ScnReader*) {
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeSize(engine::Node* node, engine::Node*, const char* propertyName, engine::Size size,
-                                      ScnReader*) {
+void NodeLoader::onHandlePropTypeSize(engine::Node* node, engine::Node*, const char* propertyName,
+                                      engine::Size size, ScnReader*) {
     if (std::strcmp(propertyName, "contentSize") == 0)
         node->setContentSize(size);
     else
         unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeFloatXY(engine::Node* node, engine::Node*, const char* propertyName, float* xy,
-                                         ScnReader*) {
+void NodeLoader::onHandlePropTypeFloatXY(engine::Node* node, engine::Node*, const char* propertyName,
+                                         float* xy, ScnReader*) {
     if (std::strcmp(propertyName, "skew") == 0) {
         node->setSkewX(xy[0]);
         node->setSkewY(xy[1]);
@@ -637,8 +584,8 @@ void NodeLoader::onHandlePropTypeFloat(engine::Node*, engine::Node*, const char*
     _customProperties[propertyName] = engine::Value(value);
 }
 
-void NodeLoader::onHandlePropTypeDegrees(engine::Node* node, engine::Node*, const char* propertyName, float degrees,
-                                         ScnReader*) {
+void NodeLoader::onHandlePropTypeDegrees(engine::Node* node, engine::Node*, const char* propertyName,
+                                         float degrees, ScnReader*) {
     if (std::strcmp(propertyName, "rotation") == 0)
         node->setRotation(degrees);
     else if (std::strcmp(propertyName, "rotationX") == 0)
@@ -654,8 +601,8 @@ void NodeLoader::onHandlePropTypeFloatScale(engine::Node*, engine::Node*, const 
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node*, const char* propertyName, int value,
-                                         ScnReader*) {
+void NodeLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node*, const char* propertyName,
+                                         int value, ScnReader*) {
     if (std::strcmp(propertyName, "tag") == 0)
         node->setTag(value);
     else
@@ -672,8 +619,8 @@ void NodeLoader::onHandlePropTypeFloatVar(engine::Node*, engine::Node*, const ch
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node*, const char* propertyName, bool check,
-                                       ScnReader*) {
+void NodeLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node*, const char* propertyName,
+                                       bool check, ScnReader*) {
     if (std::strcmp(propertyName, "visible") == 0)
         node->setVisible(check);
     else if (std::strcmp(propertyName, "ignoreAnchorPointForPosition") == 0)
@@ -690,8 +637,8 @@ void NodeLoader::onHandlePropTypeAnimation(engine::Node*, engine::Node*, const c
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeTexture(engine::Node*, engine::Node*, const char* propertyName, engine::Texture2D*,
-                                         ScnReader*) {
+void NodeLoader::onHandlePropTypeTexture(engine::Node*, engine::Node*, const char* propertyName,
+                                         engine::Texture2D*, ScnReader*) {
     unexpectedProperty(propertyName);
 }
 
@@ -700,22 +647,23 @@ void NodeLoader::onHandlePropTypeByte(engine::Node*, engine::Node*, const char* 
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeColor4(engine::Node*, engine::Node*, const char* propertyName, engine::Color4F,
-                                        ScnReader*) {
+void NodeLoader::onHandlePropTypeColor4(engine::Node*, engine::Node*, const char* propertyName,
+                                        engine::Color4F, ScnReader*) {
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeColor4FVar(engine::Node*, engine::Node*, const char* propertyName, engine::Color4F*,
-                                            ScnReader*) {
+void NodeLoader::onHandlePropTypeColor4FVar(engine::Node*, engine::Node*, const char* propertyName,
+                                            engine::Color4F*, ScnReader*) {
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeFlip(engine::Node*, engine::Node*, const char* propertyName, bool*, ScnReader*) {
+void NodeLoader::onHandlePropTypeFlip(engine::Node*, engine::Node*, const char* propertyName, bool*,
+                                      ScnReader*) {
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeBlendFunc(engine::Node*, engine::Node*, const char* propertyName, engine::BlendFunc,
-                                           ScnReader*) {
+void NodeLoader::onHandlePropTypeBlendFunc(engine::Node*, engine::Node*, const char* propertyName,
+                                           engine::BlendFunc, ScnReader*) {
     unexpectedProperty(propertyName);
 }
 
@@ -724,8 +672,8 @@ void NodeLoader::onHandlePropTypeFntFile(engine::Node*, engine::Node*, const cha
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeString(engine::Node*, engine::Node*, const char* propertyName, const char* value,
-                                        ScnReader*) {
+void NodeLoader::onHandlePropTypeString(engine::Node*, engine::Node*, const char* propertyName,
+                                        const char* value, ScnReader*) {
     _customProperties[propertyName] = engine::Value(value);
 }
 
@@ -746,8 +694,8 @@ void NodeLoader::onHandlePropTypeBlockControl(engine::Node*, engine::Node*, cons
     unexpectedProperty(propertyName);
 }
 
-void NodeLoader::onHandlePropTypeScnFile(engine::Node*, engine::Node*, const char* propertyName, engine::Node*,
-                                         ScnReader*) {
+void NodeLoader::onHandlePropTypeScnFile(engine::Node*, engine::Node*, const char* propertyName,
+                                         engine::Node*, ScnReader*) {
     unexpectedProperty(propertyName);
 }
 

@@ -61,13 +61,16 @@ protected:
     virtual float parsePropTypeFloatScale(engine::Node* node, engine::Node* parent, ScnReader* reader);
     virtual int parsePropTypeInteger(engine::Node* node, engine::Node* parent, ScnReader* reader);
     virtual int parsePropTypeIntegerLabeled(engine::Node* node, engine::Node* parent, ScnReader* reader);
-    virtual void parsePropTypeFloatVar(engine::Node* node, engine::Node* parent, ScnReader* reader, float* floatVar);
+    virtual void parsePropTypeFloatVar(engine::Node* node, engine::Node* parent, ScnReader* reader,
+                                       float* floatVar);
     virtual bool parsePropTypeCheck(engine::Node* node, engine::Node* parent, ScnReader* reader,
                                     const char* propertyName);
     virtual engine::SpriteFrame* parsePropTypeSpriteFrame(engine::Node* node, engine::Node* parent,
                                                           ScnReader* reader, const char* propertyName);
-    virtual engine::Animation* parsePropTypeAnimation(engine::Node* node, engine::Node* parent, ScnReader* reader);
-    virtual engine::Texture2D* parsePropTypeTexture(engine::Node* node, engine::Node* parent, ScnReader* reader);
+    virtual engine::Animation* parsePropTypeAnimation(engine::Node* node, engine::Node* parent,
+                                                      ScnReader* reader);
+    virtual engine::Texture2D* parsePropTypeTexture(engine::Node* node, engine::Node* parent,
+                                                    ScnReader* reader);
     virtual unsigned char parsePropTypeByte(engine::Node* node, engine::Node* parent, ScnReader* reader,
                                             const char* propertyName);
     virtual engine::Color3B parsePropTypeColor3(engine::Node* node, engine::Node* parent, ScnReader* reader,
@@ -78,14 +81,16 @@ protected:
     virtual void parsePropTypeColor4FVar(engine::Node* node, engine::Node* parent, ScnReader* reader,
                                          engine::Color4F* colors);
     virtual void parsePropTypeFlip(engine::Node* node, engine::Node* parent, ScnReader* reader, bool* flip);
-    virtual engine::BlendFunc parsePropTypeBlendFunc(engine::Node* node, engine::Node* parent, ScnReader* reader);
+    virtual engine::BlendFunc parsePropTypeBlendFunc(engine::Node* node, engine::Node* parent,
+                                                     ScnReader* reader);
     virtual std::string parsePropTypeFntFile(engine::Node* node, engine::Node* parent, ScnReader* reader);
     virtual std::string parsePropTypeString(engine::Node* node, engine::Node* parent, ScnReader* reader);
     virtual std::string parsePropTypeText(engine::Node* node, engine::Node* parent, ScnReader* reader);
     virtual std::string parsePropTypeFontTTF(engine::Node* node, engine::Node* parent, ScnReader* reader);
     // Null when nothing resolves the callback; the caller owns the record.
     virtual BlockData* parsePropTypeBlock(engine::Node* node, engine::Node* parent, ScnReader* reader);
-    virtual BlockControlData* parsePropTypeBlockControl(engine::Node* node, engine::Node* parent, ScnReader* reader);
+    virtual BlockControlData* parsePropTypeBlockControl(engine::Node* node, engine::Node* parent,
+                                                        ScnReader* reader);
     virtual engine::Node* parsePropTypeScnFile(engine::Node* node, engine::Node* parent, ScnReader* reader);
     virtual void parsePropTypeFloatXY(engine::Node* node, engine::Node* parent, ScnReader* reader, float* xy);
 
@@ -103,20 +108,21 @@ protected:
                                        float value, ScnReader* reader);
     virtual void onHandlePropTypeDegrees(engine::Node* node, engine::Node* parent, const char* propertyName,
                                          float degrees, ScnReader* reader);
-    virtual void onHandlePropTypeFloatScale(engine::Node* node, engine::Node* parent, const char* propertyName,
-                                            float floatScale, ScnReader* reader);
+    virtual void onHandlePropTypeFloatScale(engine::Node* node, engine::Node* parent,
+                                            const char* propertyName, float floatScale, ScnReader* reader);
     virtual void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const char* propertyName,
                                          int value, ScnReader* reader);
-    virtual void onHandlePropTypeIntegerLabeled(engine::Node* node, engine::Node* parent, const char* propertyName,
-                                                int value, ScnReader* reader);
+    virtual void onHandlePropTypeIntegerLabeled(engine::Node* node, engine::Node* parent,
+                                                const char* propertyName, int value, ScnReader* reader);
     virtual void onHandlePropTypeFloatVar(engine::Node* node, engine::Node* parent, const char* propertyName,
                                           float* floatVar, ScnReader* reader);
     virtual void onHandlePropTypeFloatXY(engine::Node* node, engine::Node* parent, const char* propertyName,
                                          float* xy, ScnReader* reader);
     virtual void onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const char* propertyName,
                                        bool check, ScnReader* reader);
-    virtual void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent, const char* propertyName,
-                                             engine::SpriteFrame* spriteFrame, ScnReader* reader);
+    virtual void onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent,
+                                             const char* propertyName, engine::SpriteFrame* spriteFrame,
+                                             ScnReader* reader);
     virtual void onHandlePropTypeAnimation(engine::Node* node, engine::Node* parent, const char* propertyName,
                                            engine::Animation* animation, ScnReader* reader);
     virtual void onHandlePropTypeTexture(engine::Node* node, engine::Node* parent, const char* propertyName,
@@ -125,8 +131,9 @@ protected:
                                       unsigned char byte, ScnReader* reader);
     virtual void onHandlePropTypeColor4(engine::Node* node, engine::Node* parent, const char* propertyName,
                                         engine::Color4F color, ScnReader* reader);
-    virtual void onHandlePropTypeColor4FVar(engine::Node* node, engine::Node* parent, const char* propertyName,
-                                            engine::Color4F* colors, ScnReader* reader);
+    virtual void onHandlePropTypeColor4FVar(engine::Node* node, engine::Node* parent,
+                                            const char* propertyName, engine::Color4F* colors,
+                                            ScnReader* reader);
     virtual void onHandlePropTypeFlip(engine::Node* node, engine::Node* parent, const char* propertyName,
                                       bool* flip, ScnReader* reader);
     virtual void onHandlePropTypeBlendFunc(engine::Node* node, engine::Node* parent, const char* propertyName,
@@ -141,8 +148,9 @@ protected:
                                          const char* fontTTF, ScnReader* reader);
     virtual void onHandlePropTypeBlock(engine::Node* node, engine::Node* parent, const char* propertyName,
                                        BlockData* blockData, ScnReader* reader);
-    virtual void onHandlePropTypeBlockControl(engine::Node* node, engine::Node* parent, const char* propertyName,
-                                              BlockControlData* blockControlData, ScnReader* reader);
+    virtual void onHandlePropTypeBlockControl(engine::Node* node, engine::Node* parent,
+                                              const char* propertyName, BlockControlData* blockControlData,
+                                              ScnReader* reader);
     virtual void onHandlePropTypeScnFile(engine::Node* node, engine::Node* parent, const char* propertyName,
                                          engine::Node* scnFileNode, ScnReader* reader);
     virtual void onDone(engine::Node* node, engine::Node* parent, ScnReader* reader);
@@ -173,6 +181,7 @@ engine::Color3B rgbBytes(const engine::Color4F& color);
 engine::Vec2 getAbsolutePosition(const engine::Vec2& pt, int type, int xUnit, int yUnit,
                                  const engine::Size& containerSize, const std::string& propertyName);
 // Stored scale to the node.
-void setRelativeScale(engine::Node* node, float scaleX, float scaleY, int type, const std::string& propertyName);
+void setRelativeScale(engine::Node* node, float scaleX, float scaleY, int type,
+                      const std::string& propertyName);
 
 }  // namespace scenefile

@@ -1,8 +1,8 @@
 #include "scenefile/NodeLoaderLibrary.h"
 
+#include "GameInstances.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
-#include "engine/base/ResetHooks.h"
 #include "scenefile/ControlButtonLoader.h"
 #include "scenefile/EditBoxLoader.h"
 #include "scenefile/LabelBMFontLoader.h"
@@ -20,10 +20,6 @@
 
 namespace scenefile {
 
-namespace {
-NodeLoaderLibrary* g_sharedLibrary = nullptr;
-}
-
 NodeLoaderLibrary* NodeLoaderLibrary::library() {
     return engine::finishCreate(new NodeLoaderLibrary(), true);
 }
@@ -35,15 +31,14 @@ NodeLoaderLibrary* NodeLoaderLibrary::newDefaultNodeLoaderLibrary() {
 }
 
 NodeLoaderLibrary* NodeLoaderLibrary::getInstance() {
-    if (!g_sharedLibrary) {
-        g_sharedLibrary = new NodeLoaderLibrary();
-        g_sharedLibrary->registerDefaultNodeLoaders();
-        engine::addResetHook("scenefile::NodeLoaderLibrary", [] { destroyInstance(); });
-    }
-    return g_sharedLibrary;
+    return engine::sharedInstance<GameInstances, NodeLoaderLibrary>([] {
+        auto* lib = new NodeLoaderLibrary();
+        lib->registerDefaultNodeLoaders();
+        return lib;
+    });
 }
 
-void NodeLoaderLibrary::destroyInstance() { engine::safeRelease(g_sharedLibrary); }
+void NodeLoaderLibrary::destroyInstance() { engine::rebuildSharedInstance<NodeLoaderLibrary>(); }
 
 NodeLoaderLibrary::~NodeLoaderLibrary() { purge(true); }
 
@@ -78,10 +73,8 @@ void NodeLoaderLibrary::registerNodeLoader(const char* className, NodeLoader* lo
 }
 
 void NodeLoaderLibrary::unregisterNodeLoader(const char* className) {
-    if (!className || !_nodeLoaders.contains(className)) {
-        engine::log("The loader (%s) doesn't exist", className ? className : "");
-        return;
-    }
+    ENGINE_FAIL_IF(!className || !_nodeLoaders.contains(className), , "The loader (%s) doesn't exist",
+                   className ? className : "");
     _nodeLoaders.erase(className);
 }
 

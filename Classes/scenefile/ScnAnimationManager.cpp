@@ -44,7 +44,7 @@ ScnAnimationManager::~ScnAnimationManager() {
     setRootNode(nullptr);
     setDelegate(nullptr);
     _objects.clear();
-    engine::safeRelease(_target);
+    _target = nullptr;
 }
 
 void ScnAnimationManager::setRootNode(engine::Node* node) {
@@ -53,9 +53,7 @@ void ScnAnimationManager::setRootNode(engine::Node* node) {
 }
 
 void ScnAnimationManager::setDelegate(ScnAnimationManagerDelegate* delegate) {
-    // The new one is kept first, so that setting the same delegate again cannot free it.
-    if (auto* now = dynamic_cast<engine::Ref*>(delegate)) now->retain();
-    if (auto* old = dynamic_cast<engine::Ref*>(_delegate)) old->release();
+    _delegateHeld = dynamic_cast<engine::Ref*>(delegate);
     _delegate = delegate;
 }
 
@@ -70,7 +68,7 @@ const char* ScnAnimationManager::getRunningSequenceName() const {
 }
 
 void ScnAnimationManager::setAnimationCompletedCallback(engine::Ref* target, SEL_CallFunc callback) {
-    engine::assignRetained(_target, target);
+    _target = target;
     _animationCompleteCallbackFunc = callback;
 }
 

@@ -166,6 +166,7 @@ private:
     engine::Node* _rootNode = nullptr;
     engine::Size _rootContainerSize;
     ScnAnimationManagerDelegate* _delegate = nullptr;
+    engine::RefPtr<engine::Ref> _delegateHeld;  // the delegate, when it is counted
     ScnSequence* _runningSequence = nullptr;
     engine::ValueVector _documentOutletNames;
     engine::Vector<engine::Node*> _documentOutletNodes;
@@ -177,7 +178,7 @@ private:
     std::string _documentControllerName;
     std::string _lastCompletedSequenceName;
     SEL_CallFunc _animationCompleteCallbackFunc = nullptr;
-    engine::Ref* _target = nullptr;
+    engine::RefPtr<engine::Ref> _target;
 };
 
 }  // namespace scenefile

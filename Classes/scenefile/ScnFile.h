@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "scenefile/NodeLoader.h"
 
@@ -9,13 +10,12 @@ namespace scenefile {
 class ScnFile : public engine::Node {
 public:
     static ScnFile* create();
-    ~ScnFile() override;
 
     engine::Node* getScnFileNode() const { return _scnFileNode; }
     void setScnFileNode(engine::Node* node);
 
 private:
-    engine::Node* _scnFileNode = nullptr;
+    engine::RefPtr<engine::Node> _scnFileNode;
 };
 
 class ScnFileLoader : public NodeLoader {

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -74,7 +76,10 @@ struct TypeEntry {
 inline const std::vector<TypeEntry>& typeTable() {
     using P = Prim;
     static const std::vector<TypeEntry> table = {
-        {"Position", {P::Float, P::Float, P::Byte, P::Byte, P::Byte}, true, {P::Float, P::Float},
+        {"Position",
+         {P::Float, P::Float, P::Byte, P::Byte, P::Byte},
+         true,
+         {P::Float, P::Float},
          {P::Float, P::Float, P::Byte, P::Byte, P::Byte}},
         {"Size", {P::Float, P::Float, P::Byte, P::Byte}, false, {}, {}},
         {"Point", {P::Float, P::Float}, false, {}, {P::Float, P::Float}},
@@ -89,8 +94,11 @@ inline const std::vector<TypeEntry>& typeTable() {
         {"Texture", {P::String}, false, {}, {}},
         {"Byte", {P::Byte}, true, {P::Byte}, {}},
         {"Color4", {P::Float, P::Float, P::Float, P::Float}, true, {P::Byte, P::Byte, P::Byte, P::Byte}, {}},
-        {"Color4FVar", {P::Float, P::Float, P::Float, P::Float, P::Float, P::Float, P::Float, P::Float}, false,
-         {}, {}},
+        {"Color4FVar",
+         {P::Float, P::Float, P::Float, P::Float, P::Float, P::Float, P::Float, P::Float},
+         false,
+         {},
+         {}},
         {"Flip", {P::Bool, P::Bool}, false, {}, {}},
         {"BlendFunc", {P::UInt, P::UInt}, false, {}, {}},
         {"FntFile", {P::String}, false, {}, {}},
@@ -192,8 +200,9 @@ inline uint32_t zigZagEncode(int32_t v) {
 
 // The bit-level (Elias gamma) integer, packed least significant bit first, padded to a byte.
 inline void writeBitInteger(std::vector<unsigned char>& out, int64_t value, bool sign) {
-    uint64_t g = sign ? (value >= 0 ? static_cast<uint64_t>(value) * 2 + 1 : static_cast<uint64_t>(-value) * 2)
-                      : static_cast<uint64_t>(value) + 1;
+    uint64_t g = sign
+                     ? (value >= 0 ? static_cast<uint64_t>(value) * 2 + 1 : static_cast<uint64_t>(-value) * 2)
+                     : static_cast<uint64_t>(value) + 1;
     int k = 0;
     while ((g >> (k + 1)) != 0) ++k;
     std::vector<bool> bits(static_cast<size_t>(k), false);
@@ -238,5 +247,159 @@ inline bool writeUTF8(std::vector<unsigned char>& out, const std::string& text) 
     out.insert(out.end(), text.begin(), text.end());
     return true;
 }
+
+// Thrown by the primitives when the data cannot be decoded; the reader's entry points catch it,
+// log one line and yield nothing, so a damaged file never leaves a half-read graph.
+class ScnReadError : public std::runtime_error {
+public:
+    ScnReadError(const std::string& what, int byte, bool reported = false)
+        : std::runtime_error(what), _byte(byte), _reported(reported) {}
+    int getByte() const { return _byte; }
+    // The fault was logged already in the engine's own words.
+    bool isReported() const { return _reported; }
+
+private:
+    int _byte;
+    bool _reported;
+};
+
+// The bytes of one scene file, shared by the readers of it.
+using ScnData = std::shared_ptr<const std::vector<unsigned char>>;
+
+// The bytes of a scene file with a byte and a bit cursor, and the primitive reads, each of which
+// advances the cursor past what it read. A read that cannot be decoded throws ScnReadError.
+class ScnDecoder {
+public:
+    ScnDecoder() = default;  // no data: every read fails
+    explicit ScnDecoder(ScnData data)
+        : _data(std::move(data)),
+          _bytes(_data && !_data->empty() ? _data->data() : nullptr),
+          _byte(0),
+          _bit(0) {}
+
+    bool hasBytes() const { return _bytes != nullptr; }
+    int getBytePosition() const { return _byte; }
+    size_t getBytesLeft() const {
+        size_t size = _bytes ? _data->size() : 0;
+        if (_byte < 0 || static_cast<size_t>(_byte) > size) return 0;
+        return size - static_cast<size_t>(_byte);
+    }
+    [[noreturn]] void fail(const std::string& what) const { throw ScnReadError(what, _byte); }
+    void need(size_t count) const {
+        if (count > getBytesLeft()) fail("read past the end of the data");
+    }
+
+    unsigned char readByte() {
+        need(1);
+        return _bytes[_byte++];
+    }
+    bool readBool() { return readByte() != 0; }
+
+    // An unsigned varint, zig-zag decoded when `sign`.
+    int readIntWithSign(bool sign) {
+        need(1);
+        uint32_t value = 0;
+        int used = readVarint32(_bytes + _byte, getBytesLeft(), value);
+        if (used == 0) fail("read past the end of the data");
+        _byte += used;
+        return sign ? zigZagDecode(value) : static_cast<int32_t>(value);
+    }
+
+    bool getBit() {
+        need(1);
+        bool bit = (_bytes[_byte] & (1 << _bit)) != 0;
+        if (++_bit >= 8) {
+            _bit = 0;
+            ++_byte;
+        }
+        return bit;
+    }
+    void alignBits() {
+        if (_bit) {
+            _bit = 0;
+            ++_byte;
+        }
+    }
+
+    // The bit-level (Elias gamma) integer; ends at the next whole byte.
+    int readInt(bool sign) {
+        int zeros = 0;
+        while (!getBit()) {
+            // Beyond 32 bits the value could not be returned anyway.
+            if (++zeros > 32) fail("bit-level integer longer than 32 bits");
+        }
+        uint64_t g = 1;
+        for (int i = 0; i < zeros; ++i) g = (g << 1) | (getBit() ? 1u : 0u);
+        alignBits();
+        int64_t result;
+        if (sign)
+            result = (g & 1) ? static_cast<int64_t>(g / 2) : -static_cast<int64_t>(g / 2);
+        else
+            result = static_cast<int64_t>(g - 1);
+        return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(result)));
+    }
+
+    float readFloat() {
+        switch (static_cast<FloatForm>(readByte())) {
+            case FloatForm::Zero:
+                return 0.0f;
+            case FloatForm::One:
+                return 1.0f;
+            case FloatForm::MinusOne:
+                return -1.0f;
+            case FloatForm::Half:
+                return 0.5f;
+            case FloatForm::Integer:
+                return static_cast<float>(readIntWithSign(true));
+            default: {
+                need(4);
+                float f;
+                std::memcpy(&f, _bytes + _byte, 4);
+                _byte += 4;
+                return f;
+            }
+        }
+    }
+
+    // Two-byte big-endian length, then the bytes; the text ends at an embedded NUL.
+    std::string readUTF8() {
+        unsigned char b0 = readByte();
+        unsigned char b1 = readByte();
+        size_t length = static_cast<size_t>(b0) * 256 + b1;
+        size_t left = getBytesLeft();
+        if (length > left)
+            fail("string of " + std::to_string(length) + " bytes longer than the " + std::to_string(left) +
+                 " left");
+        const char* start = reinterpret_cast<const char*>(_bytes + _byte);
+        _byte += static_cast<int>(length);
+        const void* nul = std::memchr(start, 0, length);
+        return std::string(start, nul ? static_cast<const char*>(nul) - start : length);
+    }
+
+    // Every entry takes at least one byte, so a count above the bytes left (or one that wrapped
+    // to a negative int) would only decode the rest of the file out of step.
+    int readCount(const char* what) {
+        int count = readIntWithSign(false);
+        size_t left = getBytesLeft();
+        if (count < 0 || static_cast<size_t>(count) > left)
+            fail(std::string(what) + " count " + std::to_string(static_cast<uint32_t>(count)) +
+                 " with only " + std::to_string(left) + " bytes left");
+        return count;
+    }
+
+    // The four magic bytes; consumed whether they match or not.
+    bool readMagic() {
+        need(4);
+        bool match = std::memcmp(_bytes + _byte, kScnMagic, 4) == 0;
+        _byte += 4;
+        return match;
+    }
+
+private:
+    ScnData _data;
+    const unsigned char* _bytes = nullptr;
+    int _byte = -1;
+    int _bit = -1;
+};
 
 }  // namespace scenefile

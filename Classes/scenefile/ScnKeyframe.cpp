@@ -6,8 +6,6 @@ namespace scenefile {
 
 ScnKeyframe* ScnKeyframe::create() { return engine::finishCreate(new ScnKeyframe(), true); }
 
-ScnKeyframe::~ScnKeyframe() { engine::safeRelease(_object); }
-
-void ScnKeyframe::setObject(engine::Ref* object) { engine::assignRetained(_object, object); }
+void ScnKeyframe::setObject(engine::Ref* object) { _object = object; }
 
 }  // namespace scenefile

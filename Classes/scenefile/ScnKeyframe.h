@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
 
 namespace scenefile {
@@ -27,7 +28,6 @@ public:
     };
 
     static ScnKeyframe* create();
-    ~ScnKeyframe() override;
 
     const engine::Value& getValue() const { return _value; }
     void setValue(const engine::Value& value) { _value = value; }
@@ -42,7 +42,7 @@ public:
 
 private:
     engine::Value _value;
-    engine::Ref* _object = nullptr;
+    engine::RefPtr<engine::Ref> _object;
     float _time = 0;
     EasingType _easingType = EasingType::INSTANT;
     float _easingOpt = 0;

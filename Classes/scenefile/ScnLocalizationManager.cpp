@@ -1,8 +1,8 @@
 #include "scenefile/ScnLocalizationManager.h"
 
+#include "GameInstances.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/base/Value.h"
 #include "engine/io/FileUtils.h"
 
@@ -10,16 +10,9 @@ namespace scenefile {
 
 const std::string strEmpty;
 
-namespace {
-ScnLocalizationManager* g_sharedManager = nullptr;
-}
-
 ScnLocalizationManager* ScnLocalizationManager::sharedManager() {
-    if (!g_sharedManager) {
-        g_sharedManager = new ScnLocalizationManager();
-        engine::addResetHook("scenefile::ScnLocalizationManager", [] { engine::safeRelease(g_sharedManager); });
-    }
-    return g_sharedManager;
+    return engine::sharedInstance<GameInstances, ScnLocalizationManager>(
+        [] { return new ScnLocalizationManager(); });
 }
 
 ScnLocalizationManager::ScnLocalizationManager() { loadStringFile("Strings.scnLang"); }
@@ -32,10 +25,12 @@ void ScnLocalizationManager::loadStringFile(const char* file) {
     engine::ValueMap root = engine::FileUtils::getInstance()->getValueMapFromFile(path);
     if (root.empty()) return;
     const engine::Value& fileType = engine::valueAt(root, "fileType");
-    ENGINE_ASSERT(fileType.getType() == engine::Value::Type::STRING && fileType.asString() == "SceneEditorTranslations",
-                  "Invalid file format for SceneEditor localizations");
+    ENGINE_ASSERT(
+        fileType.getType() == engine::Value::Type::STRING && fileType.asString() == "SceneEditorTranslations",
+        "Invalid file format for SceneEditor localizations");
     const engine::Value& version = engine::valueAt(root, "fileVersion");
-    ENGINE_ASSERT(!version.isNull() && version.asInt() == 1, "Translation file version is incompatible with this reader");
+    ENGINE_ASSERT(!version.isNull() && version.asInt() == 1,
+                  "Translation file version is incompatible with this reader");
 
     std::string language = "en";
     const char* device = engine::Application::getCurrentLanguageCode();

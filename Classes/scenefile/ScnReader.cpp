@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "GameInstances.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -17,14 +18,21 @@
 
 namespace scenefile {
 
+// Process-wide values every reader shares.
+struct ScnReaderScales {
+    float ptmRatio = 1.0f;
+    float resolutionScale = 1.0f;
+};
+
 namespace {
-float g_ptmRatio = 1.0f;
-float g_resolutionScale = 1.0f;
+ScnReaderScales& scales() {
+    return *engine::sharedInstance<GameInstances, ScnReaderScales>([] { return new ScnReaderScales(); });
+}
 }  // namespace
 
-float ScnReader::getPTMRatio() { return g_ptmRatio; }
-float ScnReader::getResolutionScale() { return g_resolutionScale; }
-void ScnReader::setResolutionScale(float scale) { g_resolutionScale = scale; }
+float ScnReader::getPTMRatio() { return scales().ptmRatio; }
+float ScnReader::getResolutionScale() { return scales().resolutionScale; }
+void ScnReader::setResolutionScale(float scale) { scales().resolutionScale = scale; }
 
 ScnReader::ScnReader() { init(); }
 
@@ -34,7 +42,6 @@ ScnReader::ScnReader(NodeLoaderLibrary* library, ScnMemberVariableAssigner* memb
       _nodeLoaderListener(nodeLoaderListener),
       _memberVariableAssigner(memberVariableAssigner),
       _selectorResolver(selectorResolver) {
-    engine::safeRetain(_nodeLoaderLibrary);
     init();
 }
 
@@ -42,7 +49,6 @@ ScnReader::ScnReader(ScnReader* parentReader) {
     if (parentReader) {
         _loadedSpriteSheets = parentReader->_loadedSpriteSheets;
         _nodeLoaderLibrary = parentReader->_nodeLoaderLibrary;
-        engine::safeRetain(_nodeLoaderLibrary);
         _memberVariableAssigner = parentReader->_memberVariableAssigner;
         _selectorResolver = parentReader->_selectorResolver;
         _nodeLoaderListener = parentReader->_nodeLoaderListener;
@@ -54,11 +60,8 @@ ScnReader::ScnReader(ScnReader* parentReader) {
     init();
 }
 
-ScnReader::~ScnReader() {
-    engine::safeRelease(_owner);
-    engine::safeRelease(_nodeLoaderLibrary);
-    setAnimationManager(nullptr);
-}
+// Out of line: the loader registry is only declared in the header.
+ScnReader::~ScnReader() = default;
 
 bool ScnReader::init() {
     setAnimationManager(ScnAnimationManager::create());
@@ -66,39 +69,7 @@ bool ScnReader::init() {
     return true;
 }
 
-void ScnReader::setAnimationManager(ScnAnimationManager* manager) {
-    engine::assignRetained(_animationManager, manager);
-}
-
-void ScnReader::setData(ScnData data) {
-    _data = std::move(data);
-    _bytes = _data && !_data->empty() ? _data->data() : nullptr;
-    _currentByte = 0;
-    _currentBit = 0;
-}
-
-void ScnReader::fail(const std::string& what) const { throw ScnReadError(what, _currentByte); }
-
-void ScnReader::need(size_t count) const {
-    if (count > getBytesLeft()) fail("read past the end of the data");
-}
-
-size_t ScnReader::getBytesLeft() const {
-    size_t size = _bytes ? _data->size() : 0;
-    if (_currentByte < 0 || static_cast<size_t>(_currentByte) > size) return 0;
-    return size - static_cast<size_t>(_currentByte);
-}
-
-// Every entry takes at least one byte, so a count above the bytes left (or one that wrapped to a
-// negative int) would only decode the rest of the file out of step.
-int ScnReader::readCount(const char* what) {
-    int count = readIntWithSign(false);
-    size_t left = getBytesLeft();
-    if (count < 0 || static_cast<size_t>(count) > left)
-        fail(std::string(what) + " count " + std::to_string(static_cast<uint32_t>(count)) + " with only " +
-             std::to_string(left) + " bytes left");
-    return count;
-}
+void ScnReader::setAnimationManager(ScnAnimationManager* manager) { _animationManager = manager; }
 
 bool ScnReader::readGuarded(const std::function<void()>& step) {
     try {
@@ -141,9 +112,10 @@ void ScnReader::startAutoPlay() {
     if (id != -1) _animationManager->runAnimationsForSequenceIdTweenDuration(id, 0);
 }
 
-engine::Node* ScnReader::readNodeGraphFromData(ScnData data, engine::Ref* owner, const engine::Size& parentSize) {
+engine::Node* ScnReader::readNodeGraphFromData(ScnData data, engine::Ref* owner,
+                                               const engine::Size& parentSize) {
     setData(std::move(data));
-    engine::assignRetained(_owner, owner);
+    _owner = owner;
     _animationManager->setRootContainerSize(parentSize);
     _animationManager->setOwner(_owner);
 
@@ -163,7 +135,7 @@ engine::Node* ScnReader::readNodeGraphFromData(ScnData data, engine::Ref* owner,
     }
     // The reader needs its owner only while reading, and a screen that keeps its reader must not
     // be kept alive by it. The timeline manager keeps pointing at it, unretained, for callbacks.
-    engine::safeRelease(_owner);
+    _owner = nullptr;
     return root;
 }
 
@@ -224,7 +196,7 @@ void ScnReader::forgetFailedRead() {
     _animatedProps.reset();
     _ownerOutletNodes.clear();
     _ownerCallbackNodes.clear();
-    engine::safeRelease(_owner);
+    _owner = nullptr;
     _animationManager->setOwner(nullptr);
 }
 
@@ -281,7 +253,7 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
     if (!loader) {
         // The rest of the record cannot be decoded without its loader.
         engine::log("no corresponding node loader for %s", className.c_str());
-        throw ScnReadError("", _currentByte, true);
+        throw ScnReadError("", getBytePosition(), true);
     }
     engine::Node* node = loader->loadNode(parent, this);
     if (!node) fail("the loader of '" + className + "' made no node");
@@ -555,7 +527,8 @@ engine::ValueVector ScnReader::getOwnerCallbackNames() const {
 // ---- Paths and masks
 
 bool ScnReader::endsWith(const std::string& text, const std::string& ending) {
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+    return text.size() >= ending.size() &&
+           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 std::string ScnReader::lastPathComponent(const char* path) {
@@ -594,99 +567,12 @@ int convertStringToMask(const std::string& text, int defaultValue) {
 }
 
 void ScnReader::setupSceneEditor(const char* resourceFolder, float ptmRatio) {
-    g_ptmRatio = ptmRatio;
+    scales().ptmRatio = ptmRatio;
     auto* files = engine::FileUtils::getInstance();
     files->setSearchPaths({"Published-Mobile"});
     files->addSearchResolutionsOrder(resourceFolder ? resourceFolder : "");
     files->loadFilenameLookupDictionaryFromFile("fileLookup.plist");
     loadSpriteFrameFileList("spriteFrameFileList.plist");
-}
-
-unsigned char ScnReader::readByte() {
-    need(1);
-    return _bytes[_currentByte++];
-}
-
-bool ScnReader::readBool() { return readByte() != 0; }
-
-int ScnReader::readIntWithSign(bool sign) {
-    need(1);
-    uint32_t value = 0;
-    size_t left = getBytesLeft();
-    int used = readVarint32(_bytes + _currentByte, left, value);
-    if (used == 0) fail("read past the end of the data");
-    _currentByte += used;
-    return sign ? zigZagDecode(value) : static_cast<int32_t>(value);
-}
-
-bool ScnReader::getBit() {
-    need(1);
-    bool bit = (_bytes[_currentByte] & (1 << _currentBit)) != 0;
-    if (++_currentBit >= 8) {
-        _currentBit = 0;
-        ++_currentByte;
-    }
-    return bit;
-}
-
-void ScnReader::alignBits() {
-    if (_currentBit) {
-        _currentBit = 0;
-        ++_currentByte;
-    }
-}
-
-int ScnReader::readInt(bool sign) {
-    int zeros = 0;
-    while (!getBit()) {
-        // Beyond 32 bits the value could not be returned anyway.
-        if (++zeros > 32) fail("bit-level integer longer than 32 bits");
-    }
-    uint64_t g = 1;
-    for (int i = 0; i < zeros; ++i) g = (g << 1) | (getBit() ? 1u : 0u);
-    alignBits();
-    int64_t result;
-    if (sign)
-        result = (g & 1) ? static_cast<int64_t>(g / 2) : -static_cast<int64_t>(g / 2);
-    else
-        result = static_cast<int64_t>(g - 1);
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(result)));
-}
-
-float ScnReader::readFloat() {
-    unsigned char type = readByte();
-    switch (static_cast<FloatForm>(type)) {
-        case FloatForm::Zero:
-            return 0.0f;
-        case FloatForm::One:
-            return 1.0f;
-        case FloatForm::MinusOne:
-            return -1.0f;
-        case FloatForm::Half:
-            return 0.5f;
-        case FloatForm::Integer:
-            return static_cast<float>(readIntWithSign(true));
-        default: {
-            need(4);
-            float f;
-            std::memcpy(&f, _bytes + _currentByte, 4);
-            _currentByte += 4;
-            return f;
-        }
-    }
-}
-
-std::string ScnReader::readUTF8() {
-    unsigned char b0 = readByte();
-    unsigned char b1 = readByte();
-    size_t length = static_cast<size_t>(b0) * 256 + b1;
-    size_t left = getBytesLeft();
-    if (length > left)
-        fail("string of " + std::to_string(length) + " bytes longer than the " + std::to_string(left) + " left");
-    const char* start = reinterpret_cast<const char*>(_bytes + _currentByte);
-    _currentByte += static_cast<int>(length);
-    const void* nul = std::memchr(start, 0, length);
-    return std::string(start, nul ? static_cast<const char*>(nul) - start : length);
 }
 
 std::string ScnReader::readCachedString() {
@@ -698,18 +584,10 @@ std::string ScnReader::readCachedString() {
 }
 
 bool ScnReader::readHeader() {
-    if (!_bytes) return false;
-    need(4);
-    if (std::memcmp(_bytes + _currentByte, kScnMagic, 4) != 0) {
-        _currentByte += 4;
-        return false;
-    }
-    _currentByte += 4;
+    if (!_decoder.hasBytes() || !_decoder.readMagic()) return false;
     int version = readInt(false);
-    if (version != kScnVersion) {
-        engine::log("WARNING! Incompatible scnb file version (file: %d reader: %d)", version, kScnVersion);
-        return false;
-    }
+    ENGINE_FAIL_IF(version != kScnVersion, false,
+                   "WARNING! Incompatible scnb file version (file: %d reader: %d)", version, kScnVersion);
     _jsControlled = false;
     _animationManager->setJSControlled(false);
     return true;
@@ -791,45 +669,45 @@ ScnKeyframe* ScnReader::readKeyframe(PropertyType type) {
     keyframe->setEasingOpt(option);
 
     // The value's length is unknown, so nothing after it could be read in step.
-    if (!keyframeLayout(static_cast<int>(type))) fail("unknown keyframe type " + std::to_string(static_cast<int>(type)));
-    engine::Value value;
-    switch (type) {
-        case PropertyType::Check:
-            value = engine::Value(readBool());
-            break;
-        case PropertyType::Byte:
-            value = engine::Value(readByte());
-            break;
-        case PropertyType::Color4: {
-            unsigned char r = readByte(), g = readByte(), b = readByte(), a = readByte();
-            value = engine::Value(engine::ValueMap{{"r", engine::Value(r)},
-                                                   {"g", engine::Value(g)},
-                                                   {"b", engine::Value(b)},
-                                                   {"a", engine::Value(a)}});
-            break;
-        }
-        case PropertyType::Degrees:
-        case PropertyType::Float:
-            value = engine::Value(readFloat());
-            break;
-        case PropertyType::ScaleLock:
-        case PropertyType::Position:
-        case PropertyType::FloatXY: {
-            float x = readFloat();
-            float y = readFloat();
-            value = engine::Value(engine::ValueVector{engine::Value(x), engine::Value(y)});
-            break;
-        }
-        case PropertyType::SpriteFrame: {
-            std::string path = _scnRootPath + readCachedString();
-            engine::Ref* frame = asRef(wholeImageFrame(path));
-            if (!frame) engine::log("Cannot load image '%s' for a sprite-frame keyframe", path.c_str());
-            keyframe->setObject(frame);
-            break;
-        }
-        default:
-            fail("keyframe type " + std::to_string(static_cast<int>(type)) + " has no reader");
-    }
+    const int code = static_cast<int>(type);
+    if (!keyframeLayout(code)) fail("unknown keyframe type " + std::to_string(code));
+    using Read = engine::Value (*)(ScnReader & r, ScnKeyframe * keyframe);
+    auto pair = [](ScnReader& r, ScnKeyframe*) {
+        float x = r.readFloat();
+        float y = r.readFloat();
+        return engine::Value(engine::ValueVector{engine::Value(x), engine::Value(y)});
+    };
+    auto number = [](ScnReader& r, ScnKeyframe*) { return engine::Value(r.readFloat()); };
+    // One reader per type code with a keyframe layout in the format table.
+    static const std::map<PropertyType, Read> readers = {
+        {PropertyType::Position, pair},
+        {PropertyType::ScaleLock, pair},
+        {PropertyType::FloatXY, pair},
+        {PropertyType::Degrees, number},
+        {PropertyType::Float, number},
+        {PropertyType::Check, [](ScnReader& r, ScnKeyframe*) { return engine::Value(r.readBool()); }},
+        {PropertyType::Byte, [](ScnReader& r, ScnKeyframe*) { return engine::Value(r.readByte()); }},
+        {PropertyType::Color4,
+         [](ScnReader& r, ScnKeyframe*) {
+             unsigned char red = r.readByte(), green = r.readByte(), blue = r.readByte(),
+                           alpha = r.readByte();
+             return engine::Value(engine::ValueMap{{"r", engine::Value(red)},
+                                                   {"g", engine::Value(green)},
+                                                   {"b", engine::Value(blue)},
+                                                   {"a", engine::Value(alpha)}});
+         }},
+        {PropertyType::SpriteFrame,
+         [](ScnReader& r, ScnKeyframe* k) {
+             std::string path = r._scnRootPath + r.readCachedString();
+             engine::Ref* frame = asRef(wholeImageFrame(path));
+             if (!frame) engine::log("Cannot load image '%s' for a sprite-frame keyframe", path.c_str());
+             k->setObject(frame);
+             return engine::Value();
+         }},
+    };
+    auto reader = readers.find(type);
+    if (reader == readers.end()) fail("keyframe type " + std::to_string(code) + " has no reader");
+    engine::Value value = reader->second(*this, keyframe);
     if (!value.isNull()) keyframe->setValue(value);
     return keyframe;
 }

@@ -30,23 +30,6 @@ namespace scenefile {
 
 class NodeLoaderLibrary;
 
-using ScnData = std::shared_ptr<const std::vector<unsigned char>>;
-
-// Thrown by the primitives when the data cannot be decoded; the entry points catch it, log one
-// line and yield nothing, so a damaged file never leaves a half-read graph.
-class ScnReadError : public std::runtime_error {
-public:
-    ScnReadError(const std::string& what, int byte, bool reported = false)
-        : std::runtime_error(what), _byte(byte), _reported(reported) {}
-    int getByte() const { return _byte; }
-    // The fault was logged already in the engine's own words.
-    bool isReported() const { return _reported; }
-
-private:
-    int _byte;
-    bool _reported;
-};
-
 // Document root and its timeline manager, one entry per document read (a file whose first node
 // opens another file shares its root with it); shared by a reader and the readers of its nested
 // files.
@@ -58,7 +41,12 @@ using ScnAnimationManagerMapPtr = std::shared_ptr<ScnAnimationManagerMap>;
 class ScnReader : public engine::Ref {
 public:
     using PropertyType = scenefile::PropertyType;
-    enum class PositionType { RELATIVE_BOTTOM_LEFT, RELATIVE_TOP_LEFT, RELATIVE_TOP_RIGHT, RELATIVE_BOTTOM_RIGHT };
+    enum class PositionType {
+        RELATIVE_BOTTOM_LEFT,
+        RELATIVE_TOP_LEFT,
+        RELATIVE_TOP_RIGHT,
+        RELATIVE_BOTTOM_RIGHT
+    };
     enum class PositionUnit { POINTS, UIPOINTS, NORMALIZED };
     enum class ScaleType { ABSOLUTE, MULTIPLY_RESOLUTION };
 
@@ -70,7 +58,8 @@ public:
 
     ScnReader();
     ScnReader(NodeLoaderLibrary* library, ScnMemberVariableAssigner* memberVariableAssigner = nullptr,
-              ScnSelectorResolver* selectorResolver = nullptr, NodeLoaderListener* nodeLoaderListener = nullptr);
+              ScnSelectorResolver* selectorResolver = nullptr,
+              NodeLoaderListener* nodeLoaderListener = nullptr);
     explicit ScnReader(ScnReader* parentReader);
     ~ScnReader() override;
     virtual bool init();
@@ -78,7 +67,8 @@ public:
     // Entry points: the file's root node (not retained for the caller), or null.
     engine::Node* readNodeGraphFromFile(const char* fileName);
     engine::Node* readNodeGraphFromFile(const char* fileName, engine::Ref* owner);
-    engine::Node* readNodeGraphFromFile(const char* fileName, engine::Ref* owner, const engine::Size& parentSize);
+    engine::Node* readNodeGraphFromFile(const char* fileName, engine::Ref* owner,
+                                        const engine::Size& parentSize);
     engine::Node* readNodeGraphFromData(ScnData data, engine::Ref* owner, const engine::Size& parentSize);
     engine::Scene* createSceneWithNodeGraphFromFile(const char* fileName);
     engine::Scene* createSceneWithNodeGraphFromFile(const char* fileName, engine::Ref* owner);
@@ -90,22 +80,22 @@ public:
     void cleanUpNodeGraph(engine::Node* node);
 
     // The data to read, cursors at its first byte and bit.
-    void setData(ScnData data);
-    int getBytePosition() const { return _currentByte; }
+    void setData(ScnData data) { _decoder = ScnDecoder(std::move(data)); }
+    int getBytePosition() const { return _decoder.getBytePosition(); }
 
-    // Primitives; each advances the cursor past what it read.
-    unsigned char readByte();
-    bool readBool();
-    int readIntWithSign(bool sign);
-    int readInt(bool sign);
-    bool getBit();
-    void alignBits();
-    float readFloat();
-    std::string readUTF8();
+    // Primitives (ScnDecoder's); each advances the cursor past what it read.
+    unsigned char readByte() { return _decoder.readByte(); }
+    bool readBool() { return _decoder.readBool(); }
+    int readIntWithSign(bool sign) { return _decoder.readIntWithSign(sign); }
+    int readInt(bool sign) { return _decoder.readInt(sign); }
+    bool getBit() { return _decoder.getBit(); }
+    void alignBits() { _decoder.alignBits(); }
+    float readFloat() { return _decoder.readFloat(); }
+    std::string readUTF8() { return _decoder.readUTF8(); }
     std::string readCachedString();
     // An unsigned varint that counts entries still to come; ends the read when it cannot be right.
-    int readCount(const char* what);
-    size_t getBytesLeft() const;
+    int readCount(const char* what) { return _decoder.readCount(what); }
+    size_t getBytesLeft() const { return _decoder.getBytesLeft(); }
     const std::vector<std::string>& getStringCache() const { return _stringCache; }
 
     // Sections
@@ -120,13 +110,15 @@ public:
     // Runs a read step; a decoding failure is logged as one line and gives false.
     bool readGuarded(const std::function<void()>& step);
     // Ends the whole read; the entry point logs `what` with the byte position.
-    [[noreturn]] void fail(const std::string& what) const;
+    [[noreturn]] void fail(const std::string& what) const { _decoder.fail(what); }
 
     engine::Ref* getOwner() const { return _owner; }
     ScnAnimationManager* getAnimationManager() const { return _animationManager; }
     void setAnimationManager(ScnAnimationManager* manager);
     ScnAnimationManagerMapPtr getAnimationManagers() const { return _animationManagers; }
-    void setAnimationManagers(ScnAnimationManagerMapPtr managers) { _animationManagers = std::move(managers); }
+    void setAnimationManagers(ScnAnimationManagerMapPtr managers) {
+        _animationManagers = std::move(managers);
+    }
     ScnMemberVariableAssigner* getScnMemberVariableAssigner() const { return _memberVariableAssigner; }
     ScnSelectorResolver* getScnSelectorResolver() const { return _selectorResolver; }
     NodeLoaderListener* getNodeLoaderListener() const { return _nodeLoaderListener; }
@@ -147,7 +139,9 @@ public:
     void addOwnerCallbackName(const std::string& name) { _ownerCallbackNames.push_back(name); }
     void addOwnerCallbackNode(engine::Node* node);
     void addOwnerCallbackControlEvents(int eventType) { _ownerCallbackControlEvents.emplace_back(eventType); }
-    void addDocumentCallbackName(const std::string& name) { _animationManager->addDocumentCallbackName(name); }
+    void addDocumentCallbackName(const std::string& name) {
+        _animationManager->addDocumentCallbackName(name);
+    }
     void addDocumentCallbackNode(engine::Node* node) { _animationManager->addDocumentCallbackNode(node); }
     void addDocumentCallbackControlEvents(int eventType) {
         _animationManager->addDocumentCallbackControlEvents(eventType);
@@ -158,7 +152,9 @@ public:
     engine::Vector<engine::Node*>& getOwnerCallbackNodes() { return _ownerCallbackNodes; }
     engine::ValueVector& getOwnerCallbackControlEvents() { return _ownerCallbackControlEvents; }
     engine::Vector<engine::Node*>& getNodesWithAnimationManagers() { return _nodesWithAnimationManagers; }
-    engine::Vector<ScnAnimationManager*>& getAnimationManagersForNodes() { return _animationManagersForNodes; }
+    engine::Vector<ScnAnimationManager*>& getAnimationManagersForNodes() {
+        return _animationManagersForNodes;
+    }
 
     static bool endsWith(const std::string& text, const std::string& ending);
     static std::string lastPathComponent(const char* path);
@@ -175,7 +171,7 @@ protected:
     static ScnData dataAtPath(const std::string& fullPath);
     // A document's autoplay timeline starts as soon as the document has been read.
     void startAutoPlay();
-    void need(size_t count) const;
+    void need(size_t count) const { _decoder.need(count); }
     engine::Node* readFileBody(bool cleanUp, ScnAnimationManagerMapPtr animationManagers);
     void bindMember(engine::Node* node, int memberType, const std::string& memberName);
     void bindCustomProperties(engine::Node* node, NodeLoader* loader);
@@ -190,17 +186,14 @@ protected:
     // Hands every member bound during the read a null node again, latest first.
     void dropBoundMembers();
 
-    ScnData _data;
-    const unsigned char* _bytes = nullptr;
-    int _currentByte = -1;
-    int _currentBit = -1;
+    ScnDecoder _decoder;
     std::vector<std::string> _stringCache;
     std::set<std::string> _loadedSpriteSheets;
-    engine::Ref* _owner = nullptr;
-    ScnAnimationManager* _animationManager = nullptr;
+    engine::RefPtr<engine::Ref> _owner;
+    engine::RefPtr<ScnAnimationManager> _animationManager;
     ScnAnimationManagerMapPtr _animationManagers;
     std::unique_ptr<std::set<std::string>> _animatedProps;
-    NodeLoaderLibrary* _nodeLoaderLibrary = nullptr;
+    engine::RefPtr<NodeLoaderLibrary> _nodeLoaderLibrary;
     NodeLoaderListener* _nodeLoaderListener = nullptr;
     ScnMemberVariableAssigner* _memberVariableAssigner = nullptr;
     ScnSelectorResolver* _selectorResolver = nullptr;

@@ -45,10 +45,8 @@ void loadSpriteFrameFileList(const std::string& listFile) {
     int version = metadata.getType() == engine::Value::Type::MAP
                       ? engine::valueAt(metadata.asValueMap(), "version").asInt()
                       : 0;
-    if (version != 1) {
-        engine::log("ERROR: Invalid spriteFrameFileList version %d in %s", version, listFile.c_str());
-        return;
-    }
+    ENGINE_FAIL_IF(version != 1, , "ERROR: Invalid spriteFrameFileList version %d in %s", version,
+                   listFile.c_str());
     engine::Value sheets = engine::valueAt(list, "spriteFrameFiles");
     if (sheets.getType() != engine::Value::Type::VECTOR) return;
     for (const auto& sheet : sheets.asValueVector())

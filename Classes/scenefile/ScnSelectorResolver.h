@@ -23,7 +23,8 @@ class ScnSelectorResolver {
 public:
     virtual ~ScnSelectorResolver() = default;
     virtual SEL_MenuHandler onResolveScnMenuItemSelector(engine::Ref* target, const char* selectorName) = 0;
-    virtual SEL_CallFuncN onResolveScnCallFuncSelector(engine::Ref* /*target*/, const char* /*selectorName*/) {
+    virtual SEL_CallFuncN onResolveScnCallFuncSelector(engine::Ref* /*target*/,
+                                                       const char* /*selectorName*/) {
         return nullptr;
     }
     virtual SEL_ControlHandler onResolveScnControlSelector(engine::Ref* target, const char* selectorName) = 0;

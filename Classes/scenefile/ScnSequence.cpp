@@ -6,15 +6,8 @@ namespace scenefile {
 
 ScnSequence* ScnSequence::create() { return engine::finishCreate(new ScnSequence(), true); }
 
-ScnSequence::~ScnSequence() {
-    engine::safeRelease(_callbackChannel);
-    engine::safeRelease(_soundChannel);
-}
+void ScnSequence::setCallbackChannel(ScnSequenceProperty* channel) { _callbackChannel = channel; }
 
-void ScnSequence::setCallbackChannel(ScnSequenceProperty* channel) {
-    engine::assignRetained(_callbackChannel, channel);
-}
-
-void ScnSequence::setSoundChannel(ScnSequenceProperty* channel) { engine::assignRetained(_soundChannel, channel); }
+void ScnSequence::setSoundChannel(ScnSequenceProperty* channel) { _soundChannel = channel; }
 
 }  // namespace scenefile

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "scenefile/ScnSequenceProperty.h"
 
 namespace scenefile {
@@ -11,7 +12,6 @@ namespace scenefile {
 class ScnSequence : public engine::Ref {
 public:
     static ScnSequence* create();
-    ~ScnSequence() override;
 
     float getDuration() const { return _duration; }
     void setDuration(float duration) { _duration = duration; }
@@ -32,8 +32,8 @@ private:
     std::string _name;
     int _sequenceId = 0;
     int _chainedSequenceId = 0;
-    ScnSequenceProperty* _callbackChannel = nullptr;
-    ScnSequenceProperty* _soundChannel = nullptr;
+    engine::RefPtr<ScnSequenceProperty> _callbackChannel;
+    engine::RefPtr<ScnSequenceProperty> _soundChannel;
 };
 
 }  // namespace scenefile

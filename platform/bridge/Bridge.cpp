@@ -2,43 +2,33 @@
 
 #include <memory>
 
+#include "PlatformInstances.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Node.h"
 
 namespace bridge {
 
 namespace {
-
 struct Selector {
     std::string group;
     std::string name;
     Handler handler;
-    engine::Node* target = nullptr;  // retained when given
+    engine::RefPtr<engine::Node> target;
 };
+}  // namespace
 
-struct State {
+struct BridgeState {
     std::vector<Message> outbox;
     std::vector<Selector> selectors;
-    unsigned generation = 0;
 };
 
-void releaseAll(std::vector<Selector>& selectors) {
-    std::vector<Selector> old;
-    old.swap(selectors);
-    for (auto& s : old)
-        if (s.target) s.target->release();
-}
+namespace {
 
-State& state() {
-    static State* s = engine::lastingInstance(new State(), "bridge", [](State* st) {
-        st->outbox.clear();
-        releaseAll(st->selectors);
-        ++st->generation;
-    });
-    return *s;
+BridgeState& state() {
+    return *engine::sharedInstance<engine::PlatformInstances, BridgeState>([] { return new BridgeState(); });
 }
 
 std::string describe(const Message& m) {
@@ -52,32 +42,24 @@ std::string describe(const Message& m) {
 }
 
 void send(Message m) {
-    engine::log("bridge: %s", describe(m).c_str());
+    engine::log("bridge::sendMessage: %s", describe(m).c_str());
     state().outbox.push_back(std::move(m));
 }
 
 void dispatch(const std::string& name, const std::shared_ptr<engine::ValueMap>& params) {
-    // Copies, so that a handler may remove its own group.
+    // Copies, which keep their targets alive, so that a handler may remove its own group.
     std::vector<Selector> matching;
     for (const auto& s : state().selectors)
         if (s.name == name) matching.push_back(s);
-    if (matching.empty()) {
-        engine::log("bridge: no handler for reply %s", name.c_str());
-        return;
-    }
+    ENGINE_FAIL_IF(matching.empty(), , "bridge::deliverReply: no handler for reply %s", name.c_str());
     for (auto& s : matching)
-        if (s.target) s.target->retain();
-    for (auto& s : matching) {
         if (s.handler) s.handler(s.target, params.get());
-        if (s.target) s.target->release();
-    }
 }
 
 void post(const std::string& name, std::shared_ptr<engine::ValueMap> params) {
-    unsigned generation = state().generation;
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([name, params, generation] {
-        if (generation == state().generation) dispatch(name, params);
-    });
+    // The queue lives in the director, which a rebuild destroys with this state.
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(
+        [name, params] { dispatch(name, params); });
 }
 
 }  // namespace
@@ -108,7 +90,6 @@ void clearOutbox() { state().outbox.clear(); }
 
 void addSelector(const std::string& group, const std::string& name, const Handler& handler,
                  engine::Node* target) {
-    if (target) target->retain();
     state().selectors.push_back(Selector{group, name, handler, target});
 }
 
@@ -116,8 +97,8 @@ void removeSelectorsInGroup(const std::string& group) {
     auto& selectors = state().selectors;
     std::vector<Selector> removed, kept;
     for (auto& s : selectors) (s.group == group ? removed : kept).push_back(s);
+    // Targets are released after the list no longer holds them.
     selectors.swap(kept);
-    releaseAll(removed);
 }
 
 bool hasSelector(const std::string& name) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/base/ResetHooks.h"
+#include "PlatformInstances.h"
 #include "engine/io/UserDefault.h"
 
 namespace store {
@@ -17,28 +17,22 @@ void fail(StoreError* error, StoreError::Code code, const std::string& message) 
 }  // namespace
 
 StoreInventory* StoreInventory::getInstance() {
-    static StoreInventory* instance = engine::lastingInstance(
-        new StoreInventory(), "StoreInventory", [](StoreInventory* inventory) { inventory->reset(); });
-    return instance;
+    return engine::sharedInstance<engine::PlatformInstances, StoreInventory>(
+        [] { return new StoreInventory(); });
 }
 
 StoreInventory::StoreInventory() = default;
 
-void StoreInventory::reset() {
-    clearCatalogue();
-    _handlers.clear();
-}
-
 void StoreInventory::clearCatalogue() {
     _byId.clear();
-    engine::safeRelease(_assets);
+    _assets = nullptr;
 }
 
 void StoreInventory::initialize(StoreAssets* assets) {
     engine::RefGuard keep(assets);
     clearCatalogue();
     if (!assets) return;
-    engine::assignRetained(_assets, assets);
+    _assets = assets;
     for (engine::Array* list : {assets->getCurrencies(), assets->getGoods()}) {
         if (!list) continue;
         for (engine::Ref* object : *list) {

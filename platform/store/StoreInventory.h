@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Map.h"
+#include "engine/base/RefPtr.h"
 #include "store/StoreAssets.h"
 #include "store/StoreEventHandler.h"
 #include "store/VirtualItems.h"
@@ -40,7 +41,7 @@ public:
 
     // Hands the inventory its catalogue (retained); replaces an earlier one and keeps the handlers.
     void initialize(StoreAssets* assets);
-    StoreAssets* getStoreAssets() const { return _assets; }
+    StoreAssets* getStoreAssets() const { return _assets.get(); }
     VirtualItem* getItem(const std::string& itemId) const;
 
     int getItemBalance(const std::string& itemId, StoreError* error = nullptr) const;
@@ -58,7 +59,6 @@ public:
 
 private:
     StoreInventory();
-    void reset();
     void clearCatalogue();
     VirtualItem* findItem(const std::string& itemId, StoreError* error) const;
     // The item when amount is positive; null (and an error for a negative amount) otherwise.
@@ -73,7 +73,7 @@ private:
     void notifyBalance(VirtualItem* item, int balance, int amountAdded);
     void dispatch(const std::function<void(StoreEventHandler*)>& call);
 
-    StoreAssets* _assets = nullptr;
+    engine::RefPtr<StoreAssets> _assets;
     // Retained, so that a catalogue list changed later cannot free an item.
     engine::Map<std::string, VirtualItem*> _byId;
     std::vector<StoreEventHandler*> _handlers;

@@ -24,10 +24,8 @@ PurchaseWithVirtualItem* PurchaseWithVirtualItem::create(engine::String* itemId,
 PurchasableVirtualItem::PurchasableVirtualItem(engine::String* name, engine::String* description,
                                                engine::String* itemId, PurchaseType* purchaseType)
     : VirtualItem(name, description, itemId) {
-    engine::assignRetained(_purchaseType, purchaseType);
+    _purchaseType = purchaseType;
 }
-
-PurchasableVirtualItem::~PurchasableVirtualItem() { engine::safeRelease(_purchaseType); }
 
 SingleUseVG* SingleUseVG::create(engine::String* name, engine::String* description, engine::String* itemId,
                                  PurchaseType* purchaseType) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Boxed.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace store {
 
@@ -55,7 +56,6 @@ private:
 
 class PurchasableVirtualItem : public VirtualItem {
 public:
-    ~PurchasableVirtualItem() override;
     PurchaseType* getPurchaseType() const { return _purchaseType; }
 
 protected:
@@ -63,7 +63,7 @@ protected:
                            PurchaseType* purchaseType);
 
 private:
-    PurchaseType* _purchaseType = nullptr;
+    engine::RefPtr<PurchaseType> _purchaseType;
 };
 
 class VirtualGood : public PurchasableVirtualItem {

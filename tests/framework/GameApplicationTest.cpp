@@ -9,7 +9,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
-#include "engine/base/ResetHooks.h"
+#include "engine/base/SharedInstance.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Scene.h"
@@ -41,7 +41,7 @@ protected:
     void restart() {
         app.reset();
         engine::AutoreleasePool::getInstance()->clear();
-        engine::resetAllForTests();
+        engine::rebuildSharedInstances();
         useSamplePackage();
     }
     void launch() {

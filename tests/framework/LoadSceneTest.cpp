@@ -6,6 +6,7 @@
 #include "bridge/Bridge.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/SharedInstance.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextureCache.h"
 #include "framework/FrameworkTest.h"
@@ -105,9 +106,9 @@ TEST_F(LoadSceneTest, SplashLeavesAtTheFirstTestAfterSixSecondsOnceTheImageIsIn)
         {"arrives at 7.0 s", 0.1f, 71, 6.95f, 7.05f},
     };
     for (const Case& c : cases) {
-        director()->reset();
+        engine::rebuildSharedInstance<engine::Director>();
         TextureCache::getInstance()->removeAllTextures();  // a cached image would arrive at once
-        TextureCache::getInstance()->setAsyncLatencyFramesForTests(c.arrivalFrame);
+        TextureCache::getInstance()->setAsyncLatencyFrames(c.arrivalFrame);
         TestSplash* splash = runSplash({"Default.png"});
         std::vector<float> seenAtArrival;
         int frameNo = 0;
@@ -140,7 +141,7 @@ TEST_F(LoadSceneTest, SplashWithAnEmptyQueueNeverLeavesAndStopsCountingAfterAMin
 }
 
 TEST_F(LoadSceneTest, LeavingRemovesTheSplashSelectorGroup) {
-    TextureCache::getInstance()->setAsyncLatencyFramesForTests(1);
+    TextureCache::getInstance()->setAsyncLatencyFrames(1);
     TestSplash* splash = runSplash({"Default.png"});
     Node* other = Node::create();
     bridge::addSelector("splashScene", "onSplashReply", nullptr, splash);

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/ResetHooks.h"
+#include "engine/base/SharedInstance.h"
 #include "game/PKGlobalController.h"
 #include "support/EngineTest.h"
 
@@ -60,7 +60,7 @@ TEST_F(GlobalControllerTest, InitGameStartsTheSubscribersInOrderThenTheCurrentCo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::resetAllForTests();
+        engine::rebuildSharedInstances();
         log.clear();
         journal.clear();
         for (Recorder* r : c.added) global()->addSuscriptor(r);

@@ -319,7 +319,7 @@ TEST_F(ActionsTest, OneActionRunsOnOneNodeAtATime) {
     first->runAction(move);
     second->runAction(move);
     EXPECT_TRUE(log.contains(
-        "ActionManager: the action is already running on another node; clone it to run it twice"));
+        "ActionManager::addAction: the action is already running on another node; clone it to run it twice"));
     EXPECT_EQ(second->getNumberOfRunningActions(), 0);
     second->runAction(move->clone());
     for (int i = 0; i < 5; ++i) frame(0.25f);

@@ -36,7 +36,7 @@ TEST_F(AudioTest, MusicChannelKeepsOneTrackAndItsPauseState) {
     audio()->playBackgroundMusic("audio/music.mp3", true);
     audio()->playBackgroundMusic("audio/none.mp3", true);
     EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
-    EXPECT_TRUE(log.contains("AudioEngine: sound file not found: audio/none.mp3"));
+    EXPECT_TRUE(log.contains("AudioEngine::exists: sound file not found: audio/none.mp3"));
     audio()->setBackgroundMusicVolume(2.0f);
     EXPECT_FLOAT_EQ(audio()->getBackgroundMusicVolume(), 1.0f);
 }

@@ -24,7 +24,7 @@ TEST_F(BridgeTest, MessagesKeepTheirParametersInOrderAndTellNoneFromEmpty) {
     EXPECT_EQ(out[2].params[0].first, "category");
     EXPECT_EQ(out[2].param("action"), "splash");
     EXPECT_EQ(out[2].param("label"), "");
-    EXPECT_TRUE(log.contains("bridge: trackEvent {category=screen, action=splash}"));
+    EXPECT_TRUE(log.contains("bridge::sendMessage: trackEvent {category=screen, action=splash}"));
 }
 
 TEST_F(BridgeTest, RepliesReachTheirHandlersNextFrameUntilTheGroupIsRemoved) {
@@ -51,7 +51,7 @@ TEST_F(BridgeTest, RepliesReachTheirHandlersNextFrameUntilTheGroupIsRemoved) {
     bridge::deliverReply("onDone");
     engine::Director::getInstance()->mainLoop(0.1f);
     EXPECT_EQ(got.size(), 2u);
-    EXPECT_TRUE(log.contains("bridge: no handler for reply onDone"));
+    EXPECT_TRUE(log.contains("bridge::deliverReply: no handler for reply onDone"));
 }
 
 }  // namespace

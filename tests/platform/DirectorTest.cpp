@@ -7,8 +7,8 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/SharedInstance.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Input.h"
@@ -58,7 +58,7 @@ protected:
     }
     // A fresh engine inside one test, for tables of cases.
     static void restart() {
-        engine::resetAllForTests();
+        engine::rebuildSharedInstances();
         AutoreleasePool::getInstance()->clear();
         journal.clear();
         Director::getInstance()->setOpenGLView(GLView::create("test"));
@@ -91,7 +91,7 @@ TEST_F(DirectorTest, SceneChangeTakesEffectAtNextFrame) {
         EXPECT_EQ(director()->getRunningScene(), b);
         EXPECT_EQ(director()->getSceneCount(), 2u);
         EXPECT_FALSE(a->isRunning());
-        EXPECT_TRUE(log.contains("Director: the scene is already on the stack"));
+        EXPECT_TRUE(log.contains("Director::apply: the scene is already on the stack"));
     }
 }
 

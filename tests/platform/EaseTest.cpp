@@ -128,5 +128,5 @@ TEST_F(EaseTest, NoInnerActionGivesNullAndALogLine) {
     LogCapture log;
     EXPECT_EQ(EaseBackOut::create(nullptr), nullptr);
     EXPECT_EQ(EaseIn::create(nullptr, 2), nullptr);
-    EXPECT_TRUE(log.contains("ActionEase: no action to ease"));
+    EXPECT_TRUE(log.contains("ActionEase::create: no action to ease"));
 }

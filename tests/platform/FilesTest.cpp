@@ -8,7 +8,7 @@
 #include <functional>
 #include <iterator>
 
-#include "engine/base/ResetHooks.h"
+#include "engine/base/SharedInstance.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 #include "support/EngineTest.h"
@@ -24,7 +24,7 @@ protected:
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
     }
-    FileUtils* files = FileUtils::getInstance();
+    CurrentInstance<FileUtils> files;
 };
 
 std::string plist(const std::string& body) {
@@ -278,7 +278,7 @@ TEST_F(FilesTest, ResetRestoresFirstUseState) {
     files->setResourceRoot("/pkg");
     files->addSearchPath("Published-Mobile");
     files->addSearchResolutionsOrder("hd", true);
-    engine::resetAllForTests();
+    engine::rebuildSharedInstances();
     EXPECT_EQ(files->getResourceRoot(), "");
     EXPECT_TRUE(files->getSearchPaths().empty());
     EXPECT_EQ(files->getSearchResolutionsOrder(), std::vector<std::string>{""});
@@ -304,6 +304,6 @@ TEST_F(FilesTest, FilenameLookupRenamesBeforeTheSearch) {
                           "<key>filenames</key><dict><key>a</key><string>b</string></dict></dict>"));
     files->loadFilenameLookupDictionaryFromFile("v2.plist");
     EXPECT_EQ(files->fullPathForFilename("alias.png"), "");
-    EXPECT_EQ(log.lines(),
-              std::vector<std::string>{"FileUtils: no file-name lookup in 'v2.plist' (version 2)"});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"FileUtils::loadFilenameLookupDictionaryFromFile: no "
+                                                    "file-name lookup in 'v2.plist' (version 2)"});
 }

@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/base/ResetHooks.h"
+#include "engine/base/SharedInstance.h"
 #include "engine/net/HttpClient.h"
 #include "support/EngineTest.h"
 #include "support/FramePump.h"
@@ -140,7 +140,7 @@ TEST_F(HttpClientTest, PostSendsItsBodyAndRequestsAreAnsweredInOrder) {
 TEST_F(HttpClientTest, AResetDropsPendingRequestsWithoutAnswering) {
     server.route("/slow", {200, "late", 2000, false});
     Answer& answer = send(HttpRequest::Type::GET, server.url("/slow"));
-    engine::resetAllForTests();
+    engine::rebuildSharedInstances();
     for (int i = 0; i < 3; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
     EXPECT_EQ(answer.calls, 0);
 }

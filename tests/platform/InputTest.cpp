@@ -153,7 +153,7 @@ TEST_F(InputTest, TouchCarriesItsLocations) {
     Input::drag({Vec2(10, 20), Vec2(30, 40), Vec2(50, 60)});
     EXPECT_EQ(seen, (std::vector<Vec2>{Vec2(50, 60), Vec2(30, 40), Vec2(10, 20), Vec2(50, 1136 - 60)}));
     Input::touchMoved(9, Vec2(1, 1));
-    EXPECT_TRUE(log.contains("Input: touch 9 is not down"));
+    EXPECT_TRUE(log.contains("Input::findTouch: touch 9 is not down"));
 }
 
 // A layer that journals "<name> <what>" for what its own handlers hear.

@@ -55,7 +55,7 @@ TEST_F(LabelTest, ContentSizeFollowsTheFixedMetricsOfEachKind) {
 
 TEST_F(LabelTest, MissingFontFilesFailTheCreator) {
     EXPECT_EQ(Label::createWithTTF("x", "fonts/none.ttf", 12), nullptr);
-    EXPECT_TRUE(log.contains("Label: font file not found: fonts/none.ttf"));
+    EXPECT_TRUE(log.contains("Label::setTTFConfig: font file not found: fonts/none.ttf"));
     EXPECT_EQ(Label::createWithBMFont("none.fnt", "x"), nullptr);
     testimages::writeText(writablePath() + "broken.fnt", "not a font\n");
     EXPECT_EQ(Label::createWithBMFont("broken.fnt", "x"), nullptr);

@@ -8,7 +8,7 @@
 #include "engine/base/Boxed.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
-#include "engine/base/ResetHooks.h"
+#include "engine/base/SharedInstance.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
@@ -188,7 +188,7 @@ TEST_F(NodeTest, DeviceSettingsAreSettableAndReset) {
     EXPECT_EQ(Device::getDPI(), 480);
     Application::setCurrentLanguageCode("french");
     EXPECT_STREQ(Application::getCurrentLanguageCode(), "fr");
-    engine::resetAllForTests();
+    engine::rebuildSharedInstances();
     EXPECT_STREQ(Application::getCurrentLanguageCode(), "en");
     EXPECT_EQ(Device::getDPI(), 320);
 }

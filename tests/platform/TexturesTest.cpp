@@ -84,7 +84,7 @@ TEST_F(TexturesTest, AddImageCachesByPathAndRefusesMissingOrBrokenFiles) {
     EXPECT_EQ(cache()->getTextureForKey("a.png"), t);
 
     EXPECT_EQ(cache()->addImage("missing.png"), nullptr);
-    EXPECT_TRUE(log.contains("TextureCache: image not found: missing.png"));
+    EXPECT_TRUE(log.contains("TextureCache::addImage: image not found: missing.png"));
     EXPECT_EQ(cache()->addImage("not-an-image.png"), nullptr);
     EXPECT_EQ(cache()->getTextureCount(), 1u);
     cache()->removeAllTextures();
@@ -120,7 +120,7 @@ TEST_F(TexturesTest, AsyncLoadAnswersOnceOnTheMainThreadInALaterFrame) {
 
 TEST_F(TexturesTest, LatencyHookFixesTheFrameOfArrival) {
     png("c.png", 4, 4);
-    cache()->setAsyncLatencyFramesForTests(5);
+    cache()->setAsyncLatencyFrames(5);
     int arrivedAt = 0, frames = 0;
     cache()->addImageAsync("c.png", [&](Texture2D* t) {
         EXPECT_NE(t, nullptr);
@@ -132,12 +132,13 @@ TEST_F(TexturesTest, LatencyHookFixesTheFrameOfArrival) {
 
 TEST_F(TexturesTest, AnythingButARegularFileIsNoImage) {
     std::filesystem::create_directories(writablePath() + "folder.png");
-    cache()->setAsyncLatencyFramesForTests(1);
+    cache()->setAsyncLatencyFrames(1);
     for (const std::string& name : {writablePath() + "folder.png", std::string("/dev/zero")}) {
         SCOPED_TRACE(name);
         log.clear();
         EXPECT_EQ(cache()->addImage(name), nullptr);
-        EXPECT_TRUE(log.contains("FileUtils: could not read " + name + ": not a regular file"));
+        EXPECT_TRUE(
+            log.contains("FileUtils::readRegularFile: could not read " + name + ": not a regular file"));
         std::vector<Texture2D*> answers;
         cache()->addImageAsync(name, [&](Texture2D* t) { answers.push_back(t); });
         frame();
@@ -167,7 +168,7 @@ TEST_F(TexturesTest, CompletionsAreOnlyDestroyedOnTheMainThread) {
     ThreadProbe probe;
     int answered = 0;
     testimages::writeFile(writablePath() + "big.png", bytes);
-    cache()->setAsyncLatencyFramesForTests(1);
+    cache()->setAsyncLatencyFrames(1);
     const int loads = 8;
     for (int i = 0; i < loads; ++i) {
         cache()->removeAllTextures();
@@ -224,7 +225,7 @@ TEST_F(TexturesTest, AtlasListGivesNamedFramesOfItsTexture) {
     frames->removeSpriteFrames();
     frames->addSpriteFramesWithFile("lonely.plist");
     EXPECT_EQ(frames->getSpriteFrameByName("one.png"), nullptr);
-    EXPECT_TRUE(log.containsSubstring("SpriteFrameCache: texture of lonely.plist not found"));
+    EXPECT_TRUE(log.containsSubstring("SpriteFrameCache::addWithFile: texture of lonely.plist not found"));
 }
 
 TEST_F(TexturesTest, SpritesTakeTheSizeOfWhatTheyShow) {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/base/ResetHooks.h"
+#include "engine/base/SharedInstance.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "support/EngineTest.h"
@@ -16,7 +16,7 @@ namespace {
 
 class UserDefaultTest : public EngineTest {
 protected:
-    UserDefault* store = UserDefault::getInstance();
+    CurrentInstance<UserDefault> store;
     std::string file() const { return writablePath() + "UserDefault.xml"; }
     int filesInFolder() const {
         auto it = std::filesystem::directory_iterator(writablePath());
@@ -119,7 +119,8 @@ TEST_F(UserDefaultTest, UnreadableStoreStartsEmptyWithOneLogLine) {
 TEST_F(UserDefaultTest, AFolderInPlaceOfTheStoreIsLoggedAndReadAsNoSettings) {
     std::filesystem::create_directories(file());
     EXPECT_EQ(store->getIntegerForKey("a", 5), 5);
-    EXPECT_TRUE(log.contains("FileUtils: could not read " + file() + ": not a regular file"));
+    EXPECT_TRUE(
+        log.contains("FileUtils::readRegularFile: could not read " + file() + ": not a regular file"));
     store->setIntegerForKey("a", 6);
     EXPECT_FALSE(store->flush());
     EXPECT_EQ(store->getIntegerForKey("a", 5), 6);
@@ -131,7 +132,7 @@ TEST_F(UserDefaultTest, ResetForgetsValuesAndReadsTheNextWritablePath) {
     store->setIntegerForKey("unflushed", 1);
     const std::string other = writablePath() + "other/";
     std::filesystem::create_directories(other);
-    engine::resetAllForTests();
+    engine::rebuildSharedInstances();
     FileUtils::getInstance()->setWritablePath(other);
     EXPECT_EQ(store->getIntegerForKey("bestScore"), 0);
     EXPECT_EQ(store->getIntegerForKey("unflushed"), 0);

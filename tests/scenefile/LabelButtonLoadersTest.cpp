@@ -21,7 +21,9 @@ namespace {
 // Receives the control callbacks of a file read into it.
 class ButtonOwner : public engine::Ref, public scenefile::ScnSelectorResolver {
 public:
-    scenefile::SEL_MenuHandler onResolveScnMenuItemSelector(engine::Ref*, const char*) override { return nullptr; }
+    scenefile::SEL_MenuHandler onResolveScnMenuItemSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
     scenefile::SEL_ControlHandler onResolveScnControlSelector(engine::Ref*, const char* name) override {
         return std::string(name) == "onTap" ? scn_control_selector(ButtonOwner::onTap) : nullptr;
     }
@@ -32,7 +34,8 @@ public:
 class LabelButtonLoadersTest : public ScnLoaderTest {
 protected:
     Label* label(const std::string& properties) {
-        return dynamic_cast<Label*>(readRoot(R"({"class": "SELabelTTF", "properties": [)" + properties + "]}"));
+        return dynamic_cast<Label*>(
+            readRoot(R"({"class": "SELabelTTF", "properties": [)" + properties + "]}"));
     }
     SceneEditorButtonControl* button(const std::string& properties, engine::Ref* owner = nullptr) {
         return dynamic_cast<SceneEditorButtonControl*>(
@@ -106,7 +109,7 @@ TEST_F(LabelButtonLoadersTest, BitmapFontLabelKeepsItsFontWhenANewOneIsMissing) 
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getColor(), Color3B::WHITE);
     EXPECT_EQ(text->getBMFontFilePath(), "digits.fnt");
-    EXPECT_TRUE(log.contains("Label: bitmap font not found or unreadable: missing.fnt"));
+    EXPECT_TRUE(log.contains("Label::setBMFontFilePath: bitmap font not found or unreadable: missing.fnt"));
     EXPECT_EQ(text->getOpacity(), 99);
     EXPECT_EQ(text->getString(), "42");
 }
@@ -166,14 +169,15 @@ TEST_F(LabelButtonLoadersTest, PaddedLayoutClampsToTheMaxSizeThenMakesRoomForThe
         Size content;
     };
     const LayoutCase cases[] = {
-        {{150, 30}, {0, 0}, {0, 0}, 0, 0, {150, 30}},      // the union of title and background
-        {{150, 30}, {0, 0}, {100, 0}, 10, 0, {120, 30}},   // clamped to 100, then 150 > 100 - 20
-        {{80, 30}, {200, 0}, {0, 0}, 20, 0, {200, 30}},    // 80 fits in 200 - 40
-        {{20, 30}, {50, 40}, {0, 0}, 0, 10, {50, 60}},     // 30 > 40 - 20
+        {{150, 30}, {0, 0}, {0, 0}, 0, 0, {150, 30}},     // the union of title and background
+        {{150, 30}, {0, 0}, {100, 0}, 10, 0, {120, 30}},  // clamped to 100, then 150 > 100 - 20
+        {{80, 30}, {200, 0}, {0, 0}, 20, 0, {200, 30}},   // 80 fits in 200 - 40
+        {{20, 30}, {50, 40}, {0, 0}, 0, 10, {50, 60}},    // 30 > 40 - 20
     };
     for (const auto& c : cases) {
         SceneEditorButtonControl* b = SceneEditorButtonControl::create();
-        b->setTitleLabelForState(Label::createWithSystemFont("t", "Arial", 12, c.title), Control::State::NORMAL);
+        b->setTitleLabelForState(Label::createWithSystemFont("t", "Arial", 12, c.title),
+                                 Control::State::NORMAL);
         b->setHorizonPadding(c.horizontalPadding);
         b->setVerticalPadding(c.verticalPadding);
         b->setPreferredSize(c.preferred);
@@ -199,7 +203,8 @@ TEST_F(LabelButtonLoadersTest, BlockFiresOnTouchUpInsideAndATouchShowsTheHighlig
         {"type": "SpriteFrame", "name": "backgroundSpriteFrame|Highlighted", "value": "pressed.png"},
         {"type": "Size", "name": "preferredSize", "value": [0, 0, 0, 0]},
         {"type": "Block", "name": "block", "value": ["onTap", 2]},
-        {"type": "BlockControl", "name": "seControl", "value": ["onTap", 2]})", owner);
+        {"type": "BlockControl", "name": "seControl", "value": ["onTap", 2]})",
+                                         owner);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->getCallbackName(), "onTap");
     scene->addChild(b);
@@ -243,7 +248,8 @@ TEST_F(LabelButtonLoadersTest, TitleStylingIsDividedByTheContentScaleAndStartsFr
     EXPECT_EQ(title->getShadowOffset(), Size(2, -2));
     EXPECT_EQ(title->getShadowBlurRadius(), 1);
 
-    SceneEditorButtonControl* plain = button(R"({"type": "String", "name": "title", "value": ["Go", false]})");
+    SceneEditorButtonControl* plain =
+        button(R"({"type": "String", "name": "title", "value": ["Go", false]})");
     ASSERT_NE(plain, nullptr);
     Label* plainTitle = titleOf(plain, Control::State::NORMAL);
     EXPECT_EQ(plainTitle->getOutlineColor(), Color4B(0, 0, 0, 0));

@@ -265,7 +265,8 @@ TEST_F(PropertyEncodingsTest, AnimationsComeFromTheirListByLastPathComponent) {
     EXPECT_EQ(walk->getFrames().size(), 2u);
     EXPECT_FLOAT_EQ(walk->getDuration(), 0.3f);
     EXPECT_EQ(walk->getLoops(), 3u);
-    EXPECT_TRUE(log.contains("AnimationCache: animation 'walk' refers to the missing frame 'gone'"));
+    EXPECT_TRUE(log.contains(
+        "AnimationCache::animationFromEntry: animation 'walk' refers to the missing frame 'gone'"));
 }
 
 }  // namespace

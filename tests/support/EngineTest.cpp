@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/ResetHooks.h"
+#include "engine/base/SharedInstance.h"
 #include "engine/io/FileUtils.h"
 
 void EngineTest::SetUp() {
-    engine::resetAllForTests();
+    engine::rebuildSharedInstances();
     engine::AutoreleasePool::getInstance()->clear();
     char pattern[] = "/tmp/vudi-test-XXXXXX";
     char* dir = mkdtemp(pattern);
@@ -25,7 +25,7 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
     engine::AutoreleasePool::getInstance()->clear();
-    engine::resetAllForTests();
+    engine::rebuildSharedInstances();
     engine::AutoreleasePool::getInstance()->clear();
     std::error_code ec;
     std::filesystem::remove_all(_writablePath, ec);

@@ -6,7 +6,14 @@
 
 #include "support/LogCapture.h"
 
-// Base fixture: every test starts from fresh shared instances (through their reset hooks), an
+// Stands for whichever shared instance of T is current, also after a rebuild inside a test.
+template <class T>
+struct CurrentInstance {
+    T* operator->() const { return T::getInstance(); }
+    operator T*() const { return T::getInstance(); }
+};
+
+// Base fixture: every test starts from fresh shared instances (all destroyed and rebuilt on first use), an
 // empty writable folder and a log capture.
 class EngineTest : public ::testing::Test {
 protected:

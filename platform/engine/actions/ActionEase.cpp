@@ -13,10 +13,7 @@ constexpr float kBackOvershoot = 1.70158f;
 
 template <class E, class... Params>
 E* makeEase(ActionInterval* inner, Params... params) {
-    if (!inner) {
-        log("ActionEase: no action to ease");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF(!inner, nullptr, "ActionEase::create: no action to ease");
     auto* e = new E();
     return finishCreate(e, e->initWithAction(inner, params...));
 }
@@ -49,11 +46,9 @@ float bounce(float t) {
 
 bool ActionEase::initWithAction(ActionInterval* action) {
     if (!action) return false;
-    assignRetained(_inner, action);
+    _inner = action;
     return initWithDuration(action->getDuration());
 }
-
-ActionEase::~ActionEase() { safeRelease(_inner); }
 
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -9,7 +10,6 @@ namespace engine {
 class ActionEase : public ActionInterval {
 public:
     bool initWithAction(ActionInterval* action);
-    ~ActionEase() override;
 
     ActionInterval* getInnerAction() const { return _inner; }
 
@@ -24,7 +24,7 @@ protected:
     // The curve: 0 at 0 and 1 at 1; some overshoot in between. Linear unless overridden.
     virtual float ease(float t) const { return t; }
 
-    ActionInterval* _inner = nullptr;
+    RefPtr<ActionInterval> _inner;
 };
 
 // An easing with a rate (the power of the curve).

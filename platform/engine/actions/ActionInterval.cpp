@@ -166,12 +166,10 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
     if (!action) return false;
-    assignRetained(_inner, action);
+    _inner = action;
     _times = times;
     return initWithDuration(static_cast<float>(double(action->getDuration()) * times));
 }
-
-Repeat::~Repeat() { safeRelease(_inner); }
 
 Repeat* Repeat::clone() const {
     FiniteTimeAction* inner = _inner->clone();
@@ -226,11 +224,9 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
 
 bool RepeatForever::initWithAction(ActionInterval* action) {
     if (!action) return false;
-    assignRetained(_inner, action);
+    _inner = action;
     return initWithDuration(action->getDuration());
 }
-
-RepeatForever::~RepeatForever() { safeRelease(_inner); }
 
 RepeatForever* RepeatForever::clone() const {
     ActionInterval* inner = _inner->clone();

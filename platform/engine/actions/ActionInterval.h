@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/Action.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
 
 namespace engine {
@@ -129,7 +130,6 @@ class Repeat : public ActionInterval {
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned int times);
     bool initWithAction(FiniteTimeAction* action, unsigned int times);
-    ~Repeat() override;
 
     FiniteTimeAction* getInnerAction() const { return _inner; }
     unsigned int getTimes() const { return _times; }
@@ -141,7 +141,7 @@ public:
     void update(float t) override;
 
 private:
-    FiniteTimeAction* _inner = nullptr;
+    RefPtr<FiniteTimeAction> _inner;
     unsigned int _times = 0;
     unsigned int _passesDone = 0;
     bool _passStarted = false;
@@ -153,7 +153,6 @@ class RepeatForever : public ActionInterval {
 public:
     static RepeatForever* create(ActionInterval* action);
     bool initWithAction(ActionInterval* action);
-    ~RepeatForever() override;
 
     ActionInterval* getInnerAction() const { return _inner; }
 
@@ -165,7 +164,7 @@ public:
     void step(float dt) override;
 
 private:
-    ActionInterval* _inner = nullptr;
+    RefPtr<ActionInterval> _inner;
 };
 
 }  // namespace engine

@@ -4,13 +4,14 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 struct ActionManager::Entry {
-    Node* target = nullptr;        // retained
-    std::vector<Action*> actions;  // each retained, in order of arrival
+    RefPtr<Node> target;
+    std::vector<RefPtr<Action>> actions;  // in order of arrival
     bool paused = false;
 };
 
@@ -20,7 +21,7 @@ ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
     auto it = _targets.find(target);
-    return it == _targets.end() ? nullptr : it->second;
+    return it == _targets.end() ? nullptr : it->second.get();
 }
 
 bool ActionManager::isRunning(const Node* target, const Action* action) const {
@@ -32,20 +33,18 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     if (isRunning(target, action)) return;
     Node* elsewhere = action->getOriginalTarget();
-    if (elsewhere && elsewhere != target && isRunning(elsewhere, action)) {
-        log("ActionManager: the action is already running on another node; clone it to run it twice");
-        return;
-    }
+    ENGINE_FAIL_IF(
+        elsewhere && elsewhere != target && isRunning(elsewhere, action), ,
+        "ActionManager::addAction: the action is already running on another node; clone it to run it twice");
     Entry* e = find(target);
     if (!e) {
-        e = new Entry();
+        auto entry = std::make_unique<Entry>();
+        e = entry.get();
         e->target = target;
         e->paused = paused;
-        target->retain();
-        _targets[target] = e;
+        _targets[target] = std::move(entry);
         _order.push_back(e);
     }
-    action->retain();
     e->actions.push_back(action);
     action->startWithTarget(target);
 }
@@ -53,20 +52,21 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::detach(Entry* entry, Action* action) {
     auto it = std::find(entry->actions.begin(), entry->actions.end(), action);
     if (it == entry->actions.end()) return;
+    RefPtr<Action> stopped = std::move(*it);
     entry->actions.erase(it);
-    action->stop();
-    action->release();
+    stopped->stop();
 }
 
 void ActionManager::purgeIfEmpty(const Node* target) {
     if (target == _currentTarget) return;  // update() purges it after its step
     Entry* e = find(target);
     if (!e || !e->actions.empty()) return;
-    _targets.erase(target);
     _order.erase(std::find(_order.begin(), _order.end(), e));
-    Node* t = e->target;
-    delete e;
-    t->release();
+    // The entry goes before its target is released.
+    std::unique_ptr<Entry> gone = std::move(_targets[target]);
+    _targets.erase(target);
+    RefPtr<Node> t = std::move(gone->target);
+    gone.reset();
 }
 
 void ActionManager::removeAllActions() {
@@ -78,10 +78,10 @@ void ActionManager::removeAllActions() {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Entry* e = find(target);
     if (!e) return;
-    std::vector<Action*> actions;
+    std::vector<RefPtr<Action>> actions;
     actions.swap(e->actions);
     for (Action* a : actions) a->stop();
-    for (Action* a : actions) a->release();
+    actions.clear();
     purgeIfEmpty(target);
 }
 
@@ -147,16 +147,12 @@ void ActionManager::update(float dt) {
     // target, waits for the next frame, and everything listed stays alive while callbacks
     // remove nodes and actions.
     struct Work {
-        Node* target;
-        std::vector<Action*> actions;
+        RefPtr<Node> target;
+        std::vector<RefPtr<Action>> actions;
     };
     std::vector<Work> work;
     work.reserve(_order.size());
-    for (Entry* e : _order) {
-        e->target->retain();
-        for (Action* a : e->actions) a->retain();
-        work.push_back({e->target, e->actions});
-    }
+    for (Entry* e : _order) work.push_back({e->target, e->actions});
     for (Work& w : work) {
         _currentTarget = w.target;
         for (Action* a : w.actions) {
@@ -169,10 +165,6 @@ void ActionManager::update(float dt) {
         }
         _currentTarget = nullptr;
         purgeIfEmpty(w.target);
-    }
-    for (Work& w : work) {
-        for (Action* a : w.actions) a->release();
-        w.target->release();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -44,7 +45,7 @@ private:
     void detach(Entry* entry, Action* action);
     void purgeIfEmpty(const Node* target);
 
-    std::map<const Node*, Entry*> _targets;
+    std::map<const Node*, std::unique_ptr<Entry>> _targets;
     std::vector<Entry*> _order;  // the entries of _targets, in order of arrival
     const Node* _currentTarget = nullptr;
 };

@@ -11,16 +11,11 @@ Animate* Animate::create(Animation* animation) {
     return finishCreate(a, a->initWithAnimation(animation));
 }
 
-Animate::~Animate() {
-    safeRelease(_animation);
-    safeRelease(_originalFrame);
-}
-
 bool Animate::initWithAnimation(Animation* animation) {
     if (!animation) return false;
     float loopDuration = animation->getDuration();
     if (!initWithDuration(loopDuration * float(animation->getLoops()))) return false;
-    assignRetained(_animation, animation);
+    _animation = animation;
     _splitTimes.clear();
     float units = 0, total = animation->getTotalDelayUnits();
     for (AnimationFrame* frame : animation->getFrames()) {
@@ -33,9 +28,8 @@ bool Animate::initWithAnimation(Animation* animation) {
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     auto* sprite = dynamic_cast<Sprite*>(target);
-    safeRelease(_originalFrame);
-    if (sprite && _animation->getRestoreOriginalFrame())
-        assignRetained(_originalFrame, sprite->getSpriteFrame());
+    _originalFrame = nullptr;
+    if (sprite && _animation->getRestoreOriginalFrame()) _originalFrame = sprite->getSpriteFrame();
     _nextFrame = 0;
     _currentFrameIndex = -1;
     _executedLoops = 0;

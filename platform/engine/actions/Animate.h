@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Animation.h"
 
 namespace engine {
@@ -15,7 +16,6 @@ class Sprite;
 class Animate : public ActionInterval {
 public:
     static Animate* create(Animation* animation);
-    ~Animate() override;
 
     Animation* getAnimation() const { return _animation; }
     void startWithTarget(Node* target) override;
@@ -29,12 +29,12 @@ public:
 private:
     bool initWithAnimation(Animation* animation);
 
-    Animation* _animation = nullptr;
+    RefPtr<Animation> _animation;
     std::vector<float> _splitTimes;  // start of each frame, as a fraction of one loop
     int _nextFrame = 0;
     int _currentFrameIndex = -1;
     unsigned int _executedLoops = 0;
-    SpriteFrame* _originalFrame = nullptr;
+    RefPtr<SpriteFrame> _originalFrame;
 };
 
 }  // namespace engine

@@ -5,19 +5,18 @@
 #include <cstdio>
 #include <iterator>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
 
 namespace {
-AudioEngine* s_audio = nullptr;
 float clampVolume(float v) { return std::min(1.0f, std::max(0.0f, v)); }
 }  // namespace
 
 AudioEngine* AudioEngine::getInstance() {
-    return sharedInstance(s_audio, "AudioEngine", [] { return new AudioEngine(); });
+    return sharedInstance<PlatformInstances, AudioEngine>([] { return new AudioEngine(); });
 }
 
 void AudioEngine::record(const char* format, ...) {
@@ -30,9 +29,9 @@ void AudioEngine::record(const char* format, ...) {
 }
 
 bool AudioEngine::exists(const std::string& file) const {
-    if (!file.empty() && !FileUtils::getInstance()->fullPathForFilename(file).empty()) return true;
-    log("AudioEngine: sound file not found: %s", file.c_str());
-    return false;
+    ENGINE_FAIL_IF(file.empty() || FileUtils::getInstance()->fullPathForFilename(file).empty(), false,
+                   "AudioEngine::exists: sound file not found: %s", file.c_str());
+    return true;
 }
 
 void AudioEngine::preloadBackgroundMusic(const std::string& file) {

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 
 namespace engine {
 
@@ -25,15 +25,17 @@ const LanguageName kLanguages[] = {
     {"bg", LanguageType::BULGARIAN},
 };
 
+}  // namespace
+
 struct DeviceState {
     std::string languageCode = "en";
     int dpi = kDefaultDPI;
 };
 
+namespace {
+
 DeviceState& state() {
-    static DeviceState* s =
-        lastingInstance(new DeviceState(), "Device", [](DeviceState* d) { *d = DeviceState(); });
-    return *s;
+    return *sharedInstance<PlatformInstances, DeviceState>([] { return new DeviceState(); });
 }
 
 Application* s_application = nullptr;
@@ -57,11 +59,9 @@ LanguageType Application::getCurrentLanguage() {
 const char* Application::getCurrentLanguageCode() { return state().languageCode.c_str(); }
 
 void Application::setCurrentLanguageCode(const std::string& code) {
-    if (code.size() != 2 || !std::isalpha(static_cast<unsigned char>(code[0])) ||
-        !std::isalpha(static_cast<unsigned char>(code[1]))) {
-        log("Application: ignoring language code '%s'", code.c_str());
-        return;
-    }
+    ENGINE_FAIL_IF(code.size() != 2 || !std::isalpha(static_cast<unsigned char>(code[0])) ||
+                       !std::isalpha(static_cast<unsigned char>(code[1])),
+                   , "Application::setCurrentLanguageCode: ignoring language code '%s'", code.c_str());
     std::string lower;
     for (char c : code) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     state().languageCode = lower;
@@ -70,10 +70,7 @@ void Application::setCurrentLanguageCode(const std::string& code) {
 int Device::getDPI() { return state().dpi; }
 
 void Device::setDPI(int dpi) {
-    if (dpi <= 0) {
-        log("Device: ignoring density %d", dpi);
-        return;
-    }
+    ENGINE_FAIL_IF(dpi <= 0, , "Device::setDPI: ignoring density %d", dpi);
     state().dpi = dpi;
 }
 

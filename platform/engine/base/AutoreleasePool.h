@@ -10,6 +10,7 @@ class Ref;
 class AutoreleasePool {
 public:
     static AutoreleasePool* getInstance();
+    ~AutoreleasePool();
 
     void addObject(Ref* object);
     // Releases every object handed over so far; objects autoreleased while draining wait for

@@ -1,10 +1,10 @@
 #include "engine/base/Director.h"
 
+#include "PlatformInstances.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/GLView.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
@@ -13,26 +13,30 @@
 namespace engine {
 
 Director* Director::getInstance() {
-    // Never destroyed: nodes freed late in the process still reach the scheduler.
-    static Director* instance = lastingInstance(new Director(), "Director", [](Director* d) { d->reset(); });
-    return instance;
+    return sharedInstance<PlatformInstances, Director>([] { return new Director(); });
 }
 
 Director::Director()
-    : _scheduler(new Scheduler()),
-      _actionManager(new ActionManager()),
-      _eventDispatcher(new EventDispatcher()) {
-    _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
+    : _scheduler(std::make_unique<Scheduler>()),
+      _actionManager(std::make_unique<ActionManager>()),
+      _eventDispatcher(std::make_unique<EventDispatcher>()) {
+    _scheduler->scheduleUpdate(_actionManager.get(), Scheduler::PRIORITY_SYSTEM, false);
 }
 
 Director::~Director() {
-    reset();
-    delete _eventDispatcher;
-    delete _actionManager;
-    delete _scheduler;
+    _requests.clear();
+    removeAllScenes();
+    // What these hold may be the last hold on nodes, whose destructors reach all three: empty
+    // them while all three are there, then free them.
+    _actionManager->removeAllActions();
+    _eventDispatcher->removeAllEventListeners();
+    _scheduler->unscheduleAll();
+    _eventDispatcher.reset();
+    _actionManager.reset();
+    _scheduler.reset();
 }
 
-void Director::setOpenGLView(GLView* view) { assignRetained(_view, view); }
+void Director::setOpenGLView(GLView* view) { _view = view; }
 
 Size Director::getWinSize() const { return _view ? _view->getDesignResolutionSize() : Size::ZERO; }
 
@@ -43,27 +47,18 @@ Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() :
 Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin() : Vec2::ZERO; }
 
 void Director::setContentScaleFactor(float scale) {
-    if (!(scale > 0)) {
-        log("Director::setContentScaleFactor: ignoring scale %f", scale);
-        return;
-    }
+    ENGINE_FAIL_IF(!(scale > 0), , "Director::setContentScaleFactor: ignoring scale %f", scale);
     _contentScaleFactor = scale;
 }
 
 void Director::setAnimationInterval(double interval) {
-    if (!(interval > 0)) {
-        log("Director::setAnimationInterval: ignoring interval %f", interval);
-        return;
-    }
+    ENGINE_FAIL_IF(!(interval > 0), , "Director::setAnimationInterval: ignoring interval %f", interval);
     _animationInterval = interval;
 }
 
 Scene* Director::getRunningScene() const { return _scenes.empty() ? nullptr : _scenes.back(); }
 
-void Director::request(Op op, Scene* scene, int level) {
-    if (scene) scene->retain();
-    _requests.push_back({op, scene, level});
-}
+void Director::request(Op op, Scene* scene, int level) { _requests.push_back({op, scene, level}); }
 
 void Director::runWithScene(Scene* scene) { requestScene(Op::RUN, scene, "runWithScene"); }
 
@@ -72,10 +67,7 @@ void Director::pushScene(Scene* scene) { requestScene(Op::PUSH, scene, "pushScen
 void Director::replaceScene(Scene* scene) { requestScene(Op::REPLACE, scene, "replaceScene"); }
 
 void Director::requestScene(Op op, Scene* scene, const char* caller) {
-    if (!scene) {
-        log("Director::%s: no scene", caller);
-        return;
-    }
+    ENGINE_FAIL_IF(!scene, , "Director::%s: no scene", caller);
     request(op, scene, 0);
 }
 
@@ -109,10 +101,7 @@ void Director::removeScene(Scene* scene) {
 
 void Director::popOne() {
     Scene* top = getRunningScene();
-    if (!top) {
-        log("Director::popScene: the scene stack is empty");
-        return;
-    }
+    ENGINE_FAIL_IF(!top, , "Director::popScene: the scene stack is empty");
     RefGuard guard(top);
     exitTop();
     removeScene(top);
@@ -125,19 +114,15 @@ void Director::popOne() {
 
 void Director::apply(const Request& r) {
     // A transition keeps the outgoing scene running until it finishes.
-    auto* transition = dynamic_cast<TransitionScene*>(r.scene);
+    auto* transition = dynamic_cast<TransitionScene*>(r.scene.get());
     // A scene on the stack twice would be popped from the wrong place.
-    Scene* incoming = transition ? transition->getInScene() : r.scene;
-    if ((r.scene && _scenes.contains(r.scene)) || (incoming && _scenes.contains(incoming))) {
-        log("Director: the scene is already on the stack");
-        return;
-    }
+    Scene* incoming = transition ? transition->getInScene() : r.scene.get();
+    ENGINE_FAIL_IF((r.scene && _scenes.contains(r.scene)) || (incoming && _scenes.contains(incoming)), ,
+                   "Director::apply: the scene is already on the stack");
     switch (r.op) {
         case Op::RUN:
-            if (!_scenes.empty()) {
-                log("Director::runWithScene: a scene is already running; use replaceScene");
-                return;
-            }
+            ENGINE_FAIL_IF(!_scenes.empty(), ,
+                           "Director::runWithScene: a scene is already running; use replaceScene");
             _scenes.pushBack(r.scene);
             enterTop();
             break;
@@ -185,10 +170,8 @@ void Director::apply(const Request& r) {
 void Director::applyRequests() {
     std::vector<Request> now;
     now.swap(_requests);
-    for (size_t i = 0; i < now.size(); ++i) {
-        if (!_ended) apply(now[i]);
-        if (now[i].scene) now[i].scene->release();
-    }
+    for (const Request& r : now)
+        if (!_ended) apply(r);
 }
 
 void Director::finishTransition(TransitionScene* transition) {
@@ -238,25 +221,6 @@ void Director::mainLoop(float dt) {
     _scheduler->runFunctionsToPerform();
     _scheduler->update(dt);
     AutoreleasePool::getInstance()->clear();
-}
-
-void Director::reset() {
-    for (auto& r : _requests)
-        if (r.scene) r.scene->release();
-    _requests.clear();
-    removeAllScenes();
-    _actionManager->removeAllActions();
-    _scheduler->reset();
-    _scheduler->scheduleUpdate(_actionManager, Scheduler::PRIORITY_SYSTEM, false);
-    _eventDispatcher->reset();
-    safeRelease(_view);
-    _contentScaleFactor = 1.0f;
-    _ended = false;
-    _exitHook = nullptr;
-    _animationInterval = 1.0 / 60;
-    _animating = true;
-    _deltaTime = 0;
-    _totalFrames = 0;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 #include "engine/base/Vector.h"
 
@@ -14,6 +16,10 @@ class GLView;
 class Scene;
 class Scheduler;
 class TransitionScene;
+namespace detail {
+template <class T>
+class SharedSlot;
+}
 
 // The one director: scene stack, the frame loop and the shared scheduler, action manager and
 // event dispatcher. Scene changes are requests applied at the start of the next frame, in order.
@@ -21,12 +27,12 @@ class Director {
 public:
     static Director* getInstance();
 
-    Scheduler* getScheduler() const { return _scheduler; }
-    ActionManager* getActionManager() const { return _actionManager; }
-    EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
+    Scheduler* getScheduler() const { return _scheduler.get(); }
+    ActionManager* getActionManager() const { return _actionManager.get(); }
+    EventDispatcher* getEventDispatcher() const { return _eventDispatcher.get(); }
 
     // Null until one is set (the host's or the game's).
-    GLView* getOpenGLView() const { return _view; }
+    GLView* getOpenGLView() const { return _view.get(); }
     void setOpenGLView(GLView* view);
     // Design points; zero without a view.
     Size getWinSize() const;
@@ -67,19 +73,17 @@ public:
     // A transition ran its course: its incoming scene takes its place without entering again.
     void finishTransition(TransitionScene* transition);
 
-    // Back to the first-use state (tests).
-    void reset();
-
 private:
     enum class Op { RUN, PUSH, REPLACE, POP, POP_TO_LEVEL, END };
     struct Request {
         Op op;
-        Scene* scene;  // retained
+        RefPtr<Scene> scene;
         int level;
     };
 
     Director();
     ~Director();
+    friend class detail::SharedSlot<Director>;
     void request(Op op, Scene* scene, int level);
     void requestScene(Op op, Scene* scene, const char* caller);
     void applyRequests();
@@ -91,10 +95,10 @@ private:
     void removeScene(Scene* scene);
     void removeAllScenes();
 
-    Scheduler* _scheduler;
-    ActionManager* _actionManager;
-    EventDispatcher* _eventDispatcher;
-    GLView* _view = nullptr;
+    std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<ActionManager> _actionManager;
+    std::unique_ptr<EventDispatcher> _eventDispatcher;
+    RefPtr<GLView> _view;
     float _contentScaleFactor = 1.0f;
 
     Vector<Scene*> _scenes;

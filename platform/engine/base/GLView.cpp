@@ -20,19 +20,15 @@ GLView* GLView::createWithRect(const std::string& name, const Rect& rect, float 
 }
 
 void GLView::setFrameSize(float width, float height) {
-    if (!(width > 0 && height > 0)) {
-        log("GLView::setFrameSize: ignoring frame %.1f x %.1f", width, height);
-        return;
-    }
+    ENGINE_FAIL_IF(!(width > 0 && height > 0), , "GLView::setFrameSize: ignoring frame %.1f x %.1f", width,
+                   height);
     _frameSize = Size(width, height);
     applyPolicy();
 }
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
-    if (!(width > 0 && height > 0) || policy == ResolutionPolicy::UNKNOWN) {
-        log("GLView::setDesignResolutionSize: ignoring design %.1f x %.1f", width, height);
-        return;
-    }
+    ENGINE_FAIL_IF(!(width > 0 && height > 0) || policy == ResolutionPolicy::UNKNOWN, ,
+                   "GLView::setDesignResolutionSize: ignoring design %.1f x %.1f", width, height);
     _requestedDesign = Size(width, height);
     _policy = policy;
     applyPolicy();

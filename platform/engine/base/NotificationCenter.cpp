@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/base/ResetHooks.h"
+#include "PlatformInstances.h"
 
 namespace engine {
 
 NotificationCenter* NotificationCenter::getInstance() {
-    static NotificationCenter* instance = lastingInstance(
-        new NotificationCenter(), "NotificationCenter",
-        [](NotificationCenter* center) { center->removeIf([](const Observer&) { return true; }); });
-    return instance;
+    return sharedInstance<PlatformInstances, NotificationCenter>([] { return new NotificationCenter(); });
 }
 
 void NotificationCenter::addObserver(Ref* target, NotificationCallback callback, const std::string& name,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "PlatformInstances.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 
@@ -30,8 +31,12 @@ Ref* Ref::autorelease() {
 }
 
 AutoreleasePool* AutoreleasePool::getInstance() {
-    static AutoreleasePool pool;
-    return &pool;
+    return sharedInstance<PlatformInstances, AutoreleasePool>([] { return new AutoreleasePool(); });
+}
+
+AutoreleasePool::~AutoreleasePool() {
+    // Objects freed now may hand over others.
+    while (!_objects.empty()) clear();
 }
 
 void AutoreleasePool::addObject(Ref* object) { _objects.push_back(object); }

@@ -47,26 +47,13 @@ private:
     Ref* _ref;
 };
 
+// Drops a reference held in a local raw pointer; members hold theirs in a RefPtr.
 template <typename T>
 inline void safeRelease(T*& p) {
     if (p) {
         p->release();
         p = nullptr;
     }
-}
-
-template <typename T>
-inline void safeRetain(T* p) {
-    if (p) p->retain();
-}
-
-// Replaces a retained pointer: retains the new value before releasing the old one.
-template <typename T, typename U>
-inline void assignRetained(T*& slot, U* value) {
-    if (slot == value) return;
-    if (value) value->retain();
-    if (slot) slot->release();
-    slot = value;
 }
 
 }  // namespace engine

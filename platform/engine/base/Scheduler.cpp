@@ -107,10 +107,7 @@ bool Scheduler::isUpdateScheduled(const void* target) const {
 
 void Scheduler::scheduleTimer(const SchedulerFunc& callback, void* target, Ref* ref, float interval,
                               unsigned int repeat, float delay, bool paused, const std::string& key) {
-    if (!target || key.empty()) {
-        log("Scheduler::schedule: a timer needs a target and a key");
-        return;
-    }
+    ENGINE_FAIL_IF(!target || key.empty(), , "Scheduler::schedule: a timer needs a target and a key");
     TargetEntry* e = entryFor(target, ref, paused);
     auto timer = std::make_shared<Timer>();
     timer->fn = callback;
@@ -239,16 +236,6 @@ void Scheduler::update(float dt) {
     runUpdates(dt);
     runTimers(dt);
     _ticking = false;
-}
-
-void Scheduler::reset() {
-    for (auto& t : _timers) t->removed = true;
-    for (auto& u : _updates) u->removed = true;
-    _timers.clear();
-    _updates.clear();
-    _targets.clear();
-    std::lock_guard<std::mutex> lock(_queueMutex);
-    _functionsToPerform.clear();
 }
 
 }  // namespace engine

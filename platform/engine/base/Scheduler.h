@@ -67,9 +67,6 @@ public:
 
     void update(float dt);
 
-    // Back to a fresh state (tests).
-    void reset();
-
 private:
     struct Timer;
     struct UpdateEntry;

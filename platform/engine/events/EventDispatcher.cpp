@@ -23,13 +23,6 @@ void collectDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& order
     for (; i < children.size(); ++i) collectDrawOrder(children.at(i), order);
 }
 
-struct Snapshot {
-    std::vector<EventListener*> list;
-    ~Snapshot() {
-        for (auto* l : list) l->release();
-    }
-};
-
 }  // namespace
 
 EventDispatcher::EventDispatcher() = default;
@@ -37,27 +30,22 @@ EventDispatcher::EventDispatcher() = default;
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
-    if (!listener || !node) {
-        log("EventDispatcher: a scene-graph listener needs a listener and a node");
-        return;
-    }
+    ENGINE_FAIL_IF(!listener || !node, ,
+                   "EventDispatcher::addEventListenerWithSceneGraphPriority: a scene-graph listener needs a "
+                   "listener and a node");
     registerListener(listener, node, 0);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
-    if (!listener || fixedPriority == 0) {
-        log("EventDispatcher: a fixed-priority listener needs a listener and a priority other than 0");
-        return;
-    }
+    ENGINE_FAIL_IF(!listener || fixedPriority == 0, ,
+                   "EventDispatcher::addEventListenerWithFixedPriority: a fixed-priority listener needs a "
+                   "listener and a priority other than 0");
     registerListener(listener, nullptr, fixedPriority);
 }
 
 void EventDispatcher::registerListener(EventListener* listener, Node* node, int fixedPriority) {
-    if (listener->_registered) {
-        log("EventDispatcher: the listener is already registered");
-        return;
-    }
-    listener->retain();
+    ENGINE_FAIL_IF(listener->_registered, ,
+                   "EventDispatcher::registerListener: the listener is already registered");
     listener->_registered = true;
     listener->_node = node;
     listener->_fixedPriority = fixedPriority;
@@ -67,12 +55,12 @@ void EventDispatcher::registerListener(EventListener* listener, Node* node, int 
 void EventDispatcher::removeEventListener(EventListener* listener) {
     auto it = std::find(_listeners.begin(), _listeners.end(), listener);
     if (it == _listeners.end()) return;
+    RefPtr<EventListener> removed = std::move(*it);  // released once its fields are reset
     _listeners.erase(it);
     listener->_registered = false;
     listener->_node = nullptr;
     if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
         static_cast<EventListenerTouchOneByOne*>(listener)->_claimed.clear();
-    listener->release();
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
@@ -83,14 +71,14 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
 
 void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
     std::vector<EventListener*> matching;
-    for (auto* l : _listeners)
+    for (EventListener* l : _listeners)
         if (l->getType() == type) matching.push_back(l);
     for (auto* l : matching) removeEventListener(l);
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    std::vector<EventListener*> all = _listeners;
-    for (auto* l : all) removeEventListener(l);
+    std::vector<RefPtr<EventListener>> all = _listeners;
+    for (EventListener* l : all) removeEventListener(l);
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
@@ -109,7 +97,7 @@ void EventDispatcher::setPausedForTarget(Node* node, bool recursive, bool paused
 
 std::vector<EventListener*> EventDispatcher::getListenersForTarget(const Node* node) const {
     std::vector<EventListener*> out;
-    for (auto* l : _listeners)
+    for (EventListener* l : _listeners)
         if (node && l->_node == node) out.push_back(l);
     return out;
 }
@@ -119,12 +107,12 @@ bool EventDispatcher::isAvailable(const EventListener* listener) {
     return !listener->_node || listener->_node->isRunning();
 }
 
-std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type type) const {
+std::vector<RefPtr<EventListener>> EventDispatcher::sortedListeners(EventListener::Type type) const {
     std::unordered_map<const Node*, size_t> drawOrder;
     if (Scene* running = Director::getInstance()->getRunningScene()) collectDrawOrder(running, drawOrder);
 
     std::vector<EventListener*> before, graph, after;
-    for (auto* l : _listeners) {
+    for (EventListener* l : _listeners) {
         if (l->getType() != type) continue;
         if (l->_node) {
             if (drawOrder.count(l->_node)) graph.push_back(l);
@@ -143,11 +131,11 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type
         return drawOrder.at(a->_node) > drawOrder.at(b->_node);
     });
 
-    std::vector<EventListener*> out;
+    std::vector<RefPtr<EventListener>> out;
+    out.reserve(before.size() + graph.size() + after.size());
     out.insert(out.end(), before.begin(), before.end());
     out.insert(out.end(), graph.begin(), graph.end());
     out.insert(out.end(), after.begin(), after.end());
-    for (auto* l : out) l->retain();
     return out;
 }
 
@@ -162,7 +150,7 @@ void EventDispatcher::dispatchEvent(Event* event) {
 }
 
 void EventDispatcher::forgetClaims(const Touch* touch) {
-    for (auto* l : _listeners)
+    for (EventListener* l : _listeners)
         if (l->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
             static_cast<EventListenerTouchOneByOne*>(l)->unclaim(touch);
 }
@@ -171,10 +159,10 @@ void EventDispatcher::dispatchTouch(EventTouch* event) {
     if (event->getTouches().empty() || !event->getTouches().front()) return;
     Touch* touch = event->getTouches().front();
     RefGuard touchGuard(touch);
-    Snapshot snapshot{sortedListeners(EventListener::Type::TOUCH_ONE_BY_ONE)};
+    const auto snapshot = sortedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
     const auto code = event->getEventCode();
 
-    for (auto* base : snapshot.list) {
+    for (EventListener* base : snapshot) {
         auto* l = static_cast<EventListenerTouchOneByOne*>(base);
         if (!isAvailable(l)) continue;
         RefGuard nodeGuard(l->_node);
@@ -204,8 +192,8 @@ void EventDispatcher::dispatchTouch(EventTouch* event) {
 }
 
 void EventDispatcher::dispatchKeyboard(EventKeyboard* event) {
-    Snapshot snapshot{sortedListeners(EventListener::Type::KEYBOARD)};
-    for (auto* base : snapshot.list) {
+    const auto snapshot = sortedListeners(EventListener::Type::KEYBOARD);
+    for (EventListener* base : snapshot) {
         auto* l = static_cast<EventListenerKeyboard*>(base);
         if (!isAvailable(l)) continue;
         RefGuard nodeGuard(l->_node);
@@ -214,11 +202,6 @@ void EventDispatcher::dispatchKeyboard(EventKeyboard* event) {
         if (handler) handler(event->getKeyCode(), event);
     }
     event->setCurrentTarget(nullptr);
-}
-
-void EventDispatcher::reset() {
-    removeAllEventListeners();
-    _enabled = true;
 }
 
 }  // namespace engine

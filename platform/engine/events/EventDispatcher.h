@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventListener.h"
 
@@ -34,19 +35,17 @@ public:
 
     void dispatchEvent(Event* event);
 
-    void reset();
-
 private:
     void registerListener(EventListener* listener, Node* node, int fixedPriority);
     void dispatchTouch(EventTouch* event);
     void dispatchKeyboard(EventKeyboard* event);
-    // Retained snapshot in asking order; the caller releases it.
-    std::vector<EventListener*> sortedListeners(EventListener::Type type) const;
+    // A snapshot in asking order that keeps its listeners alive.
+    std::vector<RefPtr<EventListener>> sortedListeners(EventListener::Type type) const;
     static bool isAvailable(const EventListener* listener);
     void forgetClaims(const Touch* touch);
     void setPausedForTarget(Node* node, bool recursive, bool paused);
 
-    std::vector<EventListener*> _listeners;  // retained, in order of arrival
+    std::vector<RefPtr<EventListener>> _listeners;  // in order of arrival
     bool _enabled = true;
 };
 

@@ -2,31 +2,31 @@
 
 #include <map>
 
+#include "PlatformInstances.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 
 namespace engine {
 
+// The fingers that are down, by id.
+struct ActiveTouches {
+    std::map<int, RefPtr<Touch>> byId;
+};
+
 namespace {
 
-std::map<int, Touch*>& activeTouches() {
-    static std::map<int, Touch*>* touches =
-        lastingInstance(new std::map<int, Touch*>(), "Input", [](std::map<int, Touch*>* t) {
-            for (auto& kv : *t) kv.second->release();
-            t->clear();
-        });
-    return *touches;
+std::map<int, RefPtr<Touch>>& activeTouches() {
+    return sharedInstance<PlatformInstances, ActiveTouches>([] { return new ActiveTouches(); })->byId;
 }
 
 Touch* findTouch(int id) {
     auto& touches = activeTouches();
     auto it = touches.find(id);
-    if (it != touches.end()) return it->second;
-    log("Input: touch %d is not down", id);
-    return nullptr;
+    ENGINE_FAIL_IF(it == touches.end(), nullptr, "Input::findTouch: touch %d is not down", id);
+    return it->second;
 }
 
 void dispatch(Event* event) { Director::getInstance()->getEventDispatcher()->dispatchEvent(event); }
@@ -43,24 +43,21 @@ void sendKey(EventKeyboard::KeyCode code, bool pressed) {
 
 // Ends a finger: it leaves the active set before the handlers run, so they may start a new one.
 void finish(int id, EventTouch::EventCode code, const Vec2* location) {
-    Touch* touch = findTouch(id);
+    RefPtr<Touch> touch = findTouch(id);
     if (!touch) return;
     activeTouches().erase(id);
     if (location) touch->moveTo(*location);
     send(code, touch);
-    touch->release();
 }
 
 }  // namespace
 
 void Input::touchBegan(int id, const Vec2& location) {
     auto& touches = activeTouches();
-    if (touches.count(id)) {
-        log("Input: touch %d is already down", id);
-        return;
-    }
+    ENGINE_FAIL_IF(touches.count(id), , "Input::touchBegan: touch %d is already down", id);
     auto* touch = new Touch(id, location, Director::getInstance()->getWinSize().height);
     touches[id] = touch;
+    touch->release();  // the active set holds it
     RefGuard guard(touch);
     send(EventTouch::EventCode::BEGAN, touch);
 }

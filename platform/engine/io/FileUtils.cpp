@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <new>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/PropertyList.h"
 
 namespace engine {
@@ -56,15 +56,12 @@ Value readPropertyList(const char* data, size_t size, const std::string& what, V
     if (size == 0) return Value();
     Value v;
     std::string error;
-    if (!parsePropertyList(data, size, v, error)) {
-        log("FileUtils: malformed property list %s: %s", what.c_str(), error.c_str());
-        return Value();
-    }
-    if (v.getType() != type) {
-        log("FileUtils: property list %s does not hold %s", what.c_str(),
-            type == Value::Type::MAP ? "a dictionary" : "an array");
-        return Value();
-    }
+    ENGINE_FAIL_IF(!parsePropertyList(data, size, v, error), Value(),
+                   "FileUtils::readPropertyList: malformed property list %s: %s", what.c_str(),
+                   error.c_str());
+    ENGINE_FAIL_IF(v.getType() != type, Value(),
+                   "FileUtils::readPropertyList: property list %s does not hold %s", what.c_str(),
+                   type == Value::Type::MAP ? "a dictionary" : "an array");
     return v;
 }
 
@@ -139,21 +136,10 @@ WriteStep writeThroughTemporary(const void* data, size_t size, const std::string
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
-    static FileUtils* instance =
-        lastingInstance(new FileUtils(), "FileUtils", [](FileUtils* fu) { fu->reset(); });
-    return instance;
+    return sharedInstance<PlatformInstances, FileUtils>([] { return new FileUtils(); });
 }
 
-FileUtils::FileUtils() { reset(); }
-
-void FileUtils::reset() {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _resourceRoot.clear();
-    _searchPaths.clear();
-    _resolutions = {""};
-    _filenameLookup.clear();
-    _writablePath = defaultWritablePath();
-}
+FileUtils::FileUtils() : _resolutions{""}, _writablePath(defaultWritablePath()) {}
 
 void FileUtils::setResourceRoot(const std::string& path) {
     std::lock_guard<std::mutex> lock(_mutex);
@@ -214,8 +200,8 @@ void FileUtils::loadFilenameLookupDictionaryFromFile(const std::string& filename
     ValueMap dict = getValueMapFromFile(filename);
     const Value& version = valueAt(valueAt(dict, "metadata").asValueMap(), "version");
     if (dict.empty() || version.asInt() != 1) {
-        log("FileUtils: no file-name lookup in '%s' (version %s)", filename.c_str(),
-            version.asString().c_str());
+        log("FileUtils::loadFilenameLookupDictionaryFromFile: no file-name lookup in '%s' (version %s)",
+            filename.c_str(), version.asString().c_str());
         setFilenameLookupDictionary({});
         return;
     }
@@ -237,10 +223,9 @@ std::string FileUtils::resolve(const std::string& requested) const {
     }
     if (filename.empty()) return "";
     if (isAbsolutePath(filename)) return filename;
-    if (hasParentComponent(filename)) {
-        log("FileUtils: refused '%s': a resource name may not contain '..'", filename.c_str());
-        return "";
-    }
+    ENGINE_FAIL_IF(hasParentComponent(filename), "",
+                   "FileUtils::resolve: refused '%s': a resource name may not contain '..'",
+                   filename.c_str());
     std::vector<std::string> bases;
     for (const auto& p : searchPaths) bases.push_back(isAbsolutePath(p) ? withSlash(p) : root + withSlash(p));
     if (!contains(bases, root)) bases.push_back(root);
@@ -310,17 +295,17 @@ bool FileUtils::writeStringToFile(const std::string& text, const std::string& fu
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) const {
-    if (::unlink(fullPath.c_str()) == 0) return true;
-    log("FileUtils: could not remove %s: %s", fullPath.c_str(), std::strerror(errno));
-    return false;
+    ENGINE_FAIL_IF(::unlink(fullPath.c_str()) != 0, false, "FileUtils::removeFile: could not remove %s: %s",
+                   fullPath.c_str(), std::strerror(errno));
+    return true;
 }
 
 bool FileUtils::createDirectory(const std::string& fullPath) const {
     std::error_code ec;
     fs::create_directories(fullPath, ec);
-    if (fs::is_directory(fullPath, ec)) return true;
-    log("FileUtils: could not create folder %s", fullPath.c_str());
-    return false;
+    ENGINE_FAIL_IF(!fs::is_directory(fullPath, ec), false,
+                   "FileUtils::createDirectory: could not create folder %s", fullPath.c_str());
+    return true;
 }
 
 std::string directoryOf(const std::string& path) {
@@ -333,7 +318,7 @@ std::vector<unsigned char> readRegularFile(const std::string& fullPath) {
     int fd = fullPath.empty() ? -1 : ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (!fullPath.empty() && errno != ENOENT)
-            log("FileUtils: could not open %s: %s", fullPath.c_str(), std::strerror(errno));
+            log("FileUtils::readRegularFile: could not open %s: %s", fullPath.c_str(), std::strerror(errno));
         return {};
     }
     std::vector<unsigned char> data;
@@ -345,7 +330,7 @@ std::vector<unsigned char> readRegularFile(const std::string& fullPath) {
         fault = readToEnd(fd, static_cast<size_t>(st.st_size), data);
     ::close(fd);
     if (!fault) return data;
-    log("FileUtils: could not read %s: %s", fullPath.c_str(), fault);
+    log("FileUtils::readRegularFile: could not read %s: %s", fullPath.c_str(), fault);
     return {};
 }
 
@@ -360,7 +345,7 @@ bool writeFileAtomically(const void* data, size_t size, const std::string& fullP
     }
     if (failedStep) *failedStep = failed;
     if (failed == WriteStep::NONE) return true;
-    log("FileUtils: could not write %s: %s", fullPath.c_str(), reason.c_str());
+    log("FileUtils::writeFileAtomically: could not write %s: %s", fullPath.c_str(), reason.c_str());
     return false;
 }
 

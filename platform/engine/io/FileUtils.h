@@ -67,7 +67,6 @@ public:
 
 private:
     FileUtils();
-    void reset();
     std::string resolve(const std::string& filename) const;
     // A property list file whose top value has the given type; empty when it has not.
     Value readPropertyListFile(const std::string& filename, Value::Type type) const;

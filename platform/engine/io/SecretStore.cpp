@@ -6,8 +6,8 @@
 
 #include <sstream>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
@@ -15,8 +15,6 @@ namespace engine {
 const char* SecretStore::kFileName = "secrets.dat";
 
 namespace {
-
-SecretStore* s_secrets = nullptr;
 
 // Hex keeps any byte of a key or value from breaking the line format.
 std::string toHex(const std::string& s) {
@@ -48,7 +46,7 @@ bool fromHex(const std::string& hex, std::string* out) {
 }  // namespace
 
 SecretStore* SecretStore::getInstance() {
-    return sharedInstance(s_secrets, "SecretStore", [] { return new SecretStore(); });
+    return sharedInstance<PlatformInstances, SecretStore>([] { return new SecretStore(); });
 }
 
 std::string SecretStore::getFilePath() { return FileUtils::getInstance()->getWritablePath() + kFileName; }
@@ -66,7 +64,7 @@ void SecretStore::ensureLoaded() {
         std::string key, value;
         if (space == std::string::npos || !fromHex(line.substr(0, space), &key) ||
             !fromHex(line.substr(space + 1), &value)) {
-            log("SecretStore: skipped a damaged line in %s", kFileName);
+            log("SecretStore::ensureLoaded: skipped a damaged line in %s", kFileName);
             continue;
         }
         _values[key] = value;
@@ -102,9 +100,9 @@ bool SecretStore::save() {
     }
     std::string text;
     for (const auto& kv : _values) text += toHex(kv.first) + " " + toHex(kv.second) + "\n";
-    if (writeFileAtomically(text.data(), text.size(), path)) return true;
-    log("SecretStore: could not store a value in %s", kFileName);
-    return false;
+    ENGINE_FAIL_IF(!writeFileAtomically(text.data(), text.size(), path), false,
+                   "SecretStore::save: could not store a value in %s", kFileName);
+    return true;
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 
@@ -12,17 +12,10 @@ namespace engine {
 const char* UserDefault::kFileName = "UserDefault.xml";
 
 UserDefault* UserDefault::getInstance() {
-    static UserDefault* instance =
-        lastingInstance(new UserDefault(), "UserDefault", [](UserDefault* ud) { ud->reset(); });
-    return instance;
+    return sharedInstance<PlatformInstances, UserDefault>([] { return new UserDefault(); });
 }
 
 std::string UserDefault::getFilePath() { return FileUtils::getInstance()->getWritablePath() + kFileName; }
-
-void UserDefault::reset() {
-    _values.clear();
-    _loaded = false;
-}
 
 void UserDefault::ensureLoaded() {
     if (_loaded) return;
@@ -36,7 +29,7 @@ void UserDefault::ensureLoaded() {
     std::string error;
     if (!parsePropertyList(reinterpret_cast<const char*>(data.data()), data.size(), v, error) ||
         v.getType() != Value::Type::MAP) {
-        log("UserDefault: ignoring unreadable settings file %s: %s", path.c_str(),
+        log("UserDefault::ensureLoaded: ignoring unreadable settings file %s: %s", path.c_str(),
             error.empty() ? "not a dictionary" : error.c_str());
         return;
     }
@@ -44,7 +37,7 @@ void UserDefault::ensureLoaded() {
 }
 
 void UserDefault::reloadFromDisk() {
-    reset();
+    _loaded = false;
     ensureLoaded();
 }
 
@@ -98,9 +91,9 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 bool UserDefault::flush() {
     ensureLoaded();
     std::string text = writePropertyList(Value(_values));
-    if (writeFileAtomically(text.data(), text.size(), getFilePath())) return true;
-    log("UserDefault: settings not saved");
-    return false;
+    ENGINE_FAIL_IF(!writeFileAtomically(text.data(), text.size(), getFilePath()), false,
+                   "UserDefault::flush: settings not saved");
+    return true;
 }
 
 }  // namespace engine

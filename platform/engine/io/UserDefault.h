@@ -43,7 +43,6 @@ public:
 
 private:
     UserDefault() = default;
-    void reset();
     void ensureLoaded();
     const Value& lookup(const std::string& key);
     void store(const std::string& key, Value value);

@@ -4,8 +4,8 @@
 
 #include <mutex>
 
+#include "PlatformInstances.h"
 #include "engine/base/Director.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/base/Scheduler.h"
 
 namespace engine {
@@ -24,20 +24,21 @@ int abortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_o
 }  // namespace
 
 HttpClient* HttpClient::getInstance() {
-    static HttpClient instance;
-    static std::once_flag hook;
-    std::call_once(hook, [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        addResetHook("HttpClient", [] { instance.reset(); });
+    return sharedInstance<PlatformInstances, HttpClient>([] {
+        // Once per process; curl's global state outlives every client.
+        static std::once_flag global;
+        std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        return new HttpClient();
     });
-    return &instance;
 }
 
-HttpClient::~HttpClient() { stopWorker(); }
+HttpClient::~HttpClient() {
+    // Answers already queued for the main thread go with the director's queue.
+    stopWorker();
+}
 
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;
-    request->retain();
     uint64_t id = _nextId++;
     _pending[id] = request;
     Job job{id,
@@ -62,15 +63,6 @@ void HttpClient::stopWorker() {
     _wake.notify_all();
     if (_worker.joinable()) _worker.join();
     _stopping = false;
-}
-
-void HttpClient::reset() {
-    stopWorker();
-    // Answers already queued for the main thread find no pending request and are dropped.
-    for (auto& entry : _pending) entry.second->release();
-    _pending.clear();
-    _connectTimeout = 10;
-    _totalTimeout = 30;
 }
 
 void HttpClient::workerLoop() {
@@ -153,7 +145,7 @@ HttpClient::Result HttpClient::perform(const Job& job) {
 void HttpClient::deliver(uint64_t id, Result result) {
     auto it = _pending.find(id);
     if (it == _pending.end()) return;
-    HttpRequest* request = it->second;
+    RefPtr<HttpRequest> request = std::move(it->second);
     _pending.erase(it);
 
     auto* response = new HttpResponse(request);
@@ -165,7 +157,6 @@ void HttpClient::deliver(uint64_t id, Result result) {
     response->setResponseData(std::move(result.body));
     if (request->getResponseCallback()) request->getResponseCallback()(this, response);
     response->release();
-    request->release();
 }
 
 }  // namespace engine

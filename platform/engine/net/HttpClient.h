@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/net/HttpRequest.h"
 
 namespace engine {
@@ -52,7 +53,6 @@ private:
     };
 
     HttpClient() = default;
-    void reset();
     void stopWorker();
     void workerLoop();
     Result perform(const Job& job);
@@ -63,7 +63,7 @@ private:
 
     // Main thread only.
     uint64_t _nextId = 1;
-    std::map<uint64_t, HttpRequest*> _pending;
+    std::map<uint64_t, RefPtr<HttpRequest>> _pending;
 
     std::mutex _mutex;
     std::condition_variable _wake;

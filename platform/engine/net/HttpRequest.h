@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -44,8 +45,7 @@ private:
 
 class HttpResponse : public Ref {
 public:
-    explicit HttpResponse(HttpRequest* request) : _request(request) { safeRetain(_request); }
-    ~HttpResponse() override { safeRelease(_request); }
+    explicit HttpResponse(HttpRequest* request) : _request(request) {}
 
     HttpRequest* getHttpRequest() const { return _request; }
     // True only when the transfer completed with a 2xx status.
@@ -60,7 +60,7 @@ public:
     void setErrorBuffer(const std::string& error) { _error = error; }
 
 private:
-    HttpRequest* _request = nullptr;
+    RefPtr<HttpRequest> _request;
     bool _succeed = false;
     long _responseCode = 0;
     std::vector<char> _data;

@@ -1,7 +1,7 @@
 #include "engine/scene/Animation.h"
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
@@ -16,8 +16,6 @@ AnimationFrame* AnimationFrame::create(SpriteFrame* frame, float delayUnits, con
     f->autorelease();
     return f;
 }
-
-AnimationFrame::~AnimationFrame() { safeRelease(_spriteFrame); }
 
 AnimationFrame* AnimationFrame::clone() const { return create(_spriteFrame, _delayUnits, _userInfo); }
 
@@ -72,12 +70,10 @@ Animation* Animation::clone() const {
     return a;
 }
 
-namespace {
-AnimationCache* s_animations = nullptr;
-}
+namespace {}
 
 AnimationCache* AnimationCache::getInstance() {
-    return sharedInstance(s_animations, "AnimationCache", [] { return new AnimationCache(); });
+    return sharedInstance<PlatformInstances, AnimationCache>([] { return new AnimationCache(); });
 }
 
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
@@ -90,10 +86,8 @@ void AnimationCache::removeAnimation(const std::string& name) { _animations.eras
 
 void AnimationCache::addAnimationsWithFile(const std::string& plist) {
     std::string path = FileUtils::getInstance()->fullPathForFilename(plist);
-    if (path.empty()) {
-        log("AnimationCache: animation list not found: %s", plist.c_str());
-        return;
-    }
+    ENGINE_FAIL_IF(path.empty(), , "AnimationCache::addAnimationsWithFile: animation list not found: %s",
+                   plist.c_str());
     addAnimationsWithDictionary(FileUtils::getInstance()->getValueMapFromFile(path), plist);
 }
 
@@ -108,8 +102,8 @@ Animation* animationFromEntry(const ValueMap& entry, int format, const std::stri
         std::string frameName = described ? valueAt(desc, "spriteframe").asString() : item.asString();
         SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
         if (!frame) {
-            log("AnimationCache: animation '%s' refers to the missing frame '%s'", name.c_str(),
-                frameName.c_str());
+            log("AnimationCache::animationFromEntry: animation '%s' refers to the missing frame '%s'",
+                name.c_str(), frameName.c_str());
             continue;
         }
         float units =
@@ -118,10 +112,8 @@ Animation* animationFromEntry(const ValueMap& entry, int format, const std::stri
         frames.pushBack(AnimationFrame::create(
             frame, units, info.getType() == Value::Type::MAP ? info.asValueMap() : ValueMap()));
     }
-    if (frames.empty()) {
-        log("AnimationCache: animation '%s' has no frames", name.c_str());
-        return nullptr;
-    }
+    ENGINE_FAIL_IF(frames.empty(), nullptr,
+                   "AnimationCache::animationFromEntry: animation '%s' has no frames", name.c_str());
     if (format == 2) {
         const Value& loops = valueAt(entry, "loops");
         Animation* a = Animation::create(frames, valueAt(entry, "delayPerUnit").asFloat(),
@@ -136,10 +128,8 @@ Animation* animationFromEntry(const ValueMap& entry, int format, const std::stri
 
 void AnimationCache::addAnimationsWithDictionary(const ValueMap& dictionary, const std::string& plist) {
     const Value& animations = valueAt(dictionary, "animations");
-    if (animations.getType() != Value::Type::MAP) {
-        log("AnimationCache: no animations in %s", plist.c_str());
-        return;
-    }
+    ENGINE_FAIL_IF(animations.getType() != Value::Type::MAP, ,
+                   "AnimationCache::addAnimationsWithDictionary: no animations in %s", plist.c_str());
     const Value& properties = valueAt(dictionary, "properties");
     int format = 1;
     if (properties.getType() == Value::Type::MAP) {
@@ -148,10 +138,9 @@ void AnimationCache::addAnimationsWithDictionary(const ValueMap& dictionary, con
         for (const Value& sheet : valueAt(props, "spritesheets").asValueVector())
             SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.asString());
     }
-    if (format != 1 && format != 2) {
-        log("AnimationCache: unsupported animation list format %d in %s", format, plist.c_str());
-        return;
-    }
+    ENGINE_FAIL_IF(format != 1 && format != 2, ,
+                   "AnimationCache::addAnimationsWithDictionary: unsupported animation list format %d in %s",
+                   format, plist.c_str());
     for (const auto& entry : animations.asValueMap()) {
         if (entry.second.getType() != Value::Type::MAP) continue;
         if (Animation* a = animationFromEntry(entry.second.asValueMap(), format, entry.first))

@@ -4,6 +4,7 @@
 
 #include "engine/base/Map.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/SpriteFrame.h"
@@ -15,17 +16,16 @@ class AnimationFrame : public Ref {
 public:
     static AnimationFrame* create(SpriteFrame* frame, float delayUnits,
                                   const ValueMap& userInfo = ValueMap());
-    ~AnimationFrame() override;
     AnimationFrame* clone() const;
 
     SpriteFrame* getSpriteFrame() const { return _spriteFrame; }
-    void setSpriteFrame(SpriteFrame* frame) { assignRetained(_spriteFrame, frame); }
+    void setSpriteFrame(SpriteFrame* frame) { _spriteFrame = frame; }
     float getDelayUnits() const { return _delayUnits; }
     void setDelayUnits(float units) { _delayUnits = units; }
     const ValueMap& getUserInfo() const { return _userInfo; }
 
 private:
-    SpriteFrame* _spriteFrame = nullptr;
+    RefPtr<SpriteFrame> _spriteFrame;
     float _delayUnits = 1;
     ValueMap _userInfo;
 };

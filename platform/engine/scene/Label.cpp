@@ -160,10 +160,8 @@ int Label::getStringNumLines() const { return int(std::max<size_t>(1, splitLines
 int Label::getStringLength() const { return int(codePoints(_text).size()); }
 
 bool Label::setTTFConfig(const TTFConfig& config) {
-    if (config.fontFilePath.empty() || !FileUtils::getInstance()->isFileExist(config.fontFilePath)) {
-        log("Label: font file not found: %s", config.fontFilePath.c_str());
-        return false;
-    }
+    ENGINE_FAIL_IF(config.fontFilePath.empty() || !FileUtils::getInstance()->isFileExist(config.fontFilePath),
+                   false, "Label::setTTFConfig: font file not found: %s", config.fontFilePath.c_str());
     _type = LabelType::TTF;
     _ttfConfig = config;
     updateContent();
@@ -174,10 +172,9 @@ bool Label::setBMFontFilePath(const std::string& fntFile, const Vec2& imageOffse
     FileUtils* files = FileUtils::getInstance();
     std::string fullPath = files->fullPathForFilename(fntFile);
     BMFontConfiguration config;
-    if (fullPath.empty() || !BMFontConfiguration::parse(files->getStringFromFile(fullPath), &config)) {
-        log("Label: bitmap font not found or unreadable: %s", fntFile.c_str());
-        return false;
-    }
+    ENGINE_FAIL_IF(
+        fullPath.empty() || !BMFontConfiguration::parse(files->getStringFromFile(fullPath), &config), false,
+        "Label::setBMFontFilePath: bitmap font not found or unreadable: %s", fntFile.c_str());
     _type = LabelType::BMFONT;
     _bmFontPath = fntFile;
     _bmFont = config;

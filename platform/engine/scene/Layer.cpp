@@ -27,16 +27,15 @@ namespace {
 
 // Registers a listener made by `make` on the layer, or drops the one it has.
 template <class L, class Make>
-void switchListener(Layer* layer, L*& slot, bool enabled, Make make) {
+void switchListener(Layer* layer, RefPtr<L>& slot, bool enabled, Make make) {
     if (enabled == (slot != nullptr)) return;
     auto* dispatcher = Director::getInstance()->getEventDispatcher();
     if (!enabled) {
         dispatcher->removeEventListener(slot);
-        safeRelease(slot);
+        slot = nullptr;
         return;
     }
     slot = make();
-    slot->retain();
     dispatcher->addEventListenerWithSceneGraphPriority(slot, layer);
 }
 
@@ -107,10 +106,8 @@ bool LayerColor::initWithColor(const Color4B& color) {
 }
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
-    if (!(width >= 0 && height >= 0 && std::isfinite(width) && std::isfinite(height))) {
-        log("LayerColor::initWithColor: refusing size %f x %f", width, height);
-        return false;
-    }
+    ENGINE_FAIL_IF(!(width >= 0 && height >= 0 && std::isfinite(width) && std::isfinite(height)), false,
+                   "LayerColor::initWithColor: refusing size %f x %f", width, height);
     if (!Layer::init()) return false;
     _realColor = _displayedColor = Color3B(color.r, color.g, color.b);
     _realOpacity = _displayedOpacity = color.a;

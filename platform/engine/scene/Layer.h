@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/events/Event.h"
+#include "engine/events/EventListener.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-class EventListenerKeyboard;
-class EventListenerTouchOneByOne;
 class Touch;
 
 // A full-window node that can take touches and keys through its own virtual handlers.
@@ -36,8 +36,8 @@ public:
     virtual void onKeyReleased(EventKeyboard::KeyCode code, Event* event);
 
 protected:
-    EventListenerTouchOneByOne* _touchListener = nullptr;
-    EventListenerKeyboard* _keyboardListener = nullptr;
+    RefPtr<EventListenerTouchOneByOne> _touchListener;
+    RefPtr<EventListenerKeyboard> _keyboardListener;
     bool _swallowsTouches = true;
     bool _accelerometerEnabled = false;
 };

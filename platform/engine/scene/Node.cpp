@@ -64,7 +64,7 @@ Node::~Node() {
         s_orphans->push_back(child);
     }
     _children.clear();
-    safeRelease(_userObject);
+    _userObject = nullptr;
     Director* director = Director::getInstance();
     director->getEventDispatcher()->removeEventListenersForTarget(this);
     director->getScheduler()->unscheduleAllForTarget(this);
@@ -79,19 +79,10 @@ bool Node::init() { return true; }
 // ---- tree ----
 
 bool Node::canAdopt(const Node* child) const {
-    if (!child) {
-        ENGINE_ASSERT(false, "Node::addChild: the child is null");
-        return false;
-    }
-    if (child->_parent) {
-        ENGINE_ASSERT(false, "Node::addChild: the child already has a parent");
-        return false;
-    }
+    ENGINE_ASSERT_OR_RETURN(child, false, "Node::addChild: the child is null");
+    ENGINE_ASSERT_OR_RETURN(!child->_parent, false, "Node::addChild: the child already has a parent");
     for (const Node* n = this; n; n = n->_parent) {
-        if (n == child) {
-            ENGINE_ASSERT(false, "Node::addChild: a node cannot be added below itself");
-            return false;
-        }
+        ENGINE_ASSERT_OR_RETURN(n != child, false, "Node::addChild: a node cannot be added below itself");
     }
     return true;
 }
@@ -163,10 +154,7 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 
 void Node::removeChildByTag(int tag, bool cleanup) {
     Node* child = getChildByTag(tag);
-    if (!child) {
-        log("Node::removeChildByTag(tag = %d): child not found", tag);
-        return;
-    }
+    ENGINE_FAIL_IF(!child, , "Node::removeChildByTag(tag = %d): child not found", tag);
     removeChild(child, cleanup);
 }
 
@@ -344,7 +332,7 @@ Rect Node::getBoundingBox() const {
 
 // ---- attributes ----
 
-void Node::setUserObject(Ref* object) { assignRetained(_userObject, object); }
+void Node::setUserObject(Ref* object) { _userObject = object; }
 
 void Node::setOpacity(uint8_t opacity) {
     _realOpacity = _displayedOpacity = opacity;
@@ -461,10 +449,7 @@ void Node::cleanup() {
 // ---- actions ----
 
 Action* Node::runAction(Action* action) {
-    if (!action) {
-        ENGINE_ASSERT(false, "Node::runAction: the action is null");
-        return nullptr;
-    }
+    ENGINE_ASSERT_OR_RETURN(action, nullptr, "Node::runAction: the action is null");
     Director::getInstance()->getActionManager()->addAction(action, this, !_running);
     return action;
 }

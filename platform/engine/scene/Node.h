@@ -194,7 +194,7 @@ protected:
     int _tag = INVALID_TAG;
     std::string _name;
     bool _visible = true;
-    Ref* _userObject = nullptr;
+    RefPtr<Ref> _userObject;
     void* _userData = nullptr;
 
     uint8_t _realOpacity = 255, _displayedOpacity = 255;

@@ -33,8 +33,6 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
 
 ParticleSystemQuad::ParticleSystemQuad() = default;
 
-ParticleSystemQuad::~ParticleSystemQuad() { safeRelease(_texture); }
-
 bool ParticleSystemQuad::init() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
     return Node::init();
@@ -42,15 +40,13 @@ bool ParticleSystemQuad::init() {
 
 bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plistFile);
-    if (fullPath.empty()) {
-        log("ParticleSystemQuad: particle description '%s' not found", plistFile.c_str());
-        return false;
-    }
+    ENGINE_FAIL_IF(fullPath.empty(), false,
+                   "ParticleSystemQuad::initWithFile: particle description '%s' not found",
+                   plistFile.c_str());
     ValueMap dictionary = FileUtils::getInstance()->getValueMapFromFile(fullPath);
-    if (dictionary.empty()) {
-        log("ParticleSystemQuad: particle description '%s' holds no settings", plistFile.c_str());
-        return false;
-    }
+    ENGINE_FAIL_IF(dictionary.empty(), false,
+                   "ParticleSystemQuad::initWithFile: particle description '%s' holds no settings",
+                   plistFile.c_str());
     return initWithDictionary(dictionary, directoryOf(fullPath));
 }
 
@@ -104,7 +100,7 @@ bool ParticleSystemQuad::initWithDictionary(const ValueMap& dict, const std::str
         if (texture)
             setTexture(texture);
         else
-            log("ParticleSystemQuad: texture '%s' not found", textureName.c_str());
+            log("ParticleSystemQuad::initWithDictionary: texture '%s' not found", textureName.c_str());
     }
     return true;
 }
@@ -126,7 +122,7 @@ void ParticleSystemQuad::setTexture(Texture2D* texture) {
 }
 
 void ParticleSystemQuad::setTextureWithRect(Texture2D* texture, const Rect& rect) {
-    assignRetained(_texture, texture);
+    _texture = texture;
     _textureRect = rect;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Node.h"
@@ -24,7 +25,6 @@ public:
     static ParticleSystemQuad* create(const std::string& plistFile);
 
     ParticleSystemQuad();
-    ~ParticleSystemQuad() override;
     bool init() override;
     bool initWithFile(const std::string& plistFile);
     // dirname: where the description's texture file name is looked up first.
@@ -113,7 +113,7 @@ private:
     float _rotatePerSecond = 0, _rotatePerSecondVar = 0;
     Color4F _startColor, _startColorVar, _endColor, _endColorVar;
     BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
-    Texture2D* _texture = nullptr;
+    RefPtr<Texture2D> _texture;
     Rect _textureRect;
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 SpriteFrame* namedFrame(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-    if (!frame) log("Sprite: sprite frame not found: %s", name.c_str());
+    if (!frame) log("Sprite::namedFrame: sprite frame not found: %s", name.c_str());
     return frame;
 }
 }  // namespace
@@ -35,11 +35,6 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
 
 Sprite::Sprite() = default;
 
-Sprite::~Sprite() {
-    safeRelease(_spriteFrame);
-    safeRelease(_texture);
-}
-
 bool Sprite::init() { return initWithTexture(nullptr, Rect::ZERO, false); }
 
 bool Sprite::initWithFile(const std::string& filename) {
@@ -60,7 +55,7 @@ bool Sprite::initWithTexture(Texture2D* texture) {
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
     if (!Node::init()) return false;
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    assignRetained(_texture, texture);
+    _texture = texture;
     setTextureRect(rect, rotated, rect.size);
     return true;
 }
@@ -77,8 +72,8 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
-    assignRetained(_texture, texture);
-    safeRelease(_spriteFrame);
+    _texture = texture;
+    _spriteFrame = nullptr;
     if (texture) {
         Size size = texture->getContentSize();
         setTextureRect(Rect(0, 0, size.width, size.height));
@@ -99,8 +94,8 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
-    assignRetained(_spriteFrame, frame);
-    assignRetained(_texture, frame->getTexture());
+    _spriteFrame = frame;
+    _texture = frame->getTexture();
     _offsetPosition = frame->getOffset();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Macros.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture2D.h"
@@ -24,7 +25,6 @@ public:
     static Sprite* createWithSpriteFrameName(const std::string& name);
 
     Sprite();
-    ~Sprite() override;
     bool init() override;
     virtual bool initWithFile(const std::string& filename);
     virtual bool initWithFile(const std::string& filename, const Rect& rect);
@@ -62,8 +62,8 @@ public:
     std::string getDescription() const override;
 
 protected:
-    Texture2D* _texture = nullptr;
-    SpriteFrame* _spriteFrame = nullptr;
+    RefPtr<Texture2D> _texture;
+    RefPtr<SpriteFrame> _spriteFrame;
     Rect _rect;
     bool _rectRotated = false;
     Vec2 _offsetPosition;

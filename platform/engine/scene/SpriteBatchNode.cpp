@@ -19,7 +19,6 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, ssize_t 
 SpriteBatchNode::~SpriteBatchNode() {
     for (Node* child : getChildren())
         if (auto* sprite = dynamic_cast<Sprite*>(child)) sprite->setBatchNode(nullptr);
-    safeRelease(_texture);
 }
 
 bool SpriteBatchNode::initWithFile(const std::string& fileImage, ssize_t capacity) {
@@ -28,21 +27,16 @@ bool SpriteBatchNode::initWithFile(const std::string& fileImage, ssize_t capacit
 
 bool SpriteBatchNode::initWithTexture(Texture2D* texture, ssize_t capacity) {
     if (!texture || !Node::init()) return false;
-    assignRetained(_texture, texture);
+    _texture = texture;
     _capacity = capacity > 0 ? capacity : DEFAULT_CAPACITY;
     return true;
 }
 
 bool SpriteBatchNode::accepts(Node* child) const {
     auto* sprite = dynamic_cast<Sprite*>(child);
-    if (!sprite) {
-        log("SpriteBatchNode: only sprites can be children");
-        return false;
-    }
-    if (sprite->getTexture() != _texture) {
-        log("SpriteBatchNode: a child sprite must use the batch's texture");
-        return false;
-    }
+    ENGINE_FAIL_IF(!sprite, false, "SpriteBatchNode::accepts: only sprites can be children");
+    ENGINE_FAIL_IF(sprite->getTexture() != _texture, false,
+                   "SpriteBatchNode::accepts: a child sprite must use the batch's texture");
     sprite->setBatchNode(const_cast<SpriteBatchNode*>(this));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 
@@ -20,7 +21,7 @@ public:
     virtual bool initWithTexture(Texture2D* texture, ssize_t capacity = DEFAULT_CAPACITY);
 
     Texture2D* getTexture() const { return _texture; }
-    void setTexture(Texture2D* texture) { assignRetained(_texture, texture); }
+    void setTexture(Texture2D* texture) { _texture = texture; }
     ssize_t getCapacity() const { return _capacity; }
     void setBlendFunc(const BlendFunc& blend) { _blendFunc = blend; }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
@@ -36,7 +37,7 @@ public:
 private:
     bool accepts(Node* child) const;
 
-    Texture2D* _texture = nullptr;
+    RefPtr<Texture2D> _texture;
     ssize_t _capacity = DEFAULT_CAPACITY;
     BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
 };

@@ -29,12 +29,10 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
         frame, frame->initWithTexture(texture, rectInPixels, rotated, offsetInPixels, originalSizeInPixels));
 }
 
-SpriteFrame::~SpriteFrame() { safeRelease(_texture); }
-
 bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rectInPixels, bool rotated,
                                   const Vec2& offsetInPixels, const Size& originalSizeInPixels) {
     if (!texture) return false;
-    assignRetained(_texture, texture);
+    _texture = texture;
     _rectInPixels = rectInPixels;
     _rotated = rotated;
     _offsetInPixels = offsetInPixels;

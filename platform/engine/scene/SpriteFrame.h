@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 #include "engine/scene/Texture2D.h"
 
@@ -17,14 +18,13 @@ public:
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rectInPixels);
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rectInPixels, bool rotated,
                                           const Vec2& offsetInPixels, const Size& originalSizeInPixels);
-    ~SpriteFrame() override;
 
     bool initWithTexture(Texture2D* texture, const Rect& rectInPixels, bool rotated,
                          const Vec2& offsetInPixels, const Size& originalSizeInPixels);
     SpriteFrame* clone() const;
 
     Texture2D* getTexture() const { return _texture; }
-    void setTexture(Texture2D* texture) { assignRetained(_texture, texture); }
+    void setTexture(Texture2D* texture) { _texture = texture; }
     const Rect& getRectInPixels() const { return _rectInPixels; }
     Rect getRect() const;
     bool isRotated() const { return _rotated; }
@@ -34,7 +34,7 @@ public:
     Size getOriginalSize() const;
 
 private:
-    Texture2D* _texture = nullptr;
+    RefPtr<Texture2D> _texture;
     Rect _rectInPixels;
     bool _rotated = false;
     Vec2 _offsetInPixels;

@@ -3,16 +3,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/TextureCache.h"
 
 namespace engine {
 
 namespace {
-
-SpriteFrameCache* s_frameCache = nullptr;
 
 std::vector<float> numbersIn(const std::string& text) {
     std::vector<float> out;
@@ -34,7 +32,7 @@ std::vector<float> numbersIn(const std::string& text) {
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-    return sharedInstance(s_frameCache, "SpriteFrameCache", [] { return new SpriteFrameCache(); });
+    return sharedInstance<PlatformInstances, SpriteFrameCache>([] { return new SpriteFrameCache(); });
 }
 
 Vec2 SpriteFrameCache::parseVec2(const std::string& text) {
@@ -62,15 +60,11 @@ void SpriteFrameCache::addWithFile(const std::string& plist, const std::string* 
     if (_loadedFiles.count(plist)) return;
     FileUtils* files = FileUtils::getInstance();
     std::string fullPath = files->fullPathForFilename(plist);
-    if (fullPath.empty()) {
-        log("SpriteFrameCache: sprite sheet not found: %s", plist.c_str());
-        return;
-    }
+    ENGINE_FAIL_IF(fullPath.empty(), , "SpriteFrameCache::addWithFile: sprite sheet not found: %s",
+                   plist.c_str());
     ValueMap dict = files->getValueMapFromFile(fullPath);
-    if (dict.find("frames") == dict.end()) {
-        log("SpriteFrameCache: no frames in %s", plist.c_str());
-        return;
-    }
+    ENGINE_FAIL_IF(dict.find("frames") == dict.end(), , "SpriteFrameCache::addWithFile: no frames in %s",
+                   plist.c_str());
     std::string texturePath;
     if (textureFile) {
         texturePath = *textureFile;
@@ -87,10 +81,8 @@ void SpriteFrameCache::addWithFile(const std::string& plist, const std::string* 
         }
     }
     Texture2D* texture = TextureCache::getInstance()->addImage(texturePath);
-    if (!texture) {
-        log("SpriteFrameCache: texture of %s not found: %s", plist.c_str(), texturePath.c_str());
-        return;
-    }
+    ENGINE_FAIL_IF(!texture, , "SpriteFrameCache::addWithFile: texture of %s not found: %s", plist.c_str(),
+                   texturePath.c_str());
     addSpriteFramesWithDictionary(dict, texture);
     _loadedFiles.insert(plist);
 }
@@ -127,7 +119,7 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary,
                         SpriteFrame::createWithTexture(texture, rect, rotated, offset, source))
                     _frames.insert(alias.asString(), frame);
         } else {
-            log("SpriteFrameCache: unsupported atlas format %d", format);
+            log("SpriteFrameCache::addSpriteFramesWithDictionary: unsupported atlas format %d", format);
             return;
         }
         if (source.width <= 0 || source.height <= 0) source = rect.size;

@@ -1,8 +1,8 @@
 #include "engine/scene/TextureCache.h"
 
+#include "PlatformInstances.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/base/Scheduler.h"
 #include "engine/io/FileUtils.h"
 
@@ -21,25 +21,13 @@ struct TextureCache::Request {
 };
 
 namespace {
-TextureCache* s_cache = nullptr;
-// Completions queued before a reset belong to the old cache and are dropped.
-unsigned s_generation = 0;
-
 void postPoll(const std::function<void()>& fn) {
     Director::getInstance()->getScheduler()->performFunctionInMainThread(fn);
 }
 }  // namespace
 
 TextureCache* TextureCache::getInstance() {
-    if (!s_cache) {
-        s_cache = new TextureCache();
-        addResetHook("TextureCache", [] {
-            delete s_cache;
-            s_cache = nullptr;
-            ++s_generation;
-        });
-    }
-    return s_cache;
+    return sharedInstance<PlatformInstances, TextureCache>([] { return new TextureCache(); });
 }
 
 TextureCache::~TextureCache() { stopLoader(); }
@@ -60,12 +48,9 @@ Texture2D* TextureCache::cacheTexture(const std::string& fullPath, int width, in
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
-    if (fullPath.empty()) {
-        log("TextureCache: image not found: %s", path.c_str());
-        return nullptr;
-    }
+    ENGINE_FAIL_IF(fullPath.empty(), nullptr, "TextureCache::addImage: image not found: %s", path.c_str());
     Texture2D* texture = cacheTexture(fullPath, 0, 0);
-    if (!texture) log("TextureCache: not a readable image: %s", path.c_str());
+    if (!texture) log("TextureCache::addImage: not a readable image: %s", path.c_str());
     return texture;
 }
 
@@ -92,10 +77,9 @@ void TextureCache::addImageAsync(const std::string& path, const Callback& callba
 }
 
 void TextureCache::schedulePoll(const std::shared_ptr<Request>& request) {
-    unsigned generation = s_generation;
-    postPoll([request, generation] {
-        if (s_cache && generation == s_generation) s_cache->poll(request);
-    });
+    // The queue lives in the director, which a rebuild destroys after this cache: a completion
+    // never outlives the cache that asked for it.
+    postPoll([request] { getInstance()->poll(request); });
 }
 
 // Runs once a frame on the main thread until the request is answered.
@@ -116,7 +100,7 @@ void TextureCache::poll(const std::shared_ptr<Request>& request) {
     }
     Texture2D* texture = nullptr;
     if (request->ok) texture = cacheTexture(request->fullPath, request->width, request->height);
-    if (!texture) log("TextureCache: could not load image: %s", request->path.c_str());
+    if (!texture) log("TextureCache::poll: could not load image: %s", request->path.c_str());
     RefGuard keep(texture);
     if (request->callback) request->callback(texture);
 }

@@ -33,10 +33,9 @@ public:
     void removeAllTextures();
     size_t getTextureCount() const;
 
-    // Tests and scripted host runs: completions arrive in the given frame after their request
-    // (1 = the next frame), so that arrival times do not depend on the loader thread's speed.
-    // 0 turns it off.
-    void setAsyncLatencyFramesForTests(int frames) { _latencyFrames = frames; }
+    // Scripted runs: completions arrive in the given frame after their request (1 = the next
+    // frame), so that arrival times do not depend on the loader thread's speed. 0 turns it off.
+    void setAsyncLatencyFrames(int frames) { _latencyFrames = frames; }
 
 private:
     struct Request;

@@ -16,19 +16,11 @@ TransitionScene* TransitionScene::create(float duration, Scene* scene) {
 }
 
 bool TransitionScene::initWithDuration(float duration, Scene* scene) {
-    if (!scene) {
-        log("TransitionScene: no incoming scene");
-        return false;
-    }
+    ENGINE_FAIL_IF(!scene, false, "TransitionScene::initWithDuration: no incoming scene");
     if (!Scene::init()) return false;
     _duration = duration > 0 ? duration : 0;
-    assignRetained(_inScene, scene);
+    _inScene = scene;
     return true;
-}
-
-TransitionScene::~TransitionScene() {
-    safeRelease(_inScene);
-    safeRelease(_outScene);
 }
 
 void TransitionScene::onEnter() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -12,7 +13,6 @@ class TransitionScene : public Scene {
 public:
     static TransitionScene* create(float duration, Scene* scene);
     virtual bool initWithDuration(float duration, Scene* scene);
-    ~TransitionScene() override;
 
     Scene* getInScene() const { return _inScene; }
     Scene* getOutScene() const { return _outScene; }
@@ -24,14 +24,14 @@ public:
     void cleanup() override;
 
     // The director names the outgoing scene before the transition enters.
-    void setOutScene(Scene* scene) { assignRetained(_outScene, scene); }
+    void setOutScene(Scene* scene) { _outScene = scene; }
     void markFinished() { _finished = true; }
 
 protected:
     virtual void finish();
 
-    Scene* _inScene = nullptr;
-    Scene* _outScene = nullptr;
+    RefPtr<Scene> _inScene;
+    RefPtr<Scene> _outScene;
     float _duration = 0;
     bool _finished = false;
 };

@@ -33,10 +33,7 @@ Menu* Menu::createWithArray(const Vector<MenuItem*>& items) {
 }
 
 Menu::~Menu() {
-    if (_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-        _listener->release();
-    }
+    if (_listener) Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
 }
 
 bool Menu::init() { return initWithArray(Vector<MenuItem*>()); }
@@ -55,7 +52,6 @@ bool Menu::initWithArray(const Vector<MenuItem*>& items) {
     _state = State::WAITING;
 
     _listener = EventListenerTouchOneByOne::create();
-    _listener->retain();
     _listener->setSwallowTouches(true);
     _listener->onTouchBegan = [this](Touch* t, Event*) { return touchBegan(t); };
     _listener->onTouchMoved = [this](Touch* t, Event*) { touchMoved(t); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/MenuItem.h"
@@ -46,7 +47,7 @@ private:
     bool _enabled = true;
     State _state = State::WAITING;
     MenuItem* _selectedItem = nullptr;  // one of the children
-    EventListenerTouchOneByOne* _listener = nullptr;
+    RefPtr<EventListenerTouchOneByOne> _listener;
 };
 
 }  // namespace engine

@@ -2,25 +2,24 @@
 
 #include <cstdarg>
 
+#include "PlatformInstances.h"
 #include "engine/base/Macros.h"
-#include "engine/base/ResetHooks.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
+
+struct MenuItemFontDefaults {
+    int size = 32;
+    std::string name = "Marker Felt";
+};
 
 namespace {
 
 const int kNormalTag = 1, kSelectedTag = 2, kDisabledTag = 3;
 
-struct FontDefaults {
-    int size = 32;
-    std::string name = "Marker Felt";
-};
-
-FontDefaults& fontDefaults() {
-    static FontDefaults* defaults =
-        lastingInstance(new FontDefaults(), "MenuItemFont", [](FontDefaults* d) { *d = FontDefaults(); });
-    return *defaults;
+MenuItemFontDefaults& fontDefaults() {
+    return *sharedInstance<PlatformInstances, MenuItemFontDefaults>(
+        [] { return new MenuItemFontDefaults(); });
 }
 
 }  // namespace
