@@ -180,6 +180,7 @@ bool RVGBaseGamePlay::claimTouchOnBoard(engine::Touch* touch) {
     Vec2 point = convertTouchToNodeSpace(touch);
     if (!isOnBoardSquare(point)) return false;
     startTouchEmitter(point);
+    if (_liveTouches.empty() && !_tracedPath.empty()) dropTracedPath({});
     _liveTouches.insert(touch->getID());
     return true;
 }

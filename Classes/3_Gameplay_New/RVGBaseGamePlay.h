@@ -69,12 +69,14 @@ protected:
     bool isOnBoardSquare(const engine::Vec2& point) const;
     void startTouchEmitter(const engine::Vec2& point);
     void stopTouchEmitter();
-    // Claims a touch on the board square and starts the touch emitter under it.
+    // Claims a touch on the board square and starts the touch emitter under it. The first touch
+    // after a report starts a path of its own: what stale touches traced is dropped.
     bool claimTouchOnBoard(engine::Touch* touch);
     // A report makes every touch claimed so far stale: whatever reopens the board later, such a
     // touch ends without being judged.
     void retireClaimedTouches() { _liveTouches.clear(); }
     bool isLiveTouch(engine::Touch* touch) const;
+    bool hasLiveTouches() const { return !_liveTouches.empty(); }
     // Forgets the touch; false when it was stale.
     bool releaseTouch(engine::Touch* touch);
     // Takes the last cell off the traced path, dark and at full alpha again.

@@ -98,7 +98,8 @@ void RVGGamePlayMemory::onBoardTouchMoved(engine::Touch* touch) {
 void RVGGamePlayMemory::onBoardTouchEnded(engine::Touch* touch) {
     if (!releaseTouch(touch)) {
         // Claimed before a report: it neither pays nor fails, whatever happened since.
-        dropDrag();
+        // A drag begun since keeps its cells.
+        if (!hasLiveTouches()) dropDrag();
         return;
     }
     resetSteps();
@@ -113,8 +114,8 @@ void RVGGamePlayMemory::onBoardTouchEnded(engine::Touch* touch) {
 }
 
 void RVGGamePlayMemory::onBoardTouchCancelled(engine::Touch* touch) {
-    releaseTouch(touch);
-    dropDrag();
+    // A stale touch leaves a drag begun since alone.
+    if (releaseTouch(touch) || !hasLiveTouches()) dropDrag();
 }
 
 void RVGGamePlayMemory::dropDrag() {

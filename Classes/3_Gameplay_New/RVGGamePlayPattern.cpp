@@ -88,7 +88,8 @@ void RVGGamePlayPattern::onBoardTouchMoved(engine::Touch* touch) {
 void RVGGamePlayPattern::onBoardTouchEnded(engine::Touch* touch) {
     if (!releaseTouch(touch)) {
         // Claimed before a report: it neither pays nor fails, whatever was shown since.
-        dropDrag();
+        // A drag begun since keeps its cells.
+        if (!hasLiveTouches()) dropDrag();
         return;
     }
     resetSteps();
@@ -100,8 +101,8 @@ void RVGGamePlayPattern::onBoardTouchEnded(engine::Touch* touch) {
 }
 
 void RVGGamePlayPattern::onBoardTouchCancelled(engine::Touch* touch) {
-    releaseTouch(touch);
-    dropDrag();
+    // A stale touch leaves a drag begun since alone.
+    if (releaseTouch(touch) || !hasLiveTouches()) dropDrag();
 }
 
 void RVGGamePlayPattern::dropDrag() {

@@ -71,7 +71,10 @@ bool hasPayablePricesAndBoundedStages(const engine::ValueMap& config) {
         const engine::ValueMap& level = entry.asValueMap();
         if (PKPlistToModelConverter::gatherIntForKey(level, "price") < 0) return false;
         for (const auto& phase : engine::valueAt(level, "phases").asValueVector()) {
-            int paths = PKPlistToModelConverter::gatherIntForKey(phase.asValueMap(), "n_paths");
+            // Cooking stages draw no paths and carry no count.
+            const engine::ValueMap& stage = phase.asValueMap();
+            if (stage.find("n_paths") == stage.end()) continue;
+            int paths = PKPlistToModelConverter::gatherIntForKey(stage, "n_paths");
             if (paths < 0 || paths > kMostPathsPerStage) return false;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "3_Gameplay_New/RVGGamePlayChef.h"
 #include "3_Gameplay_New/RVGStep.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/Input.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture2D.h"
@@ -192,14 +193,17 @@ TEST_F(ChefTest, DragMayRunFromTheEndBackToTheStart) {
 }
 
 TEST_F(ChefTest, CountdownRunsOutSilentlyIntoANewChallenge) {
-    engine::Sprite* bonus = board->getBonusImage();
+    // Weak, because the new sprite may take the freed one's address.
+    engine::WeakRef<engine::Sprite> bonus = board->getBonusImage();
+    ASSERT_NE(bonus.get(), nullptr);
     frames(25, 0.1f);  // 2.5 s: shrinking from 0.6 towards 0.1
-    EXPECT_LT(bonus->getScale(), 0.5f);
-    EXPECT_GT(bonus->getScale(), 0.2f);
+    ASSERT_NE(bonus.get(), nullptr);
+    EXPECT_LT(bonus.get()->getScale(), 0.5f);
+    EXPECT_GT(bonus.get()->getScale(), 0.2f);
     frames(24, 0.1f);  // 4.9 s
-    EXPECT_EQ(board->getBonusImage(), bonus);
+    EXPECT_EQ(board->getBonusImage(), bonus.get());
     frames(3, 0.1f);  // 5.2 s
-    EXPECT_NE(board->getBonusImage(), bonus);
+    EXPECT_NE(board->getBonusImage(), bonus.get());
     EXPECT_TRUE(shows(board->getBonusImage(), "object_2.png"));
     EXPECT_TRUE(events.empty());
 }

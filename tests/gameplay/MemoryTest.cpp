@@ -63,6 +63,27 @@ protected:
         board->continueAfterSinglePatternCompleted();
     }
 
+    // Finger 0 is still down when path 0 is reported, by a solve after it traced the path or by
+    // finger 1's drag; the continuation then plays round 1 back.
+    void holdATouchOverTheFirstReport(bool solved) {
+        board->resetGamePlay();
+        events.clear();
+        board->playbackPattern(board->memoryPaths[0]);
+        finishPlayback();
+        std::vector<int> p = path(0);
+        engine::Input::touchBegan(0, cellPoint(board, p[0]));
+        if (solved) {
+            for (int step : p) engine::Input::touchMoved(0, cellPoint(board, step));
+            board->solveCurrentRound();
+        } else {
+            std::vector<engine::Vec2> points = {cellPoint(board, p[0])};
+            for (int step : p) points.push_back(cellPoint(board, step));
+            engine::Input::drag(points, 1, 1.0f / 60);
+        }
+        continueAfterReward();
+        frames(8, 0.1f);  // the continuation, then round 1 plays back
+    }
+
     std::string report(const char* kind, int index) const {
         return std::string(kind) + " " + std::to_string(path(index).back()) + " " + std::to_string(index);
     }
@@ -314,23 +335,7 @@ TEST_F(MemoryTest, CancelledDragIsDroppedUnjudged) {
 TEST_F(MemoryTest, DragHeldOverAReportEndsWithoutAJudgement) {
     for (bool solved : {true, false}) {
         SCOPED_TRACE(solved ? "solved" : "traced by another finger");
-        board->resetGamePlay();
-        events.clear();
-        board->playbackPattern(board->memoryPaths[0]);
-        finishPlayback();
-        std::vector<int> p = path(0);
-        engine::Input::touchBegan(0, cellPoint(board, p[0]));
-        if (solved) {
-            // Traced right but still down when the solve reports the path.
-            for (int step : p) engine::Input::touchMoved(0, cellPoint(board, step));
-            board->solveCurrentRound();
-        } else {
-            std::vector<engine::Vec2> points = {cellPoint(board, p[0])};
-            for (int step : p) points.push_back(cellPoint(board, step));
-            engine::Input::drag(points, 1, 1.0f / 60);
-        }
-        continueAfterReward();
-        frames(8, 0.1f);  // the continuation, then round 1 plays back
+        holdATouchOverTheFirstReport(solved);
         ASSERT_FALSE(board->playbackPatternFinished());
         ASSERT_FALSE(litSteps(board).empty());
         engine::Input::touchEnded(0);
@@ -339,6 +344,26 @@ TEST_F(MemoryTest, DragHeldOverAReportEndsWithoutAJudgement) {
         EXPECT_FALSE(litSteps(board).empty()) << "the playback keeps its cells";
         finishPlayback();
         dragCells(board, path(0));
+        EXPECT_EQ(events.back(), report("completed", 0));
+    }
+}
+
+TEST_F(MemoryTest, AStaleTouchLeavesTheNextDragAlone) {
+    for (bool solved : {true, false}) {
+        SCOPED_TRACE(solved ? "solved" : "traced by another finger");
+        holdATouchOverTheFirstReport(solved);
+        finishPlayback();
+        ASSERT_EQ(board->getCurrentRound(), 1);
+        std::vector<int> p = path(0);
+        ASSERT_GE(p.size(), 2u);
+        // Another finger traces path 0 of round 1; the first one lifts before its last cell.
+        engine::Input::touchBegan(1, cellPoint(board, p[0]));
+        for (size_t i = 0; i + 1 < p.size(); ++i) engine::Input::touchMoved(1, cellPoint(board, p[i]));
+        engine::Input::touchEnded(0);
+        engine::Input::touchMoved(1, cellPoint(board, p.back()));
+        engine::Input::touchEnded(1);
+        frames(1);
+        ASSERT_EQ(events.size(), 2u);
         EXPECT_EQ(events.back(), report("completed", 0));
     }
 }

@@ -225,6 +225,32 @@ TEST_F(PatternTest, DragHeldOverAReportEndsWithoutAJudgement) {
     }
 }
 
+TEST_F(PatternTest, AStaleTouchLeavesTheNextDragAlone) {
+    for (bool solved : {true, false}) {
+        SCOPED_TRACE(solved ? "solved" : "traced by another finger");
+        showPath({2, 7, 12});
+        events.clear();
+        engine::Input::touchBegan(0, cellPoint(board, 2));
+        engine::Input::touchMoved(0, cellPoint(board, 2));
+        if (solved)
+            board->solveCurrentPattern();
+        else
+            engine::Input::drag(
+                {cellPoint(board, 2), cellPoint(board, 2), cellPoint(board, 7), cellPoint(board, 12)}, 1,
+                1.0f / 60);
+        showPath({5, 6, 7});
+        // Another finger traces the next path; the first one lifts half-way through.
+        engine::Input::touchBegan(1, cellPoint(board, 5));
+        for (int step : {5, 6}) engine::Input::touchMoved(1, cellPoint(board, step));
+        engine::Input::touchEnded(0);
+        engine::Input::touchMoved(1, cellPoint(board, 7));
+        EXPECT_EQ(litSteps(board), (std::vector<int>{5, 6, 7}));
+        engine::Input::touchEnded(1);
+        frames(1);
+        EXPECT_EQ(events, (std::vector<std::string>{"completed 12", "completed 7"}));
+    }
+}
+
 TEST_F(PatternTest, SolveAwaitingTheNextPathReportsNothing) {
     showPath({2, 7, 12});
     dragCells(board, {2, 7, 12});

@@ -91,12 +91,14 @@ protected:
         _versionBefore = v;
     }
 
-    // The newer configuration with a stage of that many paths in its first level.
-    std::string withStagePaths(int paths) const {
+    // The newer configuration with one stage of these keys in its first level.
+    std::string withStage(const std::string& keys) const {
         std::string text = newer;
-        text.insert(text.find("</dict>"), "<key>phases</key><array><dict><key>n_paths</key><integer>" +
-                                              std::to_string(paths) + "</integer></dict></array>");
+        text.insert(text.find("</dict>"), "<key>phases</key><array><dict>" + keys + "</dict></array>");
         return text;
+    }
+    std::string withStagePaths(int paths) const {
+        return withStage("<key>n_paths</key><integer>" + std::to_string(paths) + "</integer>");
     }
 
     TestHttpServer server;
@@ -141,6 +143,20 @@ TEST_F(RefreshTest, ANewerVersionIsFetchedStoredAndLoaded) {
         EXPECT_EQ(line.find(kAppId), std::string::npos) << line;
         EXPECT_EQ(line.find(kRestKey), std::string::npos) << line;
     }
+}
+
+TEST_F(RefreshTest, StagesWithoutAPathCountAreUsable) {
+    // A cooking stage, as in the packaged file, next to a memory stage of the most paths allowed.
+    std::string body = withStage("<key>type</key><integer>1</integer>");
+    body.insert(body.find("</array>"), "<dict><key>type</key><integer>3</integer><key>n_paths</key>"
+                                       "<integer>1000</integer></dict>");
+    answerQuery(answerWith(record("1")));
+    serveFile(body);
+    refresh();
+    EXPECT_EQ(readFile(storedConfigurationPath()), body);
+    engine::UserDefault::getInstance()->reloadFromDisk();
+    EXPECT_EQ(storedVersion(), 1);
+    EXPECT_EQ(log.lines().back(), "Updated configuration file");
 }
 
 TEST_F(RefreshTest, TheVersionReadsFromEveryJsonKind) {
