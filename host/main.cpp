@@ -160,6 +160,9 @@ int main(int argc, char** argv) {
     std::snprintf(end, sizeof end, "%u frames%s, coins %d", frames, ended ? ", the game ended" : "",
                   store::StoreInventory::getInstance()->getItemBalance("pomkin_coins"));
     trace.line("end", end);
+    const bool exitAsked = engine::Application::hasExitStatus();
+    const int exitStatus = exitAsked ? engine::Application::getExitStatus() : 0;
+    if (exitAsked) std::printf("[%8.3f] exit status %d\n", gameTime, exitStatus);
     store::StoreInventory::getInstance()->removeEventHandler(&trace);
-    return stuck ? 1 : 0;
+    return stuck ? 1 : exitStatus;
 }

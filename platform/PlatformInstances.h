@@ -14,6 +14,7 @@ class NotificationCenter;
 class TextureCache;
 class SpriteFrameCache;
 class AnimationCache;
+class ArmatureDataManager;
 struct MenuItemFontDefaults;
 class AudioEngine;
 class HttpClient;
@@ -31,7 +32,7 @@ namespace engine {
 // above it while it lives and while it is destroyed.
 using PlatformInstances =
     SharedOrder<0, AutoreleasePool, FileUtils, DeviceState, UserDefault, SecretStore, Director, ActiveTouches,
-                NotificationCenter, TextureCache, SpriteFrameCache, AnimationCache, MenuItemFontDefaults,
-                AudioEngine, HttpClient, bridge::BridgeState, store::StoreInventory>;
+                NotificationCenter, TextureCache, SpriteFrameCache, AnimationCache, ArmatureDataManager,
+                MenuItemFontDefaults, AudioEngine, HttpClient, bridge::BridgeState, store::StoreInventory>;
 
 }  // namespace engine

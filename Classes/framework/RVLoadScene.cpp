@@ -30,13 +30,15 @@ void RVLoadScene::loadResources() {
 }
 
 void RVLoadScene::launchResourcesQueue() {
+    for (const std::string& path : queue) loadImageGuarded(path);
+}
+
+void RVLoadScene::loadImageGuarded(const std::string& path) {
     // Completions that arrive after the screen is gone are dropped.
     WeakRef<RVLoadScene> screen(this);
-    for (const std::string& path : queue) {
-        TextureCache::getInstance()->addImageAsync(path, [screen](Texture2D* texture) {
-            if (RVLoadScene* alive = screen.get()) alive->loadingCallback(texture);
-        });
-    }
+    TextureCache::getInstance()->addImageAsync(path, [screen](Texture2D* texture) {
+        if (RVLoadScene* alive = screen.get()) alive->loadingCallback(texture);
+    });
 }
 
 void RVLoadScene::relaunchNextScene(float) { loadingCallback(nullptr); }

@@ -36,6 +36,10 @@ public:
     const std::vector<std::string>& getQueue() const { return queue; }
 
 protected:
+    // Starts the background load of one image whose completion calls loadingCallback, unless
+    // the screen is gone by then.
+    void loadImageGuarded(const std::string& path);
+
     int loadedCount = 0;
     std::vector<std::string> queue;
     float elapsed = 0;

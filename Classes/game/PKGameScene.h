@@ -26,4 +26,8 @@ public:
     virtual void btnReplayCallback(engine::Ref* sender, unsigned int controlEvent);
     virtual void btnExtraTimeCallback(engine::Ref* sender, unsigned int controlEvent);
     virtual void btnSolveCallback(engine::Ref* sender, unsigned int controlEvent);
+
+    // The end of a level: the level-clear animation, then the bonus video and level selection.
+    void fireEndLevelAnimation(engine::Ref* sender, unsigned int controlEvent);
+    void gotoEndLevel(engine::Ref* sender, unsigned int controlEvent);
 };

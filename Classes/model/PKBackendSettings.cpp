@@ -18,6 +18,8 @@ const Entry kEntries[] = {
     {"application_id", "VUDI_BACKEND_APPLICATION_ID", &PKBackendSettings::applicationId},
     {"rest_key", "VUDI_BACKEND_REST_KEY", &PKBackendSettings::restKey},
     {"configuration_base_url", "VUDI_BACKEND_CONFIGURATION_URL", &PKBackendSettings::configurationBaseUrl},
+    {"share_link_base_url", "VUDI_SHARE_LINK_URL", &PKBackendSettings::shareLinkBaseUrl},
+    {"share_file_base_url", "VUDI_SHARE_FILE_URL", &PKBackendSettings::shareFileBaseUrl},
 };
 std::string lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),

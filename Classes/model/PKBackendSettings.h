@@ -11,6 +11,9 @@ struct PKBackendSettings {
     std::string applicationId;         // "application_id" or VUDI_BACKEND_APPLICATION_ID
     std::string restKey;               // "rest_key" or VUDI_BACKEND_REST_KEY
     std::string configurationBaseUrl;  // "configuration_base_url" or VUDI_BACKEND_CONFIGURATION_URL
+    // Where the share dialog's links point; not needed for the refresh.
+    std::string shareLinkBaseUrl;  // "share_link_base_url" or VUDI_SHARE_LINK_URL
+    std::string shareFileBaseUrl;  // "share_file_base_url" or VUDI_SHARE_FILE_URL
 
     bool isComplete() const {
         return !restBaseUrl.empty() && !applicationId.empty() && !restKey.empty() &&

@@ -135,15 +135,18 @@ TEST_F(HostTest, TheRoadPlaysAsFarAsTheGameGoesTheSameForOneSeedAndWithoutErrors
     EXPECT_EQ(first.exitCode, second.exitCode);
 
     std::vector<std::string> lines = linesOf(first.output);
-    ASSERT_GE(lines.size(), 2u);
-    const std::string& last = lines.back();
+    size_t endAt = 0;
+    while (endAt < lines.size() && !traced(lines[endAt], "end")) ++endAt;
+    ASSERT_LT(endAt, lines.size()) << first.output;
+    const std::string& last = lines[endAt];
     if (first.exitCode == 0) {
         EXPECT_NE(last.find("the game ended"), std::string::npos) << first.output;
     } else {
         EXPECT_EQ(first.exitCode, 1);
-        ASSERT_NE(traced(lines[lines.size() - 2], "player"), nullptr) << first.output;
-        EXPECT_EQ(std::string(traced(lines[lines.size() - 2], "player")).rfind("stuck on ", 0), 0u)
-            << first.output;
+        ASSERT_GT(endAt, 0u);
+        const char* stuck = traced(lines[endAt - 1], "player");
+        ASSERT_NE(stuck, nullptr) << first.output;
+        EXPECT_EQ(std::string(stuck).rfind("stuck on ", 0), 0u) << first.output;
     }
 
     std::vector<std::string> screens;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "PlatformInstances.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ const LanguageName kLanguages[] = {
 struct DeviceState {
     std::string languageCode = "en";
     int dpi = kDefaultDPI;
+    bool exited = false;
+    int exitStatus = 0;
 };
 
 namespace {
@@ -66,6 +69,17 @@ void Application::setCurrentLanguageCode(const std::string& code) {
     for (char c : code) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     state().languageCode = lower;
 }
+
+void Application::exitProcess(int status) {
+    log("Application::exitProcess: status %d", status);
+    Director::getInstance()->end();
+    state().exited = true;
+    state().exitStatus = status;
+}
+
+bool Application::hasExitStatus() { return state().exited; }
+
+int Application::getExitStatus() { return state().exitStatus; }
 
 int Device::getDPI() { return state().dpi; }
 

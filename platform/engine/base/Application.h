@@ -42,6 +42,12 @@ public:
     static LanguageType getCurrentLanguage();
     static const char* getCurrentLanguageCode();
     static void setCurrentLanguageCode(const std::string& code);
+
+    // Quits the game: ends the director, then sets the process exit status. The process is not
+    // killed here: the host ends its frame loop and returns the status, and tests read it.
+    static void exitProcess(int status);
+    static bool hasExitStatus();
+    static int getExitStatus();
 };
 
 class Device {

@@ -1,0 +1,22 @@
+#include "game/PKSceneFile.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Macros.h"
+#include "engine/scene/Node.h"
+#include "scenefile/NodeLoaderLibrary.h"
+
+engine::Node* readSceneFile(engine::Ref* owner, const char* file,
+                            engine::RefPtr<scenefile::ScnReader>& reader) {
+    reader = engine::finishCreate(
+        new scenefile::ScnReader(scenefile::NodeLoaderLibrary::newDefaultSENodeLoaderLibrary()), true);
+    engine::Node* root = reader->readNodeGraphFromFile(file, owner);
+    ENGINE_FAIL_IF(!root, nullptr, "could not read the scene file '%s'", file);
+    return root;
+}
+
+engine::Node* readSceneFileInto(engine::Node* owner, const char* file, int zOrder,
+                                engine::RefPtr<scenefile::ScnReader>& reader) {
+    engine::Node* root = readSceneFile(owner, file, reader);
+    if (root) owner->addChild(root, zOrder);
+    return root;
+}

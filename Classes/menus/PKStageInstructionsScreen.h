@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/Macros.h"
+#include "engine/base/RefPtr.h"
+#include "framework/RVBaseScene.h"
+#include "scenefile/NodeLoaderListener.h"
+#include "scenefile/ScnMemberVariableAssigner.h"
+#include "scenefile/ScnReader.h"
+#include "scenefile/ScnSelectorResolver.h"
+
+// The page that explains the chosen stage's kind, over the stage intro; its back button starts
+// the stage. It swallows every touch until then.
+class PKStageInstructionsScreen : public RVBaseScene,
+                                  public scenefile::ScnSelectorResolver,
+                                  public scenefile::ScnMemberVariableAssigner,
+                                  public scenefile::NodeLoaderListener {
+public:
+    static constexpr int kSceneFileZOrder = 10;
+
+    ENGINE_CREATE_FUNC(PKStageInstructionsScreen)
+
+    bool init() override;
+    bool setupViews() override;
+
+    void btnNextCallback(engine::Ref* sender, unsigned int controlEvent);
+    void btnPrevCallback(engine::Ref* sender, unsigned int controlEvent);
+    void btnBackCallback(engine::Ref* sender, unsigned int controlEvent);
+
+    scenefile::SEL_MenuHandler onResolveScnMenuItemSelector(engine::Ref* target, const char* name) override;
+    scenefile::SEL_CallFuncN onResolveScnCallFuncSelector(engine::Ref* target, const char* name) override;
+    scenefile::SEL_ControlHandler onResolveScnControlSelector(engine::Ref* target, const char* name) override;
+    bool onAssignScnMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, scenefile::NodeLoader* loader) override;
+
+    engine::Node* getPagesContainer() const { return pagesContainer; }
+
+private:
+    void addPage();
+
+    engine::RefPtr<engine::Node> pagesContainer;
+    engine::RefPtr<scenefile::ScnReader> reader;
+};
