@@ -14,6 +14,8 @@ class NotificationCenter;
 class TextureCache;
 class SpriteFrameCache;
 class AnimationCache;
+struct ParticleDescriptions;
+struct BMFontConfigurations;
 class ArmatureDataManager;
 struct MenuItemFontDefaults;
 class AudioEngine;
@@ -32,7 +34,8 @@ namespace engine {
 // above it while it lives and while it is destroyed.
 using PlatformInstances =
     SharedOrder<0, AutoreleasePool, FileUtils, DeviceState, UserDefault, SecretStore, Director, ActiveTouches,
-                NotificationCenter, TextureCache, SpriteFrameCache, AnimationCache, ArmatureDataManager,
-                MenuItemFontDefaults, AudioEngine, HttpClient, bridge::BridgeState, store::StoreInventory>;
+                NotificationCenter, TextureCache, SpriteFrameCache, AnimationCache, ParticleDescriptions,
+                BMFontConfigurations, ArmatureDataManager, MenuItemFontDefaults, AudioEngine, HttpClient,
+                bridge::BridgeState, store::StoreInventory>;
 
 }  // namespace engine

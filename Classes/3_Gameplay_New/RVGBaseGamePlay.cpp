@@ -27,6 +27,7 @@ const int kEmitterZOrder = 50;
 const int kFramesZOrder = 500;
 const float kHopDuration = 0.12f;
 const float kPlaybackInterval = 0.1f;
+const char* const kFadeKey = "emitterFade";
 // Layouts for windows shorter than the 1136-point design sit the rows a quarter cell lower.
 const float kTallWindowHeight = 1136.0f;
 }  // namespace
@@ -42,8 +43,11 @@ RVGBaseGamePlay* RVGBaseGamePlay::create(int, engine::Node* host) {
 RVGBaseGamePlay* RVGBaseGamePlay::create(engine::Node* host) { return create(5, host); }
 
 RVGBaseGamePlay::~RVGBaseGamePlay() {
-    // A hop held by an emitter that outlives the board must not call back into it.
-    for (engine::Node* child : getChildren()) child->stopAllActions();
+    // A hop or a fade held by an emitter that outlives the board must not call back into it.
+    for (engine::Node* child : getChildren()) {
+        child->stopAllActions();
+        child->unschedule(kFadeKey);
+    }
 }
 
 bool RVGBaseGamePlay::init(int n, engine::Node* host, const engine::Color4B& color) {
@@ -146,7 +150,26 @@ void RVGBaseGamePlay::resetGamePlay() {
 }
 
 void RVGBaseGamePlay::stopTouchEmitter() {
-    if (_touchEmitter) _touchEmitter->stopSystem();
+    if (!_touchEmitter) return;
+    bool wasEmitting = _touchEmitter->isActive();
+    _touchEmitter->stopSystem();
+    if (wasEmitting)
+        retireEmitterWhenFaded(_touchEmitter, _touchEmitter->getLife() + _touchEmitter->getLifeVar());
+}
+
+void RVGBaseGamePlay::retireEmitterWhenFaded(engine::ParticleSystemQuad* emitter, float delay) {
+    emitter->scheduleOnce([this, emitter](float) { retireEmitter(emitter); }, delay, kFadeKey);
+}
+
+void RVGBaseGamePlay::retireEmitter(engine::ParticleSystemQuad* emitter) {
+    // The touch emitter stays until a new touch replaces it: the trail and the stage still use it.
+    if (emitter == _touchEmitter) return;
+    // A hop under way ends first, so that the trail goes on from it.
+    if (emitter->getNumberOfRunningActions() > 0) {
+        retireEmitterWhenFaded(emitter, kHopDuration);
+        return;
+    }
+    emitter->removeFromParent();
 }
 
 void RVGBaseGamePlay::setStepsImages(const std::string& normalImage, const std::string& overImage) {
@@ -173,7 +196,10 @@ void RVGBaseGamePlay::startTouchEmitter(const Vec2& point) {
     ENGINE_FAIL_IF(!emitter, , "RVGBaseGamePlay: particle description '%s' not found", kParticleFile);
     emitter->setPosition(point);
     addChild(emitter, kEmitterZOrder);
+    engine::ParticleSystemQuad* previous = _touchEmitter;
     _touchEmitter = emitter;
+    // One that faded while it was still the touch emitter goes now.
+    if (previous && !previous->isActive() && !previous->isScheduled(kFadeKey)) retireEmitter(previous);
 }
 
 bool RVGBaseGamePlay::claimTouchOnBoard(engine::Touch* touch) {

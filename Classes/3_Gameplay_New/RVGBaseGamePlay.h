@@ -69,6 +69,10 @@ protected:
     bool isOnBoardSquare(const engine::Vec2& point) const;
     void startTouchEmitter(const engine::Vec2& point);
     void stopTouchEmitter();
+    // A stopped emitter other than the touch emitter leaves the board once its particles have
+    // died out and its last hop has ended, so a long session does not pile them up.
+    void retireEmitterWhenFaded(engine::ParticleSystemQuad* emitter, float delay);
+    void retireEmitter(engine::ParticleSystemQuad* emitter);
     // Claims a touch on the board square and starts the touch emitter under it. The first touch
     // after a report starts a path of its own: what stale touches traced is dropped.
     bool claimTouchOnBoard(engine::Touch* touch);

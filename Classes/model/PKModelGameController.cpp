@@ -39,6 +39,7 @@ void PKModelGameController::initialize() {
     engine::log("Initializing dynamics...");
     engine::ValueMap root = PKGameDynamics::getInstance()->loadDynamics();
 
+    PKPlistToModelConverter::PoolScope pools;
     if (const engine::ValueVector* levels = arrayIn(root, "levels"))
         _levels = PKPlistToModelConverter::parseLevels(*levels);
     if (const engine::ValueVector* accelerators = arrayIn(root, "accelerators"))

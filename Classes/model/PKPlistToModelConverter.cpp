@@ -18,6 +18,12 @@ namespace {
 
 const int kBoardCells = 25;
 
+PKPlistToModelConverter::PoolScope* s_poolScope = nullptr;
+
+std::vector<PKPath> poolPaths(const std::string& fileName) {
+    return s_poolScope ? s_poolScope->paths(fileName) : PKPlistToModelConverter::parsePaths(fileName);
+}
+
 // The array under key, or null when the key is absent; a value of another kind counts as absent.
 const ValueVector* arrayForKey(const ValueMap& dict, const char* key) {
     auto it = dict.find(key);
@@ -69,6 +75,16 @@ const char* textOf(const tinyxml2::XMLElement* parent, const char* childName) {
 }
 
 }  // namespace
+
+PKPlistToModelConverter::PoolScope::PoolScope() : _outer(s_poolScope) { s_poolScope = this; }
+
+PKPlistToModelConverter::PoolScope::~PoolScope() { s_poolScope = _outer; }
+
+const std::vector<PKPath>& PKPlistToModelConverter::PoolScope::paths(const std::string& fileName) {
+    auto it = _pools.find(fileName);
+    if (it == _pools.end()) it = _pools.emplace(fileName, parsePaths(fileName)).first;
+    return it->second;
+}
 
 std::vector<PKLevel> PKPlistToModelConverter::parseLevels(const ValueVector& levels) {
     return parseEach(levels, "level", &parseSingleLevel);
@@ -122,7 +138,7 @@ PKPhase PKPlistToModelConverter::parseSinglePhase(const ValueMap& phase) {
     result.setResStageIndicator(stageIndicator);
 
     if (pathSize != -1)
-        result.setPaths(parsePaths("path_pools/" + std::to_string(pathSize) + "_steps_pool.xml"));
+        result.setPaths(poolPaths("path_pools/" + std::to_string(pathSize) + "_steps_pool.xml"));
 
     result.setPhaseType(type);
     result.setExtraHardType(extraType);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,21 @@
 // Turns the game configuration's arrays and the path-pool files into model records.
 class PKPlistToModelConverter {
 public:
+    // While one is alive, each path-pool file is read once and its paths given to every stage
+    // that names it: eighteen stages share a handful of pools.
+    class PoolScope {
+    public:
+        PoolScope();
+        ~PoolScope();
+        PoolScope(const PoolScope&) = delete;
+        PoolScope& operator=(const PoolScope&) = delete;
+        const std::vector<PKPath>& paths(const std::string& fileName);
+
+    private:
+        std::map<std::string, std::vector<PKPath>> _pools;
+        PoolScope* _outer;
+    };
+
     static std::vector<PKLevel> parseLevels(const engine::ValueVector& levels);
     static PKLevel parseSingleLevel(const engine::ValueMap& level);
     static std::vector<PKPhase> parsePhases(const engine::ValueVector& phases);

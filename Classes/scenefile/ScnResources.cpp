@@ -25,8 +25,9 @@ engine::SpriteFrame* cachedSpriteFrame(const std::string& name) {
 
 engine::Texture2D* textureForFile(const std::string& path) {
     // Most names are atlas frames, not files: asking the texture cache for them would only log.
-    if (engine::FileUtils::getInstance()->fullPathForFilename(path).empty()) return nullptr;
-    return engine::TextureCache::getInstance()->addImage(path);
+    std::string fullPath = engine::FileUtils::getInstance()->fullPathForFilename(path);
+    if (fullPath.empty()) return nullptr;
+    return engine::TextureCache::getInstance()->addImage(fullPath);
 }
 
 engine::Animation* animationFromFile(const std::string& file, const std::string& name) {

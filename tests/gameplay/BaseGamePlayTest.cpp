@@ -174,6 +174,31 @@ TEST_F(BaseGamePlayTest, EmitterStartsAtTheTouchAndStopsWhenItEnds) {
     engine::Input::touchEnded(0);
 }
 
+TEST_F(BaseGamePlayTest, StoppedEmittersLeaveTheBoardOnceTheirParticlesHaveDiedOut) {
+    RVGGamePlayPattern* board = shownPatternBoard();
+    auto emitters = [board] {
+        int count = 0;
+        for (engine::Node* child : board->getChildren())
+            count += dynamic_cast<engine::ParticleSystemQuad*>(child) != nullptr;
+        return count;
+    };
+    tap(cellPoint(board, 12));
+    engine::ParticleSystemQuad* first = board->getTouchEmitter();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NEAR(first->getLife() + first->getLifeVar(), 0.8f, 1e-6f);
+    frames(40);  // 0.7 s after it stopped, its particles are still fading
+    tap(cellPoint(board, 13));
+    EXPECT_EQ(emitters(), 2);
+    frames(8);  // 0.8 s after the first one stopped
+    EXPECT_EQ(emitters(), 1);
+    EXPECT_EQ(board->getTouchEmitter()->getParent(), board) << "the touch emitter stays until replaced";
+    for (int game = 0; game < 10; ++game) {
+        tap(cellPoint(board, game % 5));
+        frames(60);
+        EXPECT_EQ(emitters(), 1);
+    }
+}
+
 TEST_F(BaseGamePlayTest, TrailHopsCellToCellAfterTheFingerIsLifted) {
     RVGGamePlayPattern* board = shownPatternBoard();
     // Six cells in six frames: five waypoints of 0.12 s each.

@@ -307,3 +307,32 @@ TEST_F(FilesTest, FilenameLookupRenamesBeforeTheSearch) {
     EXPECT_EQ(log.lines(), std::vector<std::string>{"FileUtils::loadFilenameLookupDictionaryFromFile: no "
                                                     "file-name lookup in 'v2.plist' (version 2)"});
 }
+
+TEST_F(FilesTest, RememberedLookupsAreForgottenWhenTheSearchChangesOrAFileIsWritten) {
+    files->setResourceRoot(writablePath());
+    const std::string other = writablePath() + "other.txt";
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"search paths set", [&] { files->setSearchPaths({"sub"}); }},
+        {"search path added", [&] { files->addSearchPath("more"); }},
+        {"resolutions set", [&] { files->setSearchResolutionsOrder({"hd"}); }},
+        {"resolution added", [&] { files->addSearchResolutionsOrder("sd"); }},
+        {"lookup dictionary set", [&] { files->setFilenameLookupDictionary({}); }},
+        {"writable folder set", [&] { files->setWritablePath(writablePath()); }},
+        {"a file written", [&] { files->writeStringToFile("y", other); }},
+        {"a file removed", [&] { files->removeFile(other); }},
+    };
+    int n = 0;
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.first);
+        std::string name = "late" + std::to_string(n++) + ".txt";
+        EXPECT_EQ(files->fullPathForFilename(name), "");
+        put(name, "x");  // made behind the lookup's back: still remembered as missing
+        EXPECT_FALSE(files->isFileExist(name));
+        change.second();
+        EXPECT_EQ(files->getStringFromFile(name), "x");
+    }
+    // The very file written after a miss is found.
+    EXPECT_FALSE(files->isFileExist("new.txt"));
+    files->writeStringToFile("new", writablePath() + "new.txt");
+    EXPECT_EQ(files->getStringFromFile("new.txt"), "new");
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,59 @@ TEST_F(InputTest, TouchCarriesItsLocations) {
     EXPECT_EQ(seen, (std::vector<Vec2>{Vec2(50, 60), Vec2(30, 40), Vec2(10, 20), Vec2(50, 1136 - 60)}));
     Input::touchMoved(9, Vec2(1, 1));
     EXPECT_TRUE(log.contains("Input::findTouch: touch 9 is not down"));
+}
+
+TEST_F(InputTest, OrderFollowsZOrderChangesAndListenersAddedDuringATouch) {
+    Node* a = child(scene, 0);
+    Node* a1 = child(a, 1);
+    Node* b = child(scene, 0);
+    listen(a, "a", false, false);
+    listen(a1, "a1", false, false);
+    listen(b, "b", false, false);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> expected;
+    };
+    const Step steps[] = {
+        {"as added", [] {}, {"b began", "a1 began", "a began"}},
+        {"parent raised", [&] { a->setLocalZOrder(1); }, {"a1 began", "a began", "b began"}},
+        {"child sent behind its parent", [&] { a1->setLocalZOrder(-1); }, {"a began", "a1 began", "b began"}},
+        {"sibling moved under another parent",
+         [&] {
+             RefGuard keep(b);
+             b->removeFromParent();
+             a->addChild(b, 0);
+         },
+         {"b began", "a began", "a1 began"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        journal.clear();
+        step.change();
+        Input::touchBegan(0, Vec2(1, 1));
+        Input::touchEnded(0);
+        EXPECT_EQ(journal, step.expected);
+    }
+
+    // Added while a touch is being handled: asked from the next touch on, front-most first.
+    journal.clear();
+    Node* front = child(scene, 5);
+    auto* adder = listen(front, "adder", true, false);
+    bool added = false;
+    adder->onTouchBegan = [&](Touch*, Event*) {
+        journal.push_back("adder began");
+        if (!added) listen(child(front, 1), "added", true, false);
+        added = true;
+        return true;
+    };
+    Input::touchBegan(0, Vec2(1, 1));
+    Input::touchEnded(0);
+    Input::touchBegan(0, Vec2(1, 1));
+    Input::touchEnded(0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"adder began", "b began", "a began", "a1 began",
+                                                 "adder ended", "added began", "adder began", "b began",
+                                                 "a began", "a1 began", "added ended", "adder ended"}));
 }
 
 // A layer that journals "<name> <what>" for what its own handlers hear.

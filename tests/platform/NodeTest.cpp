@@ -117,6 +117,35 @@ TEST_F(NodeTest, ChildrenSortByZThenArrival) {
     EXPECT_TRUE(log.contains("Assert failed: Node::addChild: a node cannot be added below itself"));
 }
 
+TEST_F(NodeTest, ChildrenRemovedInOrderLeaveTheRestInPlace) {
+    Node* parent = Node::create();
+    parent->retain();
+    std::vector<Node*> made;
+    for (int tag = 0; tag < 6; ++tag) {
+        Node* n = Node::create();
+        parent->addChild(n, 0, tag);
+        made.push_back(n);
+    }
+    AutoreleasePool::getInstance()->clear();  // only the parent holds the children now
+    auto tags = [&] {
+        std::vector<int> out;
+        for (Node* n : parent->getChildren()) out.push_back(n->getTag());
+        return out;
+    };
+    parent->removeChild(made[0]);
+    parent->removeChild(made[1]);
+    EXPECT_EQ(parent->getChildrenCount(), 4);
+    EXPECT_EQ(parent->getChildByTag(2), made[2]);
+    made[3]->setLocalZOrder(-1);
+    parent->removeChild(made[2]);
+    parent->addChild(Node::create(), 0, 6);
+    parent->removeChild(made[4]);  // not the first any more
+    EXPECT_EQ(tags(), (std::vector<int>{3, 5, 6}));
+    parent->removeChild(made[3]);
+    EXPECT_EQ(parent->getChildrenCount(), 2);
+    parent->release();  // freed with an emptied slot in its list
+}
+
 TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenEnabled) {
     Node* parent = Node::create();
     Node* child = Node::create();

@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "PlatformInstances.h"
+#include "engine/audio/SoundLength.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
@@ -13,6 +15,8 @@ namespace engine {
 
 namespace {
 float clampVolume(float v) { return std::min(1.0f, std::max(0.0f, v)); }
+double now() { return Director::getInstance()->getTotalTime(); }
+const float kDefaultEffectLength = 1.0f;
 }  // namespace
 
 AudioEngine* AudioEngine::getInstance() {
@@ -26,6 +30,30 @@ void AudioEngine::record(const char* format, ...) {
     vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     _journal.emplace_back(buffer);
+    if (_journal.size() > JOURNAL_LIMIT)
+        _journal.erase(_journal.begin(), _journal.end() - static_cast<std::ptrdiff_t>(JOURNAL_KEPT));
+}
+
+float AudioEngine::effectLength(const std::string& file) {
+    auto known = _lengths.find(file);
+    if (known != _lengths.end()) return known->second;
+    std::vector<unsigned char> data = FileUtils::getInstance()->getDataFromFile(file);
+    float length = soundLengthFromHeader(data.data(), data.size());
+    return _lengths[file] = length > 0 ? length : kDefaultEffectLength;
+}
+
+void AudioEngine::dropEnded() const {
+    double time = now();
+    for (auto it = _effects.begin(); it != _effects.end();) {
+        const Effect& e = it->second;
+        bool ended = !e.loop && e.state == EffectState::PLAYING && e.endsAt <= time;
+        it = ended ? _effects.erase(it) : std::next(it);
+    }
+}
+
+size_t AudioEngine::getActiveEffectCount() const {
+    dropEnded();
+    return _effects.size();
 }
 
 bool AudioEngine::exists(const std::string& file) const {
@@ -86,10 +114,11 @@ void AudioEngine::unloadEffect(const std::string& file) {
 }
 
 unsigned int AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+    dropEnded();
     unsigned int id = exists(file) ? _nextEffectId++ : 0;
     record("playEffect %s loop=%d pitch=%g pan=%g gain=%g id=%u", file.c_str(), loop ? 1 : 0, double(pitch),
            double(pan), double(gain), id);
-    if (id) _effects[id] = Effect{file, EffectState::PLAYING};
+    if (id) _effects[id] = Effect{file, EffectState::PLAYING, loop, now() + effectLength(file), 0};
     return id;
 }
 
@@ -106,24 +135,38 @@ void AudioEngine::stopEffectsOfFile(const std::string& file) {
 
 void AudioEngine::pauseEffect(unsigned int id) {
     record("pauseEffect %u", id);
+    dropEnded();
     auto it = _effects.find(id);
-    if (it != _effects.end()) it->second.state = EffectState::PAUSED;
+    if (it != _effects.end()) pause(it->second);
 }
 
 void AudioEngine::resumeEffect(unsigned int id) {
     record("resumeEffect %u", id);
     auto it = _effects.find(id);
-    if (it != _effects.end()) it->second.state = EffectState::PLAYING;
+    if (it != _effects.end()) resume(it->second);
 }
 
 void AudioEngine::pauseAllEffects() {
     record("pauseAllEffects");
-    for (auto& e : _effects) e.second.state = EffectState::PAUSED;
+    dropEnded();
+    for (auto& e : _effects) pause(e.second);
 }
 
 void AudioEngine::resumeAllEffects() {
     record("resumeAllEffects");
-    for (auto& e : _effects) e.second.state = EffectState::PLAYING;
+    for (auto& e : _effects) resume(e.second);
+}
+
+void AudioEngine::pause(Effect& effect) {
+    if (effect.state != EffectState::PLAYING) return;
+    effect.state = EffectState::PAUSED;
+    effect.remaining = std::max(0.0, effect.endsAt - now());
+}
+
+void AudioEngine::resume(Effect& effect) {
+    if (effect.state != EffectState::PAUSED) return;
+    effect.state = EffectState::PLAYING;
+    effect.endsAt = now() + effect.remaining;
 }
 
 void AudioEngine::stopAllEffects() {
@@ -132,6 +175,7 @@ void AudioEngine::stopAllEffects() {
 }
 
 AudioEngine::EffectState AudioEngine::getEffectState(unsigned int id) const {
+    dropEnded();
     auto it = _effects.find(id);
     return it == _effects.end() ? EffectState::NONE : it->second.state;
 }

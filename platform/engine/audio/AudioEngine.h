@@ -9,7 +9,8 @@ namespace engine {
 
 // Background music on one channel and fire-and-forget effects. Nothing is heard: the engine
 // keeps its state and a journal of calls that the host and tests read. Files resolve through
-// FileUtils; a missing file is logged and plays nothing.
+// FileUtils; a missing file is logged and plays nothing. An effect that does not loop ends
+// after its length in frame time: the length its file's header gives (WAV, MP3), else 1 s.
 class AudioEngine {
 public:
     enum class EffectState { NONE, PLAYING, PAUSED };
@@ -44,18 +45,24 @@ public:
     void resumeAllEffects();
     void stopAllEffects();
     EffectState getEffectState(unsigned int id) const;
-    size_t getActiveEffectCount() const { return _effects.size(); }
+    size_t getActiveEffectCount() const;
     float getEffectsVolume() const { return _effectsVolume; }
     void setEffectsVolume(float volume);
     bool isPreloaded(const std::string& file) const { return _preloaded.count(file) != 0; }
 
-    // One line per call, e.g. "playEffect audio/tap.mp3 loop=0 pitch=1 pan=0 gain=1 id=3".
+    // One line per call, e.g. "playEffect audio/tap.mp3 loop=0 pitch=1 pan=0 gain=1 id=3". Only
+    // the latest calls are kept: at least JOURNAL_KEPT, never more than JOURNAL_LIMIT.
+    static constexpr size_t JOURNAL_LIMIT = 1024;
+    static constexpr size_t JOURNAL_KEPT = 768;
     const std::vector<std::string>& getJournal() const { return _journal; }
-    void clearJournal() { _journal.clear(); }
+    void clearJournal() { std::vector<std::string>().swap(_journal); }
 
 private:
     AudioEngine() = default;
     bool exists(const std::string& file) const;
+    float effectLength(const std::string& file);
+    // Forgets the effects whose time is up.
+    void dropEnded() const;
     void record(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     std::string _music;
@@ -67,8 +74,15 @@ private:
     struct Effect {
         std::string file;
         EffectState state;
+        bool loop;
+        double endsAt;     // frame time, while playing
+        double remaining;  // seconds left, while paused
     };
-    std::map<unsigned int, Effect> _effects;
+    static void pause(Effect& effect);
+    static void resume(Effect& effect);
+
+    mutable std::map<unsigned int, Effect> _effects;
+    std::map<std::string, float> _lengths;  // by file as given
     std::set<std::string> _preloaded;
     std::vector<std::string> _journal;
 };

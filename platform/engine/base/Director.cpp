@@ -217,6 +217,7 @@ void Director::mainLoop(float dt) {
     }
     _deltaTime = dt;
     ++_totalFrames;
+    _totalTime += dt;
     applyRequests();
     _scheduler->runFunctionsToPerform();
     _scheduler->update(dt);

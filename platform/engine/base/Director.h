@@ -69,6 +69,8 @@ public:
     void mainLoop(float dt);
     float getDeltaTime() const { return _deltaTime; }
     unsigned int getTotalFrames() const { return _totalFrames; }
+    // Seconds of frame time run since the start.
+    double getTotalTime() const { return _totalTime; }
 
     // A transition ran its course: its incoming scene takes its place without entering again.
     void finishTransition(TransitionScene* transition);
@@ -110,6 +112,7 @@ private:
     bool _animating = true;
     float _deltaTime = 0;
     unsigned int _totalFrames = 0;
+    double _totalTime = 0;
 };
 
 }  // namespace engine

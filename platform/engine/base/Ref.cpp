@@ -45,6 +45,11 @@ void AutoreleasePool::clear() {
     std::vector<Ref*> draining;
     draining.swap(_objects);
     for (Ref* r : draining) r->release();
+    // The next frame reuses the buffer instead of growing a new one object by object.
+    if (_objects.empty()) {
+        draining.clear();
+        _objects.swap(draining);
+    }
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

@@ -1,7 +1,6 @@
 #include "engine/events/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -10,20 +9,6 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
-
-namespace {
-
-// Drawing order: children below zero, the node, then the other children.
-void collectDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& order) {
-    const auto& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
-        collectDrawOrder(children.at(i), order);
-    order.emplace(node, order.size());
-    for (; i < children.size(); ++i) collectDrawOrder(children.at(i), order);
-}
-
-}  // namespace
 
 EventDispatcher::EventDispatcher() = default;
 
@@ -49,36 +34,57 @@ void EventDispatcher::registerListener(EventListener* listener, Node* node, int 
     listener->_registered = true;
     listener->_node = node;
     listener->_fixedPriority = fixedPriority;
-    _listeners.push_back(listener);
+    listener->_arrival = ++_arrivals;
+    _listeners.emplace(listener->_arrival, listener);
+    if (node) _byNode[node].push_back(listener);
+    listenersChanged();
+}
+
+void EventDispatcher::listenersChanged() {
+    for (Order& order : _orders) order.listeners.reset();
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-    auto it = std::find(_listeners.begin(), _listeners.end(), listener);
-    if (it == _listeners.end()) return;
-    RefPtr<EventListener> removed = std::move(*it);  // released once its fields are reset
+    auto it = listener ? _listeners.find(listener->_arrival) : _listeners.end();
+    if (it == _listeners.end() || it->second != listener) return;
+    RefPtr<EventListener> keep = std::move(it->second);
     _listeners.erase(it);
+    if (Node* node = listener->_node) {
+        auto own = _byNode.find(node);
+        auto& list = own->second;
+        list.erase(std::find(list.begin(), list.end(), listener));
+        if (list.empty()) _byNode.erase(own);
+    }
     listener->_registered = false;
     listener->_node = nullptr;
     if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
         static_cast<EventListenerTouchOneByOne*>(listener)->_claimed.clear();
+    // Last: the old order may hold the listener's last reference, and its handlers may own nodes.
+    listenersChanged();
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
-    for (auto* l : getListenersForTarget(node)) removeEventListener(l);
+    if (!node) return;
+    auto own = _byNode.find(node);
+    if (own != _byNode.end()) {
+        std::vector<EventListener*> listeners = own->second;
+        for (auto* l : listeners) removeEventListener(l);
+    }
     if (recursive)
         for (Node* child : node->getChildren()) removeEventListenersForTarget(child, true);
 }
 
 void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
     std::vector<EventListener*> matching;
-    for (EventListener* l : _listeners)
-        if (l->getType() == type) matching.push_back(l);
+    for (const auto& entry : _listeners)
+        if (entry.second->getType() == type) matching.push_back(entry.second);
     for (auto* l : matching) removeEventListener(l);
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    std::vector<RefPtr<EventListener>> all = _listeners;
-    for (EventListener* l : all) removeEventListener(l);
+    std::vector<EventListener*> all;
+    for (const auto& entry : _listeners) all.push_back(entry.second);
+    for (auto* l : all) removeEventListener(l);
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
@@ -96,10 +102,8 @@ void EventDispatcher::setPausedForTarget(Node* node, bool recursive, bool paused
 }
 
 std::vector<EventListener*> EventDispatcher::getListenersForTarget(const Node* node) const {
-    std::vector<EventListener*> out;
-    for (EventListener* l : _listeners)
-        if (node && l->_node == node) out.push_back(l);
-    return out;
+    auto own = node ? _byNode.find(node) : _byNode.end();
+    return own == _byNode.end() ? std::vector<EventListener*>() : own->second;
 }
 
 bool EventDispatcher::isAvailable(const EventListener* listener) {
@@ -107,15 +111,33 @@ bool EventDispatcher::isAvailable(const EventListener* listener) {
     return !listener->_node || listener->_node->isRunning();
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::sortedListeners(EventListener::Type type) const {
-    std::unordered_map<const Node*, size_t> drawOrder;
-    if (Scene* running = Director::getInstance()->getRunningScene()) collectDrawOrder(running, drawOrder);
+std::shared_ptr<const EventDispatcher::Ordered> EventDispatcher::sortedListeners(EventListener::Type type) {
+    Order& order = _orders[type == EventListener::Type::KEYBOARD ? 1 : 0];
+    Scene* running = Director::getInstance()->getRunningScene();
+    unsigned long version = Node::getSceneGraphVersion();
+    if (!order.listeners || order.graphVersion != version || order.scene.get() != running) {
+        order.listeners = makeOrder(type);
+        order.graphVersion = version;
+        order.scene = running;
+    }
+    return order.listeners;
+}
 
-    std::vector<EventListener*> before, graph, after;
-    for (EventListener* l : _listeners) {
+std::shared_ptr<const EventDispatcher::Ordered> EventDispatcher::makeOrder(EventListener::Type type) const {
+    const Node* running = Director::getInstance()->getRunningScene();
+    struct Placed {
+        EventListener* listener;
+        std::vector<unsigned> path;
+    };
+    std::vector<EventListener*> before, after;
+    std::vector<Placed> graph;
+    std::vector<unsigned> path;
+    for (const auto& entry : _listeners) {
+        EventListener* l = entry.second;
         if (l->getType() != type) continue;
         if (l->_node) {
-            if (drawOrder.count(l->_node)) graph.push_back(l);
+            // Only listeners of nodes in the running scene are asked.
+            if (running && l->_node->getDrawOrderPath(&path) == running) graph.push_back({l, path});
         } else if (l->_fixedPriority < 0) {
             before.push_back(l);
         } else {
@@ -127,15 +149,15 @@ std::vector<RefPtr<EventListener>> EventDispatcher::sortedListeners(EventListene
     };
     std::stable_sort(before.begin(), before.end(), byPriority);
     std::stable_sort(after.begin(), after.end(), byPriority);
-    std::stable_sort(graph.begin(), graph.end(), [&](const EventListener* a, const EventListener* b) {
-        return drawOrder.at(a->_node) > drawOrder.at(b->_node);
-    });
+    // Front-most first: the reverse of drawing order.
+    std::stable_sort(graph.begin(), graph.end(),
+                     [](const Placed& a, const Placed& b) { return a.path > b.path; });
 
-    std::vector<RefPtr<EventListener>> out;
-    out.reserve(before.size() + graph.size() + after.size());
-    out.insert(out.end(), before.begin(), before.end());
-    out.insert(out.end(), graph.begin(), graph.end());
-    out.insert(out.end(), after.begin(), after.end());
+    auto out = std::make_shared<Ordered>();
+    out->reserve(before.size() + graph.size() + after.size());
+    for (auto* l : before) out->emplace_back(l);
+    for (const auto& placed : graph) out->emplace_back(placed.listener);
+    for (auto* l : after) out->emplace_back(l);
     return out;
 }
 
@@ -150,27 +172,27 @@ void EventDispatcher::dispatchEvent(Event* event) {
 }
 
 void EventDispatcher::forgetClaims(const Touch* touch) {
-    for (EventListener* l : _listeners)
-        if (l->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
-            static_cast<EventListenerTouchOneByOne*>(l)->unclaim(touch);
+    for (const auto& entry : _listeners)
+        if (entry.second->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
+            static_cast<EventListenerTouchOneByOne*>(entry.second.get())->unclaim(touch);
 }
 
 void EventDispatcher::dispatchTouch(EventTouch* event) {
     if (event->getTouches().empty() || !event->getTouches().front()) return;
     Touch* touch = event->getTouches().front();
     RefGuard touchGuard(touch);
-    const auto snapshot = sortedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
+    auto listeners = sortedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
     const auto code = event->getEventCode();
 
-    for (EventListener* base : snapshot) {
-        auto* l = static_cast<EventListenerTouchOneByOne*>(base);
+    for (const auto& base : *listeners) {
+        auto* l = static_cast<EventListenerTouchOneByOne*>(base.get());
         if (!isAvailable(l)) continue;
         RefGuard nodeGuard(l->_node);
         event->setCurrentTarget(l->_node);
         if (code == EventTouch::EventCode::BEGAN) {
-            auto began = l->onTouchBegan;  // a handler may replace itself
+            auto began = l->onTouchBegan.share();  // a handler may replace itself
             if (!began) continue;
-            bool claimed = began(touch, event);
+            bool claimed = (*began)(touch, event);
             if (claimed && l->_registered) {
                 l->_claimed.push_back(touch);
                 if (l->_swallowTouches) break;
@@ -179,27 +201,27 @@ void EventDispatcher::dispatchTouch(EventTouch* event) {
         }
         if (!l->hasClaimed(touch)) continue;
         if (code == EventTouch::EventCode::MOVED) {
-            auto moved = l->onTouchMoved;
-            if (moved) moved(touch, event);
+            auto moved = l->onTouchMoved.share();
+            if (moved) (*moved)(touch, event);
             continue;
         }
         l->unclaim(touch);
-        auto finish = code == EventTouch::EventCode::ENDED ? l->onTouchEnded : l->onTouchCancelled;
-        if (finish) finish(touch, event);
+        auto finish = (code == EventTouch::EventCode::ENDED ? l->onTouchEnded : l->onTouchCancelled).share();
+        if (finish) (*finish)(touch, event);
     }
     event->setCurrentTarget(nullptr);
     if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED) forgetClaims(touch);
 }
 
 void EventDispatcher::dispatchKeyboard(EventKeyboard* event) {
-    const auto snapshot = sortedListeners(EventListener::Type::KEYBOARD);
-    for (EventListener* base : snapshot) {
-        auto* l = static_cast<EventListenerKeyboard*>(base);
+    auto listeners = sortedListeners(EventListener::Type::KEYBOARD);
+    for (const auto& base : *listeners) {
+        auto* l = static_cast<EventListenerKeyboard*>(base.get());
         if (!isAvailable(l)) continue;
         RefGuard nodeGuard(l->_node);
         event->setCurrentTarget(l->_node);
-        auto handler = event->isPressed() ? l->onKeyPressed : l->onKeyReleased;
-        if (handler) handler(event->getKeyCode(), event);
+        auto handler = (event->isPressed() ? l->onKeyPressed : l->onKeyReleased).share();
+        if (handler) (*handler)(event->getKeyCode(), event);
     }
     event->setCurrentTarget(nullptr);
 }

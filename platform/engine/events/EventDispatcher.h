@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
@@ -9,12 +13,14 @@
 namespace engine {
 
 class Node;
+class Scene;
 class Touch;
 
 // Delivers touches and keys to listeners. Scene-graph listeners are asked front-most first
 // (reverse drawing order) and only while their node is running in the running scene; fixed
 // priorities below 0 come before them, above 0 after them. Listeners added during a dispatch
-// miss that event; removed ones are skipped.
+// miss that event; removed ones are skipped. The asking order is kept between events and made
+// again only after the listeners, a parent, a child list or a z-order changed.
 class EventDispatcher {
 public:
     EventDispatcher();
@@ -36,16 +42,29 @@ public:
     void dispatchEvent(Event* event);
 
 private:
+    using Ordered = std::vector<RefPtr<EventListener>>;
+    // One type's listeners in asking order, and what it was made from.
+    struct Order {
+        std::shared_ptr<const Ordered> listeners;
+        unsigned long graphVersion = 0;
+        WeakRef<Scene> scene;
+    };
+
     void registerListener(EventListener* listener, Node* node, int fixedPriority);
     void dispatchTouch(EventTouch* event);
     void dispatchKeyboard(EventKeyboard* event);
-    // A snapshot in asking order that keeps its listeners alive.
-    std::vector<RefPtr<EventListener>> sortedListeners(EventListener::Type type) const;
+    // Held by a dispatch until it ends, so listeners removed meanwhile live until then.
+    std::shared_ptr<const Ordered> sortedListeners(EventListener::Type type);
+    std::shared_ptr<const Ordered> makeOrder(EventListener::Type type) const;
+    void listenersChanged();
     static bool isAvailable(const EventListener* listener);
     void forgetClaims(const Touch* touch);
     void setPausedForTarget(Node* node, bool recursive, bool paused);
 
-    std::vector<RefPtr<EventListener>> _listeners;  // in order of arrival
+    std::map<uint64_t, RefPtr<EventListener>> _listeners;  // by order of arrival
+    std::unordered_map<const Node*, std::vector<EventListener*>> _byNode;
+    uint64_t _arrivals = 0;
+    Order _orders[2];  // by listener type
     bool _enabled = true;
 };
 

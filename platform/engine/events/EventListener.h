@@ -1,10 +1,11 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/events/Event.h"
+#include "engine/events/EventHandler.h"
 
 namespace engine {
 
@@ -37,6 +38,7 @@ private:
     bool _registered = false;
     Node* _node = nullptr;
     int _fixedPriority = 0;
+    uint64_t _arrival = 0;  // order of registration
 };
 
 class EventListenerTouchOneByOne : public EventListener {
@@ -48,10 +50,10 @@ public:
     bool isSwallowTouches() const { return _swallowTouches; }
     bool hasClaimed(const Touch* touch) const;
 
-    std::function<bool(Touch*, Event*)> onTouchBegan;
-    std::function<void(Touch*, Event*)> onTouchMoved;
-    std::function<void(Touch*, Event*)> onTouchEnded;
-    std::function<void(Touch*, Event*)> onTouchCancelled;
+    EventHandler<bool(Touch*, Event*)> onTouchBegan;
+    EventHandler<void(Touch*, Event*)> onTouchMoved;
+    EventHandler<void(Touch*, Event*)> onTouchEnded;
+    EventHandler<void(Touch*, Event*)> onTouchCancelled;
 
 private:
     friend class EventDispatcher;
@@ -66,8 +68,8 @@ class EventListenerKeyboard : public EventListener {
 public:
     static EventListenerKeyboard* create();
 
-    std::function<void(EventKeyboard::KeyCode, Event*)> onKeyPressed;
-    std::function<void(EventKeyboard::KeyCode, Event*)> onKeyReleased;
+    EventHandler<void(EventKeyboard::KeyCode, Event*)> onKeyPressed;
+    EventHandler<void(EventKeyboard::KeyCode, Event*)> onKeyReleased;
 
 private:
     EventListenerKeyboard() : EventListener(Type::KEYBOARD) {}

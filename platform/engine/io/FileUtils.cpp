@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -41,8 +42,8 @@ bool hasParentComponent(const std::string& name) {
 }
 
 bool isRegularFile(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && fs::is_regular_file(path, ec);
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string defaultWritablePath() {
@@ -139,11 +140,31 @@ FileUtils* FileUtils::getInstance() {
     return sharedInstance<PlatformInstances, FileUtils>([] { return new FileUtils(); });
 }
 
-FileUtils::FileUtils() : _resolutions{""}, _writablePath(defaultWritablePath()) {}
+// Generations count across instances, so that a cache kept past a reset still sees a change.
+std::atomic<unsigned> FileUtils::s_generations{0};
+
+FileUtils::FileUtils()
+    : _resolutions{""}, _writablePath(defaultWritablePath()), _generation(++s_generations) {}
+
+void FileUtils::purgeLocked() {
+    _lookupCache.clear();
+    _generation = ++s_generations;
+}
+
+void FileUtils::purgeCachedEntries() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    purgeLocked();
+}
+
+unsigned FileUtils::getLookupGeneration() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _generation;
+}
 
 void FileUtils::setResourceRoot(const std::string& path) {
     std::lock_guard<std::mutex> lock(_mutex);
     _resourceRoot = withSlash(path);
+    purgeLocked();
 }
 
 std::string FileUtils::getResourceRoot() const {
@@ -156,6 +177,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     _searchPaths.clear();
     for (const auto& p : paths)
         if (!contains(_searchPaths, p)) _searchPaths.push_back(p);
+    purgeLocked();
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {
@@ -167,6 +189,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::lock_guard<std::mutex> lock(_mutex);
     if (contains(_searchPaths, path)) return;
     _searchPaths.insert(front ? _searchPaths.begin() : _searchPaths.end(), path);
+    purgeLocked();
 }
 
 void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& order) {
@@ -177,6 +200,7 @@ void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& order)
         if (!contains(_resolutions, dir)) _resolutions.push_back(dir);
     }
     if (!contains(_resolutions, "")) _resolutions.push_back("");
+    purgeLocked();
 }
 
 std::vector<std::string> FileUtils::getSearchResolutionsOrder() const {
@@ -189,11 +213,13 @@ void FileUtils::addSearchResolutionsOrder(const std::string& order, bool front) 
     std::string dir = withSlash(order);
     if (contains(_resolutions, dir)) return;
     _resolutions.insert(front ? _resolutions.begin() : _resolutions.end(), dir);
+    purgeLocked();
 }
 
 void FileUtils::setFilenameLookupDictionary(const ValueMap& lookup) {
     std::lock_guard<std::mutex> lock(_mutex);
     _filenameLookup = lookup;
+    purgeLocked();
 }
 
 void FileUtils::loadFilenameLookupDictionaryFromFile(const std::string& filename) {
@@ -211,33 +237,39 @@ void FileUtils::loadFilenameLookupDictionaryFromFile(const std::string& filename
 bool FileUtils::isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
 std::string FileUtils::resolve(const std::string& requested) const {
-    std::string filename = requested, root;
-    std::vector<std::string> searchPaths, resolutions;
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        auto mapped = _filenameLookup.find(requested);
-        if (mapped != _filenameLookup.end()) filename = mapped->second.asString();
-        root = _resourceRoot;
-        searchPaths = _searchPaths;
-        resolutions = _resolutions;
-    }
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto cached = _lookupCache.find(requested);
+    if (cached != _lookupCache.end()) return cached->second;
+    auto mapped = _filenameLookup.find(requested);
+    const std::string& filename = mapped != _filenameLookup.end() ? mapped->second.asString() : requested;
     if (filename.empty()) return "";
     if (isAbsolutePath(filename)) return filename;
     ENGINE_FAIL_IF(hasParentComponent(filename), "",
                    "FileUtils::resolve: refused '%s': a resource name may not contain '..'",
                    filename.c_str());
-    std::vector<std::string> bases;
-    for (const auto& p : searchPaths) bases.push_back(isAbsolutePath(p) ? withSlash(p) : root + withSlash(p));
-    if (!contains(bases, root)) bases.push_back(root);
+    return _lookupCache.emplace(requested, search(filename)).first->second;
+}
 
+// Called with _mutex held.
+std::string FileUtils::search(const std::string& filename) const {
     // A resolution folder goes between the name's own folders and its file name.
     std::string dir = directoryOf(filename);
     std::string file = filename.substr(dir.size());
-    for (const auto& base : bases)
-        for (const auto& res : resolutions) {
-            std::string candidate = base + dir + res + file;
-            if (isRegularFile(candidate)) return candidate;
+    bool rootSearched = false;
+    std::string candidate;
+    auto found = [&](const std::string& base) {
+        for (const auto& res : _resolutions) {
+            candidate.assign(base).append(dir).append(res).append(file);
+            if (isRegularFile(candidate)) return true;
         }
+        return false;
+    };
+    for (const auto& p : _searchPaths) {
+        std::string base = isAbsolutePath(p) ? withSlash(p) : _resourceRoot + withSlash(p);
+        rootSearched = rootSearched || base == _resourceRoot;
+        if (found(base)) return candidate;
+    }
+    if (!rootSearched && found(_resourceRoot)) return candidate;
     return "";
 }
 
@@ -279,6 +311,7 @@ void FileUtils::setWritablePath(const std::string& path) {
     std::error_code ec;
     fs::path absolute = path.empty() ? fs::path() : fs::absolute(path, ec);
     _writablePath = path.empty() || ec ? defaultWritablePath() : withSlash(absolute.string());
+    purgeLocked();
 }
 
 std::string FileUtils::getWritablePath() const {
@@ -297,12 +330,14 @@ bool FileUtils::writeStringToFile(const std::string& text, const std::string& fu
 bool FileUtils::removeFile(const std::string& fullPath) const {
     ENGINE_FAIL_IF(::unlink(fullPath.c_str()) != 0, false, "FileUtils::removeFile: could not remove %s: %s",
                    fullPath.c_str(), std::strerror(errno));
+    FileUtils::getInstance()->purgeCachedEntries();
     return true;
 }
 
 bool FileUtils::createDirectory(const std::string& fullPath) const {
     std::error_code ec;
     fs::create_directories(fullPath, ec);
+    FileUtils::getInstance()->purgeCachedEntries();
     ENGINE_FAIL_IF(!fs::is_directory(fullPath, ec), false,
                    "FileUtils::createDirectory: could not create folder %s", fullPath.c_str());
     return true;
@@ -344,7 +379,11 @@ bool writeFileAtomically(const void* data, size_t size, const std::string& fullP
         failed = writeThroughTemporary(data, size, fullPath, reason);
     }
     if (failedStep) *failedStep = failed;
-    if (failed == WriteStep::NONE) return true;
+    if (failed == WriteStep::NONE) {
+        // A name that was missing may now be found.
+        FileUtils::getInstance()->purgeCachedEntries();
+        return true;
+    }
     log("FileUtils::writeFileAtomically: could not write %s: %s", fullPath.c_str(), reason.c_str());
     return false;
 }

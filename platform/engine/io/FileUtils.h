@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Value.h"
@@ -65,9 +67,18 @@ public:
     // Creates missing parents too; true when the folder exists afterwards.
     bool createDirectory(const std::string& fullPath) const;
 
+    // Forgets every remembered lookup. Every change of the lists above and every write through
+    // this class does it; code that changes files by other means calls it.
+    void purgeCachedEntries();
+    // Moves on with every purge, so caches built on lookups can tell they are stale.
+    unsigned getLookupGeneration() const;
+
 private:
     FileUtils();
+    // Called with _mutex held.
+    void purgeLocked();
     std::string resolve(const std::string& filename) const;
+    std::string search(const std::string& filename) const;
     // A property list file whose top value has the given type; empty when it has not.
     Value readPropertyListFile(const std::string& filename, Value::Type type) const;
 
@@ -77,6 +88,10 @@ private:
     std::vector<std::string> _resolutions;
     ValueMap _filenameLookup;
     std::string _writablePath;
+    // Requested name -> full path, or "" when no file has that name.
+    mutable std::unordered_map<std::string, std::string> _lookupCache;
+    unsigned _generation;
+    static std::atomic<unsigned> s_generations;
 };
 
 // The folder part of a path, ending with "/"; empty for a bare file name.

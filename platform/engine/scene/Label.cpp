@@ -1,15 +1,35 @@
 #include "engine/scene/Label.h"
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
 
+// Bitmap-font metrics by full path, parsed once and shared by every label of the font.
+struct BMFontConfigurations {
+    std::unordered_map<std::string, std::shared_ptr<const BMFontConfiguration>> byPath;
+};
+
 namespace {
+
+std::shared_ptr<const BMFontConfiguration> fontConfiguration(const std::string& fullPath) {
+    auto& fonts = sharedInstance<PlatformInstances, BMFontConfigurations>([] {
+                      return new BMFontConfigurations();
+                  })->byPath;
+    auto known = fonts.find(fullPath);
+    if (known != fonts.end()) return known->second;
+    auto config = std::make_shared<BMFontConfiguration>();
+    if (!BMFontConfiguration::parse(FileUtils::getInstance()->getStringFromFile(fullPath), config.get()))
+        return nullptr;
+    return fonts[fullPath] = std::move(config);
+}
 
 template <class Init>
 Label* makeLabel(Init init) {
@@ -169,15 +189,14 @@ bool Label::setTTFConfig(const TTFConfig& config) {
 }
 
 bool Label::setBMFontFilePath(const std::string& fntFile, const Vec2& imageOffset) {
-    FileUtils* files = FileUtils::getInstance();
-    std::string fullPath = files->fullPathForFilename(fntFile);
-    BMFontConfiguration config;
-    ENGINE_FAIL_IF(
-        fullPath.empty() || !BMFontConfiguration::parse(files->getStringFromFile(fullPath), &config), false,
-        "Label::setBMFontFilePath: bitmap font not found or unreadable: %s", fntFile.c_str());
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fntFile);
+    std::shared_ptr<const BMFontConfiguration> config =
+        fullPath.empty() ? nullptr : fontConfiguration(fullPath);
+    ENGINE_FAIL_IF(!config, false, "Label::setBMFontFilePath: bitmap font not found or unreadable: %s",
+                   fntFile.c_str());
     _type = LabelType::BMFONT;
     _bmFontPath = fntFile;
-    _bmFont = config;
+    _bmFont = std::move(config);
     _imageOffset = imageOffset;
     updateContent();
     return true;
@@ -221,7 +240,7 @@ void Label::disableEffect() {
 }
 
 float Label::getLineHeight() const {
-    return _type == LabelType::BMFONT ? _bmFont.lineHeight : fontSize() * LINE_HEIGHT_PER_SIZE;
+    return _type == LabelType::BMFONT ? _bmFont->lineHeight : fontSize() * LINE_HEIGHT_PER_SIZE;
 }
 
 float Label::lineWidth(const std::string& line) const {
@@ -229,11 +248,11 @@ float Label::lineWidth(const std::string& line) const {
     if (_type != LabelType::BMFONT) return float(cps.size()) * ADVANCE_PER_SIZE * fontSize();
     float width = 0;
     for (size_t i = 0; i < cps.size(); ++i) {
-        auto adv = _bmFont.advances.find(cps[i]);
-        if (adv != _bmFont.advances.end()) width += adv->second;
+        auto adv = _bmFont->advances.find(cps[i]);
+        if (adv != _bmFont->advances.end()) width += adv->second;
         if (i + 1 < cps.size()) {
-            auto kern = _bmFont.kerning.find({cps[i], cps[i + 1]});
-            if (kern != _bmFont.kerning.end()) width += kern->second;
+            auto kern = _bmFont->kerning.find({cps[i], cps[i + 1]});
+            if (kern != _bmFont->kerning.end()) width += kern->second;
         }
     }
     return width;

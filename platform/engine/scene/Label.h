@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -119,7 +120,8 @@ protected:
     std::string _systemFont = "Arial";
     float _systemFontSize = 12;
     std::string _bmFontPath;
-    BMFontConfiguration _bmFont;
+    // Shared by every label of the same font file: read and parsed once.
+    std::shared_ptr<const BMFontConfiguration> _bmFont = std::make_shared<const BMFontConfiguration>();
     Vec2 _imageOffset;
     float _boxWidth = 0, _boxHeight = 0;
     TextHAlignment _hAlignment = TextHAlignment::LEFT;

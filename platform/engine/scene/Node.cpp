@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/actions/ActionManager.h"
@@ -21,6 +22,8 @@ namespace engine {
 namespace {
 
 unsigned int s_nextArrival = 0;
+unsigned long s_graphVersion = 0;
+constexpr size_t NOT_A_CHILD = static_cast<size_t>(-1);
 
 float radians(float degrees) { return degrees * static_cast<float>(M_PI) / 180.0f; }
 
@@ -44,6 +47,13 @@ bool drawsBefore(const Node* a, const Node* b) {
     return a->getOrderOfArrival() < b->getOrderOfArrival();
 }
 
+// Sorted children with z < 0 come first: they are drawn before their parent.
+size_t childrenBehind(const std::vector<Node*>& children) {
+    auto it = std::partition_point(children.begin(), children.end(),
+                                   [](const Node* c) { return c->getLocalZOrder() < 0; });
+    return static_cast<size_t>(it - children.begin());
+}
+
 }  // namespace
 
 Node* Node::create() {
@@ -59,6 +69,7 @@ Node::~Node() {
     bool outermost = s_orphans == nullptr;
     if (outermost) s_orphans = &orphans;
     for (Node* child : _children) {
+        if (!child) continue;  // a slot emptied by a removal
         child->_parent = nullptr;
         child->retain();  // the orphan list's reference outlives the child list's
         s_orphans->push_back(child);
@@ -113,8 +124,43 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 void Node::insertChild(Node* child, int z) {
     child->_localZOrder = z;
     child->_orderOfArrival = ++s_nextArrival;
-    auto pos = std::upper_bound(_children.data().begin(), _children.data().end(), child, drawsBefore);
-    _children.insert(static_cast<size_t>(pos - _children.data().begin()), child);
+    const auto& list = sortedChildren().data();
+    auto pos = std::upper_bound(list.begin(), list.end(), child, drawsBefore);
+    _children.insert(static_cast<size_t>(pos - list.begin()), child);
+    ++s_graphVersion;
+}
+
+Vector<Node*>& Node::sortedChildren() const {
+    auto& children = const_cast<Vector<Node*>&>(_children);
+    if (_childrenGone) {
+        Vector<Node*> rest;
+        rest.reserve(children.size() - _childrenGone);
+        for (size_t i = _childrenGone; i < children.size(); ++i) rest.pushBack(children.at(i));
+        children.swap(rest);
+        _childrenGone = 0;
+    }
+    if (_reorderChildDirty) {
+        _reorderChildDirty = false;
+        children.stableSort(drawsBefore);
+    }
+    return children;
+}
+
+size_t Node::indexOfChild(const Node* child) const {
+    const auto& list = sortedChildren().data();
+    auto it = std::lower_bound(list.begin(), list.end(), child, drawsBefore);
+    if (it == list.end() || *it != child) it = std::find(list.begin(), list.end(), child);
+    return it == list.end() ? NOT_A_CHILD : static_cast<size_t>(it - list.begin());
+}
+
+void Node::eraseChild(Node* child) {
+    ++s_graphVersion;
+    if (_childrenGone < _children.size() && _children.at(_childrenGone) == child) {
+        _children.replace(_childrenGone++, nullptr);
+        return;
+    }
+    size_t index = indexOfChild(child);
+    if (index != NOT_A_CHILD) _children.erase(index);
 }
 
 void Node::addChildHelper(Node* child, int localZOrder) {
@@ -131,6 +177,12 @@ void Node::addChildHelper(Node* child, int localZOrder) {
 
 void Node::detachChild(Node* child, bool cleanup) {
     RefGuard guard(child);
+    exitChild(child, cleanup);
+    eraseChild(child);
+}
+
+// All of a removal but taking it out of the list.
+void Node::exitChild(Node* child, bool cleanup) {
     if (child->isRunning()) {
         child->onExitTransitionDidStart();
         child->onExit();
@@ -138,11 +190,10 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     if (PhysicsWorld* world = PhysicsWorld::nearest(this)) world->removeBodiesBelow(child);
     if (child->_parent == this) child->setParent(nullptr);
-    _children.eraseObject(child);
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (!child || !_children.contains(child)) return;
+    if (!child || child->_parent != this) return;
     detachChild(child, cleanup);
 }
 
@@ -161,30 +212,47 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    Vector<Node*> snapshot = _children;
-    for (Node* child : snapshot)
-        if (child->_parent == this) detachChild(child, cleanup);
+    Vector<Node*> snapshot = sortedChildren();
+    for (Node* child : snapshot) {
+        if (child->_parent != this) continue;
+        // Each one leaves the list in the single pass below, not by a search of its own.
+        exitChild(child, cleanup);
+    }
+    // Keep what was added meanwhile, once each, even a child that left and came back.
+    Vector<Node*> kept;
+    std::unordered_set<const Node*> seen;
+    for (Node* child : _children)
+        if (child && child->_parent == this && seen.insert(child).second) kept.pushBack(child);
+    _children.swap(kept);
+    _childrenGone = 0;
+    if (!std::is_sorted(_children.begin(), _children.end(), drawsBefore)) _reorderChildDirty = true;
+    ++s_graphVersion;
 }
 
 Node* Node::getChildByTag(int tag) const {
-    for (Node* child : _children)
+    for (Node* child : sortedChildren())
         if (child->getTag() == tag) return child;
     return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
-    for (Node* child : _children)
+    for (Node* child : sortedChildren())
         if (child->getName() == name) return child;
     return nullptr;
 }
 
-void Node::sortAllChildren() { _children.stableSort(drawsBefore); }
+void Node::sortAllChildren() {
+    sortedChildren();  // without the emptied slots
+    _children.stableSort(drawsBefore);
+    _reorderChildDirty = false;
+}
 
 void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->_parent != this) return;
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = ++s_nextArrival;
-    sortAllChildren();
+    _reorderChildDirty = true;
+    ++s_graphVersion;
 }
 
 void Node::setLocalZOrder(int z) {
@@ -193,6 +261,23 @@ void Node::setLocalZOrder(int z) {
     } else {
         _localZOrder = z;
     }
+}
+
+unsigned long Node::getSceneGraphVersion() { return s_graphVersion; }
+
+const Node* Node::getDrawOrderPath(std::vector<unsigned>* path) const {
+    path->clear();
+    path->push_back(static_cast<unsigned>(childrenBehind(sortedChildren().data())));
+    const Node* node = this;
+    for (; node->_parent; node = node->_parent) {
+        const Node* parent = node->_parent;
+        size_t index = parent->indexOfChild(node);
+        if (index == NOT_A_CHILD) return nullptr;
+        size_t behind = childrenBehind(parent->sortedChildren().data());
+        path->push_back(static_cast<unsigned>(index < behind ? index : index + 1));
+    }
+    std::reverse(path->begin(), path->end());
+    return node;
 }
 
 Scene* Node::getScene() const {
@@ -348,7 +433,7 @@ void Node::updateCascadeOpacity() {
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     _displayedOpacity = static_cast<uint8_t>(_realOpacity * parentOpacity / 255);
     if (!_cascadeOpacityEnabled) return;
-    for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
+    for (Node* child : sortedChildren()) child->updateDisplayedOpacity(_displayedOpacity);
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
@@ -358,7 +443,7 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
         updateCascadeOpacity();
     } else {
         _displayedOpacity = _realOpacity;
-        for (Node* child : _children) child->updateDisplayedOpacity(255);
+        for (Node* child : sortedChildren()) child->updateDisplayedOpacity(255);
     }
 }
 
@@ -378,7 +463,7 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
     _displayedColor.g = static_cast<uint8_t>(_realColor.g * parentColor.g / 255);
     _displayedColor.b = static_cast<uint8_t>(_realColor.b * parentColor.b / 255);
     if (!_cascadeColorEnabled) return;
-    for (Node* child : _children) child->updateDisplayedColor(_displayedColor);
+    for (Node* child : sortedChildren()) child->updateDisplayedColor(_displayedColor);
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {
@@ -388,7 +473,7 @@ void Node::setCascadeColorEnabled(bool enabled) {
         updateCascadeColor();
     } else {
         _displayedColor = _realColor;
-        for (Node* child : _children) child->updateDisplayedColor(Color3B::WHITE);
+        for (Node* child : sortedChildren()) child->updateDisplayedColor(Color3B::WHITE);
     }
 }
 
@@ -414,19 +499,19 @@ void Node::setPhysicsBody(PhysicsBody* body) {
 void Node::onEnter() {
     _running = true;
     resume();
-    Vector<Node*> snapshot = _children;
+    Vector<Node*> snapshot = sortedChildren();
     for (Node* child : snapshot)
         if (child->_parent == this && !child->isRunning()) child->onEnter();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    Vector<Node*> snapshot = _children;
+    Vector<Node*> snapshot = sortedChildren();
     for (Node* child : snapshot)
         if (child->_parent == this) child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
-    Vector<Node*> snapshot = _children;
+    Vector<Node*> snapshot = sortedChildren();
     for (Node* child : snapshot)
         if (child->_parent == this) child->onExitTransitionDidStart();
 }
@@ -434,7 +519,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pause();
     _running = false;
-    Vector<Node*> snapshot = _children;
+    Vector<Node*> snapshot = sortedChildren();
     for (Node* child : snapshot)
         if (child->_parent == this && child->isRunning()) child->onExit();
 }
@@ -442,7 +527,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    Vector<Node*> snapshot = _children;
+    Vector<Node*> snapshot = sortedChildren();
     for (Node* child : snapshot) child->cleanup();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
@@ -41,11 +42,12 @@ public:
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
-    const Vector<Node*>& getChildren() const { return _children; }
-    ssize_t getChildrenCount() const { return static_cast<ssize_t>(_children.size()); }
+    const Vector<Node*>& getChildren() const { return sortedChildren(); }
+    ssize_t getChildrenCount() const { return static_cast<ssize_t>(_children.size() - _childrenGone); }
     Node* getParent() const { return _parent; }
     virtual void setParent(Node* parent) { _parent = parent; }
-    // Children sorted by local z-order, then order of arrival.
+    // Children sorted by local z-order, then order of arrival. Z-order changes only mark the
+    // parent; the sort runs once, when the children are next looked at.
     void sortAllChildren();
     void reorderChild(Node* child, int localZOrder);
     virtual void setLocalZOrder(int z);
@@ -53,6 +55,12 @@ public:
     unsigned int getOrderOfArrival() const { return _orderOfArrival; }
     // The scene this node is in, or null.
     Scene* getScene() const;
+    // Moves on with every change of any parent, child list or z-order, so that orders built
+    // from the tree can tell they are stale.
+    static unsigned long getSceneGraphVersion();
+    // This node's place in drawing order, from the root down (lexicographic order of two paths
+    // is drawing order); returns the root. Costs the depth, not the size of the tree.
+    const Node* getDrawOrderPath(std::vector<unsigned>* path) const;
 
     // Geometry
     virtual void setPosition(const Vec2& position);
@@ -172,6 +180,12 @@ public:
 protected:
     virtual void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
+    void exitChild(Node* child, bool cleanup);
+    void eraseChild(Node* child);
+    // The children, sorted first when a z-order changed since, and without the slots of
+    // children removed from the front.
+    Vector<Node*>& sortedChildren() const;
+    size_t indexOfChild(const Node* child) const;
     void addChildHelper(Node* child, int localZOrder);
     bool canAdopt(const Node* child) const;
     void updateCascadeOpacity();
@@ -181,6 +195,10 @@ protected:
     Node* _parent = nullptr;
     int _localZOrder = 0;
     unsigned int _orderOfArrival = 0;
+    mutable bool _reorderChildDirty = false;
+    // Removing the first child empties its slot instead of moving the rest, so that removing
+    // children one by one in order stays linear; the slots go when the children are next looked at.
+    mutable size_t _childrenGone = 0;
 
     Vec2 _position;
     Vec2 _anchorPoint;

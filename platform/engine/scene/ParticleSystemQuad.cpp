@@ -1,7 +1,10 @@
 #include "engine/scene/ParticleSystemQuad.h"
 
 #include <cstdio>
+#include <memory>
+#include <unordered_map>
 
+#include "PlatformInstances.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
 #include "engine/io/FileUtils.h"
@@ -10,7 +13,18 @@
 
 namespace engine {
 
+// Descriptions by full path, parsed once and shared by every emitter made from them, as
+// textures are by the texture cache.
+struct ParticleDescriptions {
+    std::unordered_map<std::string, std::shared_ptr<const ValueMap>> byPath;
+};
+
 namespace {
+
+std::unordered_map<std::string, std::shared_ptr<const ValueMap>>& descriptions() {
+    return sharedInstance<PlatformInstances, ParticleDescriptions>([] { return new ParticleDescriptions(); })
+        ->byPath;
+}
 
 float floatAt(const ValueMap& dict, const std::string& key) { return valueAt(dict, key).asFloat(); }
 
@@ -43,11 +57,18 @@ bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
     ENGINE_FAIL_IF(fullPath.empty(), false,
                    "ParticleSystemQuad::initWithFile: particle description '%s' not found",
                    plistFile.c_str());
-    ValueMap dictionary = FileUtils::getInstance()->getValueMapFromFile(fullPath);
-    ENGINE_FAIL_IF(dictionary.empty(), false,
-                   "ParticleSystemQuad::initWithFile: particle description '%s' holds no settings",
-                   plistFile.c_str());
-    return initWithDictionary(dictionary, directoryOf(fullPath));
+    auto cached = descriptions().find(fullPath);
+    if (cached == descriptions().end()) {
+        ValueMap dictionary = FileUtils::getInstance()->getValueMapFromFile(fullPath);
+        ENGINE_FAIL_IF(dictionary.empty(), false,
+                       "ParticleSystemQuad::initWithFile: particle description '%s' holds no settings",
+                       plistFile.c_str());
+        auto shared = std::make_shared<const ValueMap>(std::move(dictionary));
+        cached = descriptions().emplace(fullPath, std::move(shared)).first;
+    }
+    // Held here: the cache may be reset while the settings are applied.
+    std::shared_ptr<const ValueMap> dictionary = cached->second;
+    return initWithDictionary(*dictionary, directoryOf(fullPath));
 }
 
 bool ParticleSystemQuad::initWithDictionary(const ValueMap& dict, const std::string& dirname) {

@@ -46,11 +46,24 @@ Texture2D* TextureCache::cacheTexture(const std::string& fullPath, int width, in
     return texture;
 }
 
+Texture2D* TextureCache::cachedByName(const std::string& path) {
+    if (Texture2D* texture = _textures.at(path)) return texture;
+    unsigned generation = FileUtils::getInstance()->getLookupGeneration();
+    if (generation != _resolvedGeneration) {
+        _resolvedNames.clear();
+        _resolvedGeneration = generation;
+    }
+    auto it = _resolvedNames.find(path);
+    return it == _resolvedNames.end() ? nullptr : _textures.at(it->second);
+}
+
 Texture2D* TextureCache::addImage(const std::string& path) {
+    if (Texture2D* cached = cachedByName(path)) return cached;
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
     ENGINE_FAIL_IF(fullPath.empty(), nullptr, "TextureCache::addImage: image not found: %s", path.c_str());
     Texture2D* texture = cacheTexture(fullPath, 0, 0);
     if (!texture) log("TextureCache::addImage: not a readable image: %s", path.c_str());
+    if (texture && fullPath != path) _resolvedNames[path] = fullPath;
     return texture;
 }
 
@@ -157,7 +170,10 @@ void TextureCache::removeTexture(Texture2D* texture) {
 
 void TextureCache::removeTextureForKey(const std::string& path) { removeTexture(getTextureForKey(path)); }
 
-void TextureCache::removeAllTextures() { _textures.clear(); }
+void TextureCache::removeAllTextures() {
+    _textures.clear();
+    _resolvedNames.clear();
+}
 
 size_t TextureCache::getTextureCount() const { return _textures.size(); }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 
 #include "engine/base/Map.h"
 #include "engine/scene/Texture2D.h"
@@ -48,7 +49,12 @@ private:
     void poll(const std::shared_ptr<Request>& request);
     void schedulePoll(const std::shared_ptr<Request>& request);
 
+    Texture2D* cachedByName(const std::string& path);
+
     Map<std::string, Texture2D*> _textures;
+    // Names already resolved to a key of _textures, valid for one generation of file lookups.
+    std::unordered_map<std::string, std::string> _resolvedNames;
+    unsigned _resolvedGeneration = 0;
     int _latencyFrames = 0;
 
     std::thread _loader;
