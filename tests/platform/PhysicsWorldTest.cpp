@@ -95,6 +95,23 @@ TEST_F(PhysicsWorldTest, ARemovalDuringTheStepHappensOnceAfterIt) {
     EXPECT_TRUE(b->getPhysicsBody()->getJoints().empty());
 }
 
+// Whichever world updates first, the body is never in two spaces at once.
+TEST_F(PhysicsWorldTest, ABodyMovedToAnotherWorldJoinsItWhicheverUpdatesFirst) {
+    auto* other = PhysicsScene::create();
+    scene->addChild(other);
+    Node* node = bodyNode(Vec2(10, 20));
+    step();
+    for (PhysicsScene* to : {other, scene}) {
+        RefGuard keep(node);
+        node->removeFromParent();
+        to->addChild(node);
+        step();
+        EXPECT_EQ(node->getPhysicsBody()->getWorld(), to->getPhysicsWorld());
+        EXPECT_EQ(other->getPhysicsWorld()->getAllBodies().size(), to == other ? 1u : 0u);
+        EXPECT_EQ(world()->getAllBodies().size(), to == scene ? 1u : 0u);
+    }
+}
+
 TEST_F(PhysicsWorldTest, WhatChipmunkWouldAbortOnIsRefusedWithALine) {
     auto* body = PhysicsBody::create();
     EXPECT_EQ(body->addPolygon({Vec2(0, 0), Vec2(1, 1)}), nullptr);

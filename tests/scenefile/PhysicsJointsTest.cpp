@@ -1,6 +1,7 @@
 #include <chipmunk/chipmunk.h>
 
 #include <cmath>
+#include <utility>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/PhysicsJoint.h"
@@ -14,16 +15,19 @@ const float kDegree = scenefile::ScnJointBuilder::kRadiansPerDegree;
 
 class PhysicsJointsTest : public ScnPhysicsTest {
 protected:
+    // The joint section: one record of the class joining nodes 1 and 2, with the given properties.
+    static std::string jointRecord(const std::string& className, const std::string& properties) {
+        return R"([{"class": ")" + className + R"(", "properties": [
+            {"type": "NodeReference", "name": "bodyA", "value": 1},
+            {"type": "NodeReference", "name": "bodyB", "value": 2})" +
+               (properties.empty() ? "" : ", " + properties) + "]}]";
+    }
     // Two bodies 50 points apart, then one joint record of the class with the given properties.
     PhysicsNode* readJoint(const std::string& className, const std::string& properties, bool staticA = false,
                            float sizeB = 10) {
-        std::string joints = R"([{"class": ")" + className + R"(", "properties": [
-            {"type": "NodeReference", "name": "bodyA", "value": 1},
-            {"type": "NodeReference", "name": "bodyB", "value": 2})" +
-                             (properties.empty() ? "" : ", " + properties) + "]}]";
         return readPhysics(
-            bodyNode(1, 0, 100, circle(!staticA)) + "," + bodyNode(2, 50, 100, circle(), sizeB), joints,
-            "[0, -98]");
+            bodyNode(1, 0, 100, circle(!staticA)) + "," + bodyNode(2, 50, 100, circle(), sizeB),
+            jointRecord(className, properties), "[0, -98]");
     }
     std::vector<engine::PhysicsJoint*> joints() const {
         return reader->getNodeByRef(1)->getPhysicsBody()->getJoints();
@@ -222,6 +226,91 @@ TEST_F(PhysicsJointsTest, RecordsThatCannotBeBuiltMakeNoJoint) {
     EXPECT_TRUE(log.contains("Assert failed: This node is not added to PhysicNode!"));
     EXPECT_TRUE(log.containsSubstring("ScnReader.cpp function:readJoint line:"));
     EXPECT_TRUE(joints().empty());
+}
+
+// Chipmunk aborts on a negative maximum force: a damaged file's leaves the joint unbounded.
+TEST_F(PhysicsJointsTest, NegativeMaximumForcesAreIgnored) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"SEPhysicsPinJoint",
+         anchors() + R"(, {"type": "FloatCheck", "name": "maxForce", "value": [-5, true]})"},
+        {"SEPhysicsPivotJoint", R"({"type": "Point", "name": "anchorA", "value": [0, 0]},
+            {"type": "Check", "name": "motorEnabled", "value": true},
+            {"type": "FloatCheck", "name": "motorMaxForce", "value": [-5, true]})"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        PhysicsNode* root = readJoint(c.first, c.second);
+        ASSERT_NE(root, nullptr);
+        ASSERT_FALSE(joints().empty()) << c.first;
+        for (auto* joint : joints()) EXPECT_TRUE(std::isinf(joint->getMaxForce())) << c.first;
+        EXPECT_TRUE(log.contains("PhysicsJoint::setMaxForce: max force -5 ignored")) << c.first;
+        run(root);
+        step(1.0f / 60, 3);
+    }
+}
+
+// Chipmunk aborts on a constraint it cannot solve: none is made between bodies that cannot move,
+// nor one on the angle between bodies that cannot turn.
+TEST_F(PhysicsJointsTest, JointsBetweenBodiesThatCannotMoveAreNotMade) {
+    const std::string fixed = R"({"shape": 1, "radius": 5, "center": [5, 5], "dynamic": true,
+        "gravity": true, "rotation": false, "density": 1})";
+    const std::string pivot = R"({"type": "Point", "name": "anchorA", "value": [0, 0]},
+        {"type": "Check", "name": "motorEnabled", "value": true},
+        {"type": "Check", "name": "dampedSpringEnabled", "value": true})";
+    struct Case {
+        const char* className;
+        std::string properties;
+        bool dynamicB;
+        size_t made;
+    };
+    const Case cases[] = {
+        {"SEPhysicsPinJoint", anchors(), false, 0},
+        {"SEPhysicsSpringJoint", anchors(), false, 0},
+        {"SEPhysicsPivotJoint", pivot, false, 0},
+        {"SEPhysicsPivotJoint", pivot, true, 1},  // the pivot holds; nothing can turn
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        PhysicsNode* root = readPhysics(bodyNode(1, 0, 100, circle(false)) + "," +
+                                            bodyNode(2, 50, 100, c.dynamicB ? fixed : circle(false)),
+                                        jointRecord(c.className, c.properties), "[0, -98]");
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(joints().size(), c.made) << c.className;
+        EXPECT_TRUE(log.contains("PhysicsWorld::addJoint: neither body can move under the joint"));
+        run(root);
+        step(1.0f / 60, 3);
+    }
+}
+
+// Nodes so large that their anchors are no finite numbers: a spring's impulse is none either, and
+// Chipmunk aborts on the velocity it gives, in its step or when the node moves; the bodies stop.
+TEST_F(PhysicsJointsTest, SpringsBetweenNodesTooLargeForNumbersStopTheirBodies) {
+    auto huge = [](int ref, const char* x) {
+        return R"({"class": "SENode", "ref": )" + std::to_string(ref) + R"(, "properties": [
+            {"type": "Position", "name": "position", "value": [)" +
+               x + R"(, 3e38, 0, 0, 0]},
+            {"type": "Size", "name": "contentSize", "value": [3e38, 3e38, 0, 0]},
+            {"type": "Point", "name": "anchorPoint", "value": [3e30, -3e30]}], "body": )" +
+               circle() + "}";
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"SEPhysicsSpringJoint", anchors()},
+        {"SEPhysicsPivotJoint", R"({"type": "Point", "name": "anchorA", "value": [0, 0]},
+            {"type": "Check", "name": "dampedSpringEnabled", "value": true})"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        PhysicsNode* root =
+            readPhysics(huge(1, "0") + "," + huge(2, "3e38"), jointRecord(c.first, c.second), "[0, -98]");
+        ASSERT_NE(root, nullptr);
+        run(root);
+        step(1.0f / 60, 3);
+        reader->getNodeByRef(2)->setPosition(engine::Vec2(1, 1));
+        reader->getNodeByRef(2)->setRotation(10);
+        step(1.0f / 60, 1);
+        EXPECT_TRUE(log.contains("PhysicsBody: a body's motion is not a finite number any more: it stops"))
+            << c.first;
+    }
 }
 
 TEST_F(PhysicsJointsTest, ABreakIsAForceStrictlyAboveTheBreakingForce) {

@@ -16,13 +16,26 @@ namespace {
 
 constexpr double kDegreesPerRadian = 180.0 / M_PI;
 
-// The gravity switch: a body that ignores gravity integrates without it.
+bool finite(cpVect v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+void stop(cpBody* body) {
+    log("PhysicsBody: a body's motion is not a finite number any more: it stops");
+    body->v = body->v_bias = cpvzero;
+    body->w = body->w_bias = 0;
+}
+
+// The gravity switch: a body that ignores gravity integrates without it. A spring's impulse comes
+// just before, and from a damaged file's numbers it may not be a finite one, which Chipmunk
+// aborts on here.
+void keepFinite(cpBody* body) {
+    if (!finite(body->v) || !std::isfinite(body->w)) stop(body);
+}
+
 void velocityWithOwnGravity(cpBody* body, cpVect gravity, cpFloat damping, cpFloat dt) {
+    keepFinite(body);
     auto* self = static_cast<PhysicsBody*>(cpBodyGetUserData(body));
     cpBodyUpdateVelocity(body, self && !self->isGravityEnabled() ? cpvzero : gravity, damping, dt);
 }
-
-bool finite(cpVect v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // Chipmunk aborts when a step would leave a body somewhere that is not a finite number, as
 // values from a damaged file can make the solver do: such a body stops instead.
@@ -30,11 +43,7 @@ void positionStayingFinite(cpBody* body, cpFloat dt) {
     cpVect v = cpvadd(body->v, body->v_bias);
     cpFloat w = body->w + body->w_bias;
     cpVect next = cpvadd(body->p, cpvmult(v, dt));
-    if (!finite(next) || !std::isfinite(body->a + w * dt)) {
-        log("PhysicsBody: a body's motion is not a finite number any more: it stops");
-        body->v = body->v_bias = cpvzero;
-        body->w = body->w_bias = 0;
-    }
+    if (!finite(next) || !std::isfinite(body->a + w * dt)) stop(body);
     cpBodyUpdatePosition(body, dt);
 }
 
@@ -229,6 +238,8 @@ void PhysicsBody::applyDamping(float delta) {
     cpBodySetVelocity(_body, cpv(v.x * linear, v.y * linear));
     cpBodySetAngularVelocity(_body, cpBodyGetAngularVelocity(_body) * dampingFactor(delta, _angularDamping));
 }
+
+void PhysicsBody::keepMotionFinite() { keepFinite(_body); }
 
 void PhysicsBody::update(float delta) {
     if (!_node) return;

@@ -87,6 +87,9 @@ protected:
     Vec2 nodeWorldPosition() const;
     void moveNodeToBody(const Vec2& position);
     void applyDamping(float delta);
+    // After a step: a velocity the solver left no finite number stops the body (Chipmunk aborts
+    // on it when the body is moved or turned).
+    void keepMotionFinite();
     void applyFilter(cpShape* shape) const;
     PhysicsShape* adopt(PhysicsShape::Type type, cpShape* shape);
 

@@ -28,7 +28,10 @@ bool PhysicsJoint::addConstraint(cpConstraint* constraint) {
     return true;
 }
 
+// Chipmunk aborts on a maximum force below zero (or not a number): the joint keeps its own.
 void PhysicsJoint::setMaxForce(float force) {
+    ENGINE_FAIL_IF(!(force >= 0), , "PhysicsJoint::setMaxForce: max force %g ignored",
+                   static_cast<double>(force));
     _maxForce = force;
     for (cpConstraint* c : _constraints) cpConstraintSetMaxForce(c, force);
 }
@@ -36,6 +39,13 @@ void PhysicsJoint::setMaxForce(float force) {
 void PhysicsJoint::setCollisionEnable(bool enable) {
     _collisionEnable = enable;
     for (cpConstraint* c : _constraints) cpConstraintSetCollideBodies(c, enable);
+}
+
+bool PhysicsJoint::isSolvable() const {
+    auto acts = [this](const PhysicsBody* body) {
+        return body->isDynamic() && (!onAngleOnly() || body->isRotationEnabled());
+    };
+    return acts(_bodyA) || acts(_bodyB);
 }
 
 void PhysicsJoint::removeFormWorld() {

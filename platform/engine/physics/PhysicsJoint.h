@@ -32,6 +32,8 @@ public:
     bool isCollisionEnabled() const { return _collisionEnable; }
     // Leaves the world, which then frees the joint.
     void removeFormWorld();
+    // Whether Chipmunk can solve it: one of the bodies can move (or turn, for a joint on the angle).
+    bool isSolvable() const;
 
 protected:
     friend class PhysicsWorld;
@@ -43,6 +45,8 @@ protected:
     bool addConstraint(cpConstraint* constraint);
     cpBody* cpA() const { return _bodyA->getCpBody(); }
     cpBody* cpB() const { return _bodyB->getCpBody(); }
+    // A joint that acts on the angle between the bodies only.
+    virtual bool onAngleOnly() const { return false; }
 
     RefPtr<PhysicsBody> _bodyA;
     RefPtr<PhysicsBody> _bodyB;
@@ -78,6 +82,9 @@ public:
 class PhysicsJointMotor : public PhysicsJoint {
 public:
     bool init(PhysicsBody* a, PhysicsBody* b, float rate);
+
+protected:
+    bool onAngleOnly() const override { return true; }
 };
 
 // A damped spring on the angle between the bodies; it rests at their present angle.
@@ -86,18 +93,27 @@ public:
     bool init(PhysicsBody* a, PhysicsBody* b, float stiffness, float damping);
     void setRestAngle(float radians);
     float getRestAngle() const;
+
+protected:
+    bool onAngleOnly() const override { return true; }
 };
 
 // Keeps the angle between the bodies within a range (radians).
 class PhysicsJointRotaryLimit : public PhysicsJoint {
 public:
     bool init(PhysicsBody* a, PhysicsBody* b, float min, float max);
+
+protected:
+    bool onAngleOnly() const override { return true; }
 };
 
 // Lets the angle between the bodies grow one way only, in steps (radians).
 class PhysicsJointRatchet : public PhysicsJoint {
 public:
     bool init(PhysicsBody* a, PhysicsBody* b, float phase, float ratchet);
+
+protected:
+    bool onAngleOnly() const override { return true; }
 };
 
 }  // namespace engine

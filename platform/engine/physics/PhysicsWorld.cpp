@@ -108,6 +108,10 @@ void PhysicsWorld::removeBodyAfterStep(cpSpace*, void* key, void* data) {
 
 void PhysicsWorld::doAddBody(PhysicsBody* body) {
     if (_bodies.contains(body)) return;
+    // Still in the space of the world it left, whose update has not come yet (Chipmunk aborts on
+    // a body in two spaces): out of that one first.
+    cpSpace* left = cpBodyGetSpace(body->getCpBody());
+    if (left && left != _space) static_cast<PhysicsWorld*>(cpSpaceGetUserData(left))->doRemoveBody(body);
     if (body->isDynamic() && body->getShapes().empty())
         log("PhysicsWorld::doAddBody: a dynamic body without shapes has mass 1");
     cpSpaceAddBody(_space, body->getCpBody());
@@ -174,6 +178,9 @@ PhysicsJoint* PhysicsWorld::addJoint(std::unique_ptr<PhysicsJoint> joint) {
     ENGINE_FAIL_IF(joint->_world, nullptr, "PhysicsWorld::addJoint: the joint is in a world already");
     ENGINE_FAIL_IF(joint->_bodyA->_world != this || joint->_bodyB->_world != this, nullptr,
                    "PhysicsWorld::addJoint: a joint's bodies must be in its world");
+    // Chipmunk aborts on a constraint between bodies that cannot move (or turn) at all.
+    ENGINE_FAIL_IF(!joint->isSolvable(), nullptr,
+                   "PhysicsWorld::addJoint: neither body can move under the joint");
     PhysicsJoint* added = joint.get();
     added->_world = this;
     added->_bodyA->_joints.push_back(added);
@@ -260,7 +267,10 @@ void PhysicsWorld::update(float delta) {
         float step = _updateTime * _speed;
         cpSpaceStep(_space, step);
         Vector<PhysicsBody*> bodies = _bodies;
-        for (PhysicsBody* body : bodies) body->update(step);
+        for (PhysicsBody* body : bodies) {
+            body->keepMotionFinite();
+            body->update(step);
+        }
         _updateCounter = 0;
         _updateTime = 0;
     }
