@@ -1,11 +1,7 @@
 #include "game/PKEndLevelScene.h"
 
-#include "engine/base/Macros.h"
-#include "engine/base/RefPtr.h"
 #include "game/PKEndLevelSceneLoader.h"
 #include "game/PKSceneFile.h"
-#include "scenefile/NodeLoaderLibrary.h"
-#include "scenefile/ScnReader.h"
 
 using namespace engine;
 
@@ -21,10 +17,7 @@ const PKButtonHandler kButtons[] = {
 }  // namespace
 
 Scene* PKEndLevelScene::createScene() {
-    auto* library = scenefile::NodeLoaderLibrary::getInstance();
-    library->registerNodeLoader("PKEndLevelScene", PKEndLevelSceneLoader::loader());
-    RefPtr<scenefile::ScnReader> reader = finishCreate(new scenefile::ScnReader(library), true);
-    return reader->createSceneWithNodeGraphFromFile("PKEndLevelScene.scnb");
+    return readWholeScene("PKEndLevelScene", PKEndLevelSceneLoader::loader(), "PKEndLevelScene.scnb");
 }
 
 void PKEndLevelScene::initParams() {

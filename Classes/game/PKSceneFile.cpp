@@ -20,3 +20,11 @@ engine::Node* readSceneFileInto(engine::Node* owner, const char* file, int zOrde
     if (root) owner->addChild(root, zOrder);
     return root;
 }
+
+engine::Scene* readWholeScene(const char* className, scenefile::NodeLoader* loader, const char* file) {
+    auto* library = scenefile::NodeLoaderLibrary::getInstance();
+    library->registerNodeLoader(className, loader);
+    engine::RefPtr<scenefile::ScnReader> reader =
+        engine::finishCreate(new scenefile::ScnReader(library), true);
+    return reader->createSceneWithNodeGraphFromFile(file);
+}

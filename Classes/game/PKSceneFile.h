@@ -9,6 +9,11 @@
 
 namespace engine {
 class Node;
+class Scene;
+}  // namespace engine
+
+namespace scenefile {
+class NodeLoader;
 }
 
 // Reads a scene file with `owner` as owner (it receives the file's buttons and members) through a
@@ -22,6 +27,11 @@ engine::Node* readSceneFile(engine::Ref* owner, const char* file,
 // kept in `reader`. Answers the root, or null with a log line naming the file.
 engine::Node* readSceneFileInto(engine::Node* owner, const char* file, int zOrder,
                                 engine::RefPtr<scenefile::ScnReader>& reader);
+
+// A screen read as a whole scene: its loader registered in the shared registry under its class
+// name (the first one registered keeps the name), then the file read into a new scene with no
+// owner. Null when the file cannot be read.
+engine::Scene* readWholeScene(const char* className, scenefile::NodeLoader* loader, const char* file);
 
 // One row of a screen's table of scene-file button names.
 struct PKButtonHandler {

@@ -107,8 +107,9 @@ TEST_F(EndOfLevelTest, TheBonusPopUpLeadsToTheLibraryAndBack) {
     PKAnimationScreen* bonus = firstChild<PKAnimationScreen>(game);
     messages();
     tap(Vec2(320, 380));  // "btnGoToLibrary"
-    EXPECT_EQ(messages(), std::vector<std::string>{
-                              "trackEvent movie_bonus/library_click/Library from Movie Bonus PopUp"});
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{"trackEvent movie_bonus/library_click/Library from Movie Bonus PopUp",
+                                        "trackEvent screen/library/User opened movie library screen"}));
     frames(40);
     ASSERT_EQ(director()->getSceneCount(), 3u);
     EXPECT_NE(firstChild<PKMovieLibraryScene>(director()->getRunningScene()), nullptr);

@@ -120,11 +120,14 @@ TEST_F(HostTest, BadOptionsAreRefused) {
     }
 }
 
-TEST_F(HostTest, FastFramesStillDeliverTheSplashImage) {
-    // The splash tries to leave only once its image has arrived and 6 s have passed.
+TEST_F(HostTest, FastFramesStillDeliverTheSplashImageAndTheSplashFadesToTheMainMenu) {
+    // The splash leaves only once its image has arrived and 6 s have passed.
     HostRun run = runHost(play(7) + " --log");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("log: PKSplashScreen: no main menu to go to"), std::string::npos) << run.output;
+    const size_t fade = run.output.find("scene: engine::TransitionFade");
+    ASSERT_NE(fade, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("scene: PKInitialMenu", fade), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("bridge: trackEvent {category=screen, action=initial_menu"), std::string::npos);
 }
 
 TEST_F(HostTest, TheRoadPlaysAsFarAsTheGameGoesTheSameForOneSeedAndWithoutErrors) {

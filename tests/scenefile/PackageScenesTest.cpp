@@ -5,6 +5,7 @@
 
 #include "engine/base/Application.h"
 #include "engine/io/FileUtils.h"
+#include "scenefile/LayerLoader.h"
 #include "scenefile/NodeLoaderLibrary.h"
 #include "scenefile/ScnLocalizationManager.h"
 #include "scenefile/ScnReader.h"
@@ -30,7 +31,11 @@ TEST_F(PackageScenesTest, EverySceneFileReadsWithTheDefaultLoaders) {
     std::sort(scenes.begin(), scenes.end());
     for (const auto& path : scenes) {
         log.clear();
-        auto* reader = new scenefile::ScnReader(scenefile::NodeLoaderLibrary::newDefaultNodeLoaderLibrary());
+        auto* library = scenefile::NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+        // Screens read as whole scenes build their own root; here it is read as the layer it is.
+        for (const char* screen : {"PKInitialMenu", "PKLevelSelectScene"})
+            library->registerNodeLoader(screen, scenefile::LayerLoader::loader());
+        auto* reader = new scenefile::ScnReader(library);
         engine::Node* root = reader->readNodeGraphFromFile(path.c_str());
         EXPECT_NE(root, nullptr) << path;
         for (const auto& line : log.lines()) {
@@ -50,8 +55,10 @@ TEST_F(PackageScenesTest, TranslationsHoldThePopUpTextsInEveryActiveLanguage) {
         for (const char* key : {"popup_unlock_lack_of_coins", "popup_unlock_enough_coins"})
             EXPECT_FALSE(manager->localizedStringForKey(key).empty()) << language << " " << key;
     }
-    EXPECT_NE(scenefile::ScnLocalizationManager::sharedManager()->localizedStringForKey("popup_unlock_enough_coins"),
-              scenefile::ScnLocalizationManager::sharedManager()->localizedStringForKey("popup_unlock_lack_of_coins"));
+    EXPECT_NE(scenefile::ScnLocalizationManager::sharedManager()->localizedStringForKey(
+                  "popup_unlock_enough_coins"),
+              scenefile::ScnLocalizationManager::sharedManager()->localizedStringForKey(
+                  "popup_unlock_lack_of_coins"));
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
