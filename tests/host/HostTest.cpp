@@ -160,6 +160,7 @@ TEST_F(HostTest, TheRoadPlaysAsFarAsTheGameGoesTheSameForOneSeedAndWithoutErrors
             for (const char* mark : kErrorMarks)
                 EXPECT_EQ(std::string(log).find(mark), std::string::npos) << line;
         } else if (const char* screen = traced(line, "scene")) {
+            // Transitions and the engine's plain nodes are no screens of the road.
             if (std::string(screen).rfind("engine::", 0) != 0) screens.push_back(screen);
         } else if (const char* action = traced(line, "player")) {
             if (std::string(action).find(" cells right") != std::string::npos) rightSinceLastCoins = true;
