@@ -6,7 +6,7 @@
 #include "engine/base/Director.h"
 #include "engine/events/Input.h"
 #include "engine/scene/Scene.h"
-#include "game/PKGlobalController.h"
+#include "game/PKGameScene.h"
 #include "model/PKModelGameController.h"
 
 namespace {
@@ -164,9 +164,12 @@ bool HostPlayer::playDrag(bool right) {
     return true;
 }
 
-// Done once the stage has ended; until then every drag the board asks for is traced right.
+// Done once the stage has ended; until then every drag the board asks for is traced right. The game
+// scene's own flag is read: a replay clears it, while the global one stays set from the lost run.
 bool HostPlayer::playBoard() {
-    if (PKGlobalController::getInstance()->getCurrentGameFinished()) return true;
+    auto* game = dynamic_cast<PKGameScene*>(PlayerScene::screen(running()));
+    if (!game) return false;
+    if (game->isFinished()) return true;
     playDrag(true);
     return false;
 }

@@ -160,8 +160,10 @@ TEST_F(HostTest, TheRoadPlaysAsFarAsTheGameGoesTheSameForOneSeedAndWithoutErrors
             for (const char* mark : kErrorMarks)
                 EXPECT_EQ(std::string(log).find(mark), std::string::npos) << line;
         } else if (const char* screen = traced(line, "scene")) {
-            // Transitions and the engine's plain nodes are no screens of the road.
-            if (std::string(screen).rfind("engine::", 0) != 0) screens.push_back(screen);
+            // Transitions and the engine's plain nodes are no screens of the road, nor is the
+            // empty director once the game has ended.
+            std::string name = screen;
+            if (name.rfind("engine::", 0) != 0 && name != "none") screens.push_back(name);
         } else if (const char* action = traced(line, "player")) {
             if (std::string(action).find(" cells right") != std::string::npos) rightSinceLastCoins = true;
         } else if (const char* item = traced(line, "inventory")) {
