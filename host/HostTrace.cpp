@@ -1,55 +1,91 @@
 #include "HostTrace.h"
 
-#include <cxxabi.h>
-
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <typeinfo>
 
+#include "PlayerScene.h"
 #include "bridge/Bridge.h"
 #include "engine/base/Director.h"
 #include "engine/scene/Scene.h"
+#include "model/PKModelGameController.h"
+#include "store/StoreInventory.h"
 
 namespace {
-std::string className(const std::type_info& type) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string result = status == 0 && name ? name : type.name();
-    std::free(name);
-    return result;
+
+// The overlays that tell how a stage ended.
+struct StageEnd {
+    const char* overlay;
+    const char* result;
+};
+constexpr StageEnd kStageEnds[] = {{"PKEndPhaseScene", "won"}, {"PKPhaseFailed", "failed"}};
+
+bool contains(const std::vector<engine::Node*>& nodes, engine::Node* node) {
+    return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
 }
+
 }  // namespace
 
+HostTrace::HostTrace() = default;
 HostTrace::~HostTrace() = default;
 
 void HostTrace::printHeader(float width, float height, int dpi, const std::string& language) {
-    std::printf("[%8.3f] start: frame %gx%g px, %d dpi, language %s\n", _time, width, height, dpi,
-                language.c_str());
+    char text[128];
+    std::snprintf(text, sizeof text, "frame %gx%g px, %d dpi, language %s", width, height, dpi,
+                  language.c_str());
+    line("start", text);
 }
 
-std::string HostTrace::screenName(engine::Scene* scene) {
-    if (!scene) return "none";
-    if (typeid(*scene) == typeid(engine::Scene) && scene->getChildrenCount() > 0) {
-        engine::Node* child = scene->getChildren().front();
-        return className(typeid(*child));
-    }
-    return className(typeid(*scene));
+void HostTrace::line(const char* kind, const std::string& text) const {
+    std::printf("[%8.3f] %s: %s\n", _time, kind, text.c_str());
 }
+
+std::string HostTrace::screenName(engine::Scene* scene) { return PlayerScene::screenName(scene); }
 
 void HostTrace::afterFrame() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (running != _lastScene) {
-        // Held so that a later scene cannot take the freed one's address unnoticed.
+    if (running != _lastScene.get()) {
         _lastScene = running;
-        std::printf("[%8.3f] scene: %s\n", _time, screenName(running).c_str());
+        line("scene", screenName(running));
     }
+    traceOverlays(running);
+    traceBridge();
+}
+
+void HostTrace::traceOverlays(engine::Scene* running) {
+    std::vector<engine::Node*> now = PlayerScene::overlays(PlayerScene::screen(running));
+    for (auto& held : _overlays)
+        if (!contains(now, held.get())) line("overlay", PlayerScene::className(held.get()) + " gone");
+    std::vector<engine::Node*> before;
+    for (auto& held : _overlays) before.push_back(held.get());
+    for (engine::Node* node : now) {
+        if (contains(before, node)) continue;
+        std::string name = PlayerScene::className(node);
+        line("overlay", name + " shown");
+        stageResult(name);
+    }
+    _overlays.assign(now.begin(), now.end());
+}
+
+void HostTrace::stageResult(const std::string& overlay) const {
+    for (const StageEnd& end : kStageEnds) {
+        if (overlay != end.overlay) continue;
+        auto* model = PKModelGameController::getInstance();
+        char text[96];
+        std::snprintf(text, sizeof text, "level %d stage %d %s, coins %d",
+                      model->getSelectedLevel().getOrdinal() + 1, model->getSelectedPhase().getOrdinal() + 1,
+                      end.result, store::StoreInventory::getInstance()->getItemBalance("pomkin_coins"));
+        line("stage", text);
+    }
+}
+
+void HostTrace::traceBridge() {
     const auto& outbox = bridge::outbox();
     for (; _bridgeSeen < outbox.size(); ++_bridgeSeen) {
         const auto& message = outbox[_bridgeSeen];
         std::string params;
         for (const auto& p : message.params)
             params += (params.empty() ? "" : ", ") + p.first + "=" + p.second;
-        std::printf("[%8.3f] bridge: %s {%s}\n", _time, message.name.c_str(), params.c_str());
+        line("bridge", message.name + " {" + params + "}");
     }
 }
 
@@ -62,5 +98,7 @@ void HostTrace::onGoodBalanceChanged(store::VirtualGood* good, int balance, int 
 }
 
 void HostTrace::balance(const std::string& itemId, int balance, int amountAdded) {
-    std::printf("[%8.3f] inventory: %s = %d (%+d)\n", _time, itemId.c_str(), balance, amountAdded);
+    char text[32];
+    std::snprintf(text, sizeof text, " = %d (%+d)", balance, amountAdded);
+    line("inventory", itemId + text);
 }

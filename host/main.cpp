@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "HostPlayer.h"
 #include "HostTrace.h"
 #include "engine/base/Application.h"
 #include "engine/base/Director.h"
@@ -30,12 +31,18 @@ struct Options {
     double seconds = 10;
     bool fast = false;
     bool log = false;
+    bool autoplay = false;
+    bool secondsGiven = false;
+    long seed = 1;
 };
+
+// Long enough for the whole road; the player's own waits end a stuck road sooner.
+constexpr double kAutoplaySeconds = 900;
 
 void usage() {
     std::fprintf(stderr,
                  "usage: vudidizer --package DIR --data DIR [--frame-size WxH] [--dpi N] [--language xx]\n"
-                 "                 [--seconds S] [--fast] [--log]\n");
+                 "                 [--seconds S] [--fast] [--log] [--autoplay] [--seed N]\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -51,6 +58,12 @@ bool parse(int argc, char** argv, Options& o) {
             o.fast = true;
         } else if (arg == "--log") {
             o.log = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--seed") {
+            char* end = nullptr;
+            if (!value(v) || (o.seed = std::strtol(v.c_str(), &end, 10), *end != '\0' || v.empty()))
+                return false;
         } else if (arg == "--package") {
             if (!value(o.package)) return false;
         } else if (arg == "--data") {
@@ -65,9 +78,14 @@ bool parse(int argc, char** argv, Options& o) {
             if (!value(v) || (o.dpi = std::atoi(v.c_str())) <= 0) return false;
         } else if (arg == "--seconds") {
             if (!value(v) || (o.seconds = std::atof(v.c_str())) <= 0) return false;
+            o.secondsGiven = true;
         } else {
             return false;
         }
+    }
+    if (o.autoplay) {
+        o.fast = true;
+        if (!o.secondsGiven) o.seconds = kAutoplaySeconds;
     }
     return !o.package.empty() && !o.data.empty();
 }
@@ -110,18 +128,24 @@ int main(int argc, char** argv) {
 
     trace.printHeader(options.frameWidth, options.frameHeight, options.dpi, options.language);
     store::StoreInventory::getInstance()->addEventHandler(&trace);
+    // The player's road and the game's random draws depend on the seed alone.
+    srand48(options.seed);
     auto application = std::make_unique<GameApplication>();
     application->launch();
+    std::unique_ptr<HostPlayer> player;
+    if (options.autoplay) player = std::make_unique<HostPlayer>(playerRoad(), trace);
 
     const double interval = director->getAnimationInterval();
     const auto frameTime = std::chrono::duration<double>(interval);
     auto nextFrame = std::chrono::steady_clock::now();
     double gameTime = 0;
     unsigned frames = 0;
-    while (!ended && gameTime < options.seconds) {
+    HostPlayer::Status status = HostPlayer::Status::Playing;
+    while (!ended && gameTime < options.seconds && status == HostPlayer::Status::Playing) {
         trace.setTime(gameTime);
         director->mainLoop(static_cast<float>(interval));
         trace.afterFrame();
+        if (player) status = player->afterFrame(gameTime);
         gameTime += interval;
         ++frames;
         if (!options.fast) {
@@ -129,9 +153,16 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(nextFrame);
         }
     }
-    const int status = engine::Application::hasExitStatus() ? engine::Application::getExitStatus() : 0;
-    std::printf("[%8.3f] end: %u frames%s\n", gameTime, frames, ended ? ", the game ended" : "");
-    if (engine::Application::hasExitStatus()) std::printf("[%8.3f] exit status %d\n", gameTime, status);
+    trace.setTime(gameTime);
+    const bool stuck = player && status != HostPlayer::Status::Done;
+    if (stuck) trace.line("player", player->stuckLine());
+    char end[96];
+    std::snprintf(end, sizeof end, "%u frames%s, coins %d", frames, ended ? ", the game ended" : "",
+                  store::StoreInventory::getInstance()->getItemBalance("pomkin_coins"));
+    trace.line("end", end);
+    const bool exitAsked = engine::Application::hasExitStatus();
+    const int exitStatus = exitAsked ? engine::Application::getExitStatus() : 0;
+    if (exitAsked) std::printf("[%8.3f] exit status %d\n", gameTime, exitStatus);
     store::StoreInventory::getInstance()->removeEventHandler(&trace);
-    return status;
+    return stuck ? 1 : exitStatus;
 }

@@ -47,6 +47,8 @@ public:
                                        const std::function<void()>& callback);
 
     int getStepSize() const { return _stepSize; }
+    int getSide() const { return _n; }
+    const PKPath& getShownPath() const { return _shownPath; }
     const std::vector<RVGStep*>& getSteps() const { return _steps; }
     engine::ParticleSystemQuad* getTouchEmitter() const { return _touchEmitter; }
 

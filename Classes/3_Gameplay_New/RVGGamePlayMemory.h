@@ -38,6 +38,8 @@ public:
 
     int getCurrentRound() const { return currentRound; }
     int getExpectedPathIndex() const { return expectedPathIndex; }
+    // The round's playback has ended and the next drag will be judged.
+    bool awaitsDrag() const { return inputEnabled && playbackFinished && !_awaitingContinuation; }
 
     // The drawn sequence; the controller replays a round from its first path.
     std::vector<PKPath> memoryPaths;

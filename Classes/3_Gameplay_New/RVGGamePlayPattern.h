@@ -28,6 +28,8 @@ public:
     void playbackPattern(PKPath path);
     void drawNextStep();
     bool playbackPatternFinished() const { return playbackFinished; }
+    // The shown path's playback has ended and the next drag will be judged.
+    bool awaitsDrag() const { return inputEnabled && playbackFinished && !_awaitingNextPath; }
     void solveCurrentPattern();
     void resetGamePlay();
 

@@ -25,6 +25,7 @@ void ControlLoader::onHandlePropTypeBlock(engine::Node* node, engine::Node* pare
     if (!blockData) return;
     control->addTargetWithActionForControlEvents(blockData->target, blockData->selMenuHandler,
                                                  engine::Control::TOUCH_DOWN);
+    control->setCallbackName(blockData->selectorName);
 }
 
 void ControlLoader::onHandlePropTypeBlockControl(engine::Node* node, engine::Node* parent,
@@ -40,7 +41,8 @@ void ControlLoader::onHandlePropTypeBlockControl(engine::Node* node, engine::Nod
         control->addTargetWithActionForControlEvents(
             blockControlData->target, blockControlData->selControlHandler, blockControlData->controlEvents);
     else
-        NodeLoader::onHandlePropTypeBlockControl(node, parent, propertyName, blockControlData, reader);
+        return NodeLoader::onHandlePropTypeBlockControl(node, parent, propertyName, blockControlData, reader);
+    control->setCallbackName(blockControlData->selectorName);
 }
 
 }  // namespace scenefile

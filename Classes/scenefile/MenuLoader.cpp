@@ -26,6 +26,7 @@ void MenuItemLoader::onHandlePropTypeBlock(engine::Node* node, engine::Node* par
     engine::Ref* target = blockData->target;
     SEL_MenuHandler handler = blockData->selMenuHandler;
     item->setCallback([target, handler](engine::Ref* sender) { (target->*handler)(sender); });
+    item->setCallbackName(blockData->selectorName);
 }
 
 void MenuItemLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const char* propertyName,

@@ -474,6 +474,7 @@ Data* NodeLoader::resolveBlock(ScnReader* reader) {
     ENGINE_FAIL_IF(selector.empty(), nullptr, "Unexpected empty selector.");
     auto data = std::make_unique<Data>();
     data->target = target;
+    data->selectorName = selector;
     ScnSelectorResolver* resolvers[] = {dynamic_cast<ScnSelectorResolver*>(target),
                                         reader->getScnSelectorResolver()};
     for (ScnSelectorResolver* resolver : resolvers) {

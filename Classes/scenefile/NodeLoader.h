@@ -23,6 +23,7 @@ class ScnReader;
 struct BlockData {
     SEL_MenuHandler selMenuHandler = nullptr;
     engine::Ref* target = nullptr;
+    std::string selectorName;
 };
 
 // A resolved control callback; the file carries no event mask, so controlEvents stays 0.
@@ -30,6 +31,7 @@ struct BlockControlData {
     SEL_ControlHandler selControlHandler = nullptr;
     engine::Ref* target = nullptr;
     unsigned int controlEvents = 0;
+    std::string selectorName;
 };
 
 // Builds one kind of node from its property block. One instance per class name and registry.

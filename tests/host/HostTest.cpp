@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,12 +28,51 @@ HostRun runHost(const std::string& arguments) {
     return run;
 }
 
+std::vector<std::string> linesOf(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The text after "] kind: " on a trace line, or null when the line is of another kind.
+const char* traced(const std::string& line, const char* kind) {
+    size_t at = line.find("] ");
+    if (at == std::string::npos) return nullptr;
+    std::string prefix = std::string(kind) + ": ";
+    if (line.compare(at + 2, prefix.size(), prefix) != 0) return nullptr;
+    return line.c_str() + at + 2 + prefix.size();
+}
+
+// The screens of the whole road in order, transitions aside.
+const std::vector<std::string>& roadScreens() {
+    static const std::vector<std::string> screens = [] {
+        std::vector<std::string> s = {"PKSplashScreen", "PKInitialMenu", "PKLevelSelectScene"};
+        for (const char* game : {"PKGamePatternScene", "PKGameChefScene", "PKGameMemoryScene",
+                                 "PKGamePatternScene", "PKGameChefScene", "PKGameMemoryScene"})
+            s.insert(s.end(), {"PKLevelLoadingScene", game});
+        s.insert(s.end(), {"PKMovieLibraryScene", "PKGameMemoryScene", "PKLevelSelectScene", "PKInitialMenu",
+                           "PKMovieLibraryScene", "PKInitialMenu"});
+        return s;
+    }();
+    return screens;
+}
+
+// What the log may never show on the road: assertions, files not found or unread, reader
+// failures, inventory errors, sanitizer reports.
+constexpr const char* kErrorMarks[] = {
+    "Assert failed", "could not", "Cannot", "cannot",        "not found", "no corresponding node loader",
+    "Unexpected",    " error: ",  "ERROR",  "runtime error", "Sanitizer"};
+
 class HostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/vudi-host-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         data = pattern;
+        for (const char* name : {"VUDI_BACKEND_REST_URL", "VUDI_BACKEND_APPLICATION_ID",
+                                 "VUDI_BACKEND_REST_KEY", "VUDI_BACKEND_CONFIGURATION_URL"})
+            unsetenv(name);
     }
     void TearDown() override {
         std::error_code ec;
@@ -40,6 +81,14 @@ protected:
     std::string play(double seconds) {
         return std::string("--package ") + VUDI_PACKAGE_DIR + " --data " + data + " --fast --seconds " +
                std::to_string(seconds);
+    }
+    std::string autoplay(const std::string& package, const std::string& extra = "") {
+        return "--package " + package + " --data " + data + " --autoplay " + extra;
+    }
+    // A fresh data folder at the same path, so that two runs log the same paths.
+    void freshData() {
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
     }
     std::string data;
 };
@@ -62,8 +111,9 @@ TEST_F(HostTest, AFirstRunShowsTheSplashAndTheGiftAndASecondRunNoGift) {
 }
 
 TEST_F(HostTest, BadOptionsAreRefused) {
-    for (const std::string& arguments : {std::string("--frame-size 640"), std::string("--dpi x"),
-                                         std::string("--package"), std::string("--unknown")}) {
+    for (const std::string& arguments :
+         {std::string("--frame-size 640"), std::string("--dpi x"), std::string("--package"),
+          std::string("--unknown"), std::string("--seed 2x"), std::string("--seed")}) {
         HostRun run = runHost(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.output.find("usage: vudidizer"), std::string::npos);
@@ -78,4 +128,78 @@ TEST_F(HostTest, FastFramesStillDeliverTheSplashImageAndTheSplashFadesToTheMainM
     ASSERT_NE(fade, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("scene: PKInitialMenu", fade), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("bridge: trackEvent {category=screen, action=initial_menu"), std::string::npos);
+}
+
+TEST_F(HostTest, TheRoadPlaysAsFarAsTheGameGoesTheSameForOneSeedAndWithoutErrors) {
+    HostRun first = runHost(autoplay(VUDI_PACKAGE_DIR, "--log --seed 7"));
+    freshData();
+    HostRun second = runHost(autoplay(VUDI_PACKAGE_DIR, "--log --seed 7"));
+    EXPECT_EQ(first.output, second.output);
+    EXPECT_EQ(first.exitCode, second.exitCode);
+
+    std::vector<std::string> lines = linesOf(first.output);
+    size_t endAt = 0;
+    while (endAt < lines.size() && !traced(lines[endAt], "end")) ++endAt;
+    ASSERT_LT(endAt, lines.size()) << first.output;
+    const std::string& last = lines[endAt];
+    if (first.exitCode == 0) {
+        EXPECT_NE(last.find("the game ended"), std::string::npos) << first.output;
+    } else {
+        EXPECT_EQ(first.exitCode, 1);
+        ASSERT_GT(endAt, 0u);
+        const char* stuck = traced(lines[endAt - 1], "player");
+        ASSERT_NE(stuck, nullptr) << first.output;
+        EXPECT_EQ(std::string(stuck).rfind("stuck on ", 0), 0u) << first.output;
+    }
+
+    std::vector<std::string> screens;
+    int coins = 0;
+    bool rightSinceLastCoins = false;
+    for (const std::string& line : lines) {
+        if (const char* log = traced(line, "log")) {
+            for (const char* mark : kErrorMarks)
+                EXPECT_EQ(std::string(log).find(mark), std::string::npos) << line;
+        } else if (const char* screen = traced(line, "scene")) {
+            // Transitions and the engine's plain nodes are no screens of the road.
+            if (std::string(screen).rfind("engine::", 0) != 0) screens.push_back(screen);
+        } else if (const char* action = traced(line, "player")) {
+            if (std::string(action).find(" cells right") != std::string::npos) rightSinceLastCoins = true;
+        } else if (const char* item = traced(line, "inventory")) {
+            int balance = 0, added = 0;
+            if (std::sscanf(item, "pomkin_coins = %d (%d)", &balance, &added) != 2) continue;
+            // Past the first-launch gift every gain pays for a path traced right.
+            if (added > 0 && coins > 0) {
+                EXPECT_TRUE(rightSinceLastCoins) << line;
+            }
+            coins = balance;
+            rightSinceLastCoins = false;
+        }
+    }
+    EXPECT_GE(coins, 20);
+    EXPECT_NE(last.find("coins " + std::to_string(coins)), std::string::npos) << last;
+    ASSERT_FALSE(screens.empty());
+    ASSERT_LE(screens.size(), roadScreens().size()) << first.output;
+    for (size_t i = 0; i < screens.size(); ++i) EXPECT_EQ(screens[i], roadScreens()[i]) << i;
+}
+
+TEST_F(HostTest, ARoadThatCannotGoOnEndsWithTheStuckLine) {
+    // A package without the main menu's scene file, and a game-time cap that ends the road early.
+    std::string package = data + "/package";
+    std::filesystem::copy(VUDI_PACKAGE_DIR, package, std::filesystem::copy_options::recursive);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(package))
+        if (entry.path().filename() == "PKInitialMenu.scnb") std::filesystem::remove(entry.path());
+    struct Case {
+        std::string arguments;
+        std::string stuck;
+    } cases[] = {
+        {"--package " + package + " --data " + data + "/d1 --autoplay",
+         "player: stuck on PKSplashScreen: waiting for PKInitialMenu"},
+        {autoplay(VUDI_PACKAGE_DIR, "--seconds 3"),
+         "player: stuck on PKSplashScreen: waiting for PKInitialMenu"},
+    };
+    for (const Case& c : cases) {
+        HostRun run = runHost(c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.stuck), std::string::npos) << c.arguments << "\n" << run.output;
+    }
 }

@@ -206,6 +206,7 @@ TEST_F(LabelButtonLoadersTest, BlockFiresOnTouchUpInsideAndATouchShowsTheHighlig
         {"type": "BlockControl", "name": "seControl", "value": ["onTap", 2]})",
                                          owner);
     ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getCallbackName(), "onTap");
     scene->addChild(b);
     engine::Director::getInstance()->mainLoop(0.1f);
     Size normal = b->getContentSize();

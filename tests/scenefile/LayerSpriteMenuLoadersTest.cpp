@@ -265,6 +265,9 @@ TEST_F(LayerSpriteMenuLoadersTest, MenuItemsTakeFramesCallbackAndEnabledSwitch) 
     ASSERT_EQ(owner->senders.size(), 1u);
     EXPECT_EQ(owner->senders[0], play);
     EXPECT_TRUE(log.contains("Skipping selector 'onQuit' since no ScnSelectorResolver is present."));
+    // The bound name stays on the item; an unbound one leaves none.
+    EXPECT_EQ(play->getCallbackName(), "onPlay");
+    EXPECT_EQ(unbound->getCallbackName(), "");
 }
 
 TEST_F(LayerSpriteMenuLoadersTest, EveryNameHasItsOwnLoaderInEveryRegistry) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/Macros.h"
@@ -52,6 +53,10 @@ public:
     // Calls every handler registered for each bit of `events`, lowest bit first.
     void sendActionsForControlEvents(unsigned int events);
 
+    // The callback name a scene file bound to this control, by which the host's player finds it.
+    void setCallbackName(const std::string& name) { _callbackName = name; }
+    const std::string& getCallbackName() const { return _callbackName; }
+
     bool isTouchInside(Touch* touch) const;
     bool hasVisibleParents() const;
     // Brings the look up to date with the state; controls with a look override it.
@@ -77,6 +82,7 @@ private:
     bool _highlighted = false;
     State _state = State::NORMAL;
     std::vector<Binding> _bindings;
+    std::string _callbackName;
     RefPtr<EventListenerTouchOneByOne> _listener;
 };
 

@@ -27,11 +27,15 @@ public:
     bool isEnabled() const { return _enabled; }
     bool isSelected() const { return _selected; }
     void setCallback(const MenuCallback& callback) { _callback = callback; }
+    // The callback name a scene file bound to this item, by which the host's player finds it.
+    void setCallbackName(const std::string& name) { _callbackName = name; }
+    const std::string& getCallbackName() const { return _callbackName; }
     // The item's own rectangle in its parent's space.
     Rect rect() const;
 
 protected:
     MenuCallback _callback;
+    std::string _callbackName;
     bool _enabled = true;
     bool _selected = false;
 };
