@@ -263,10 +263,12 @@ void PKLevelSelectScene::setLockedStages() {
 }
 
 void PKLevelSelectScene::tapLockedLevel(const PKLockedLevelRow& row) {
+    Node* padlock = lockedLevels[row.level];
+    // A second tap during the shake would open a second pop-up under the first.
+    if (padlock && padlock->getActionByTag(kShakeTag)) return;
     WBGoogleAnalyticsFactory::NativeTrackEvent("locked_level", row.action, row.label, "0");
     PKModelGameController::getInstance()->setSelectedLevel(row.level);
     soundManager->playEffect(kLockedSound);
-    Node* padlock = lockedLevels[row.level];
     if (!padlock) {
         log("PKLevelSelectScene: level %d has no padlock to shake", row.level);
         showUnlockPopup(row);
@@ -275,12 +277,14 @@ void PKLevelSelectScene::tapLockedLevel(const PKLockedLevelRow& row) {
     // The pop-up is chosen when the shake ends, not at the tap.
     WeakRef<PKLevelSelectScene> self(this);
     const PKLockedLevelRow* chosen = &row;
-    padlock->runAction(
+    Action* shake =
         Sequence::create(RotateTo::create(kShakeStep, 0), RotateTo::create(kShakeStep, kShakeAngle),
                          RotateTo::create(kShakeStep, 0), RotateTo::create(kShakeStep, kShakeAngle),
                          RotateTo::create(kShakeStep, 0), CallFunc::create([self, chosen] {
                              if (PKLevelSelectScene* screen = self.get()) screen->showUnlockPopup(*chosen);
-                         })));
+                         }));
+    shake->setTag(kShakeTag);
+    padlock->runAction(shake);
 }
 
 void PKLevelSelectScene::showUnlockPopup(const PKLockedLevelRow& row) {

@@ -24,6 +24,7 @@ class PKLevelSelectScene : public RVBaseScene,
                            public RVSlideMenuListener {
 public:
     static constexpr int kStagePopupTag = 1001;
+    static constexpr int kShakeTag = 1002;
     static constexpr int kPopupZOrder = 100;
     static constexpr int kUnlockSpriteZOrder = 5;
     static constexpr int kLevelPages = 4;

@@ -105,6 +105,23 @@ TEST_F(LocksTest, APadlockShakesAndThePopUpIsChosenWhenTheShakeEnds) {
     }
 }
 
+TEST_F(LocksTest, ASecondTapDuringTheShakeOpensNoSecondPopUp) {
+    show();
+    showPage(1);
+    messages();
+    effects();
+    tapLevelButton();  // the padlock of level 2
+    frames(3);
+    tapLevelButton();
+    frames(40);
+    int popups = 0;
+    for (Node* child : screen->getChildren())
+        if (dynamic_cast<PKPopUpBase*>(child)) ++popups;
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(messages(), std::vector<std::string>{"trackEvent locked_level/two/Level 2 (locked) click"});
+    EXPECT_EQ(effects(), std::vector<std::string>{"audio/level_and_stage_locked.mp3"});
+}
+
 TEST_F(LocksTest, BuyingALevelPlaysThePadlockAnimationAndRefreshesAtOneSeventyFive) {
     setCoins(500);
     own("stage_1_7");
