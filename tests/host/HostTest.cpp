@@ -130,7 +130,7 @@ TEST_F(HostTest, FastFramesStillDeliverTheSplashImageAndTheSplashFadesToTheMainM
     EXPECT_NE(run.output.find("bridge: trackEvent {category=screen, action=initial_menu"), std::string::npos);
 }
 
-TEST_F(HostTest, TheRoadPlaysAsFarAsTheGameGoesTheSameForOneSeedAndWithoutErrors) {
+TEST_F(HostTest, TheWholeRoadPlaysTheSameForOneSeedAndWithoutErrors) {
     HostRun first = runHost(autoplay(VUDI_PACKAGE_DIR, "--log --seed 7"));
     freshData();
     HostRun second = runHost(autoplay(VUDI_PACKAGE_DIR, "--log --seed 7"));
@@ -142,15 +142,11 @@ TEST_F(HostTest, TheRoadPlaysAsFarAsTheGameGoesTheSameForOneSeedAndWithoutErrors
     while (endAt < lines.size() && !traced(lines[endAt], "end")) ++endAt;
     ASSERT_LT(endAt, lines.size()) << first.output;
     const std::string& last = lines[endAt];
-    if (first.exitCode == 0) {
-        EXPECT_NE(last.find("the game ended"), std::string::npos) << first.output;
-    } else {
-        EXPECT_EQ(first.exitCode, 1);
-        ASSERT_GT(endAt, 0u);
-        const char* stuck = traced(lines[endAt - 1], "player");
-        ASSERT_NE(stuck, nullptr) << first.output;
-        EXPECT_EQ(std::string(stuck).rfind("stuck on ", 0), 0u) << first.output;
-    }
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(last.find("the game ended"), std::string::npos) << first.output;
+    // The last stage of level 1, its bonus video and level 2 are owned by the road's end.
+    for (const char* item : {"stage_1_7 = 1", "level_one_movie = 1", "level_two = 1"})
+        EXPECT_NE(first.output.find(std::string("inventory: ") + item), std::string::npos) << item;
 
     std::vector<std::string> screens;
     int coins = 0;
@@ -180,8 +176,7 @@ TEST_F(HostTest, TheRoadPlaysAsFarAsTheGameGoesTheSameForOneSeedAndWithoutErrors
     EXPECT_GE(coins, 20);
     EXPECT_NE(last.find("coins " + std::to_string(coins)), std::string::npos) << last;
     ASSERT_FALSE(screens.empty());
-    ASSERT_LE(screens.size(), roadScreens().size()) << first.output;
-    for (size_t i = 0; i < screens.size(); ++i) EXPECT_EQ(screens[i], roadScreens()[i]) << i;
+    EXPECT_EQ(screens, roadScreens()) << first.output;
 }
 
 TEST_F(HostTest, ARoadThatCannotGoOnEndsWithTheStuckLine) {
