@@ -38,9 +38,9 @@ void LabelBMFontLoader::onHandlePropTypeBlendFunc(engine::Node* node, engine::No
 void LabelBMFontLoader::onHandlePropTypeFntFile(engine::Node* node, engine::Node* parent,
                                                 const char* propertyName, const char* fntFile,
                                                 ScnReader* reader) {
-    auto* label = dynamic_cast<engine::Label*>(node);
+    auto* label = std::strcmp(propertyName, "fntFile") == 0 ? dynamic_cast<engine::Label*>(node) : nullptr;
     // A font that cannot be read is logged by the label, which keeps the font it had.
-    if (label && std::strcmp(propertyName, "fntFile") == 0)
+    if (label)
         label->setBMFontFilePath(fntFile, engine::Vec2::ZERO);
     else
         NodeLoader::onHandlePropTypeFntFile(node, parent, propertyName, fntFile, reader);

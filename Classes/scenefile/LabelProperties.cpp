@@ -13,15 +13,17 @@ bool applyLabelOpacity(engine::Node* node, const char* propertyName, unsigned ch
 }
 
 bool applyLabelBlendFunc(engine::Node* node, const char* propertyName, const engine::BlendFunc& blendFunc) {
+    if (std::strcmp(propertyName, "blendFunc") != 0) return false;
     auto* label = dynamic_cast<engine::Label*>(node);
-    if (!label || std::strcmp(propertyName, "blendFunc") != 0) return false;
+    if (!label) return false;
     label->setBlendFunc(blendFunc);
     return true;
 }
 
 bool applyLabelString(engine::Node* node, const char* propertyName, const char* text) {
+    if (std::strcmp(propertyName, "string") != 0) return false;
     auto* label = dynamic_cast<engine::Label*>(node);
-    if (!label || std::strcmp(propertyName, "string") != 0) return false;
+    if (!label) return false;
     label->setString(text);
     return true;
 }

@@ -80,8 +80,8 @@ void LabelTTFLoader::onHandlePropTypeFloatScale(engine::Node* node, engine::Node
 void LabelTTFLoader::onHandlePropTypeFontTTF(engine::Node* node, engine::Node* parent,
                                              const char* propertyName, const char* fontTTF,
                                              ScnReader* reader) {
-    auto* label = dynamic_cast<engine::Label*>(node);
-    if (label && std::strcmp(propertyName, "fontName") == 0)
+    auto* label = std::strcmp(propertyName, "fontName") == 0 ? dynamic_cast<engine::Label*>(node) : nullptr;
+    if (label)
         label->setSystemFontName(fontTTF);
     else
         NodeLoader::onHandlePropTypeFontTTF(node, parent, propertyName, fontTTF, reader);

@@ -155,7 +155,7 @@ void NodeLoader::parseProperties(engine::Node* node, engine::Node* parent, ScnRe
                      std::to_string(reader->getBytesLeft()) + " bytes left");
     for (long i = 0; i < total; ++i) {
         int type = reader->readIntWithSign(false);
-        std::string name = reader->readCachedString();
+        const std::string& name = reader->readCachedString();
         bool apply = true;
         if (i >= regularCount) {
             auto* placeholder = dynamic_cast<ScnFile*>(node);
@@ -358,9 +358,10 @@ bool NodeLoader::parsePropTypeCheck(engine::Node* node, engine::Node*, ScnReader
 
 engine::SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(engine::Node* node, engine::Node*,
                                                           ScnReader* reader, const char* propertyName) {
-    std::string file = reader->readCachedString();
+    size_t index = reader->readStringIndex();
+    const std::string& file = reader->getStringCache()[index];
     if (file.empty()) return nullptr;
-    if (engine::SpriteFrame* frame = wholeImageFrame(file)) {
+    if (engine::SpriteFrame* frame = wholeImageFrame(reader->imageNamed(index))) {
         if (isAnimated(reader, propertyName))
             reader->getAnimationManager()->setObject(asRef(frame), node, propertyName);
         return frame;
@@ -378,7 +379,7 @@ engine::Animation* NodeLoader::parsePropTypeAnimation(engine::Node*, engine::Nod
 }
 
 engine::Texture2D* NodeLoader::parsePropTypeTexture(engine::Node*, engine::Node*, ScnReader* reader) {
-    std::string file = reader->readCachedString();
+    const std::string& file = reader->readCachedString();
     if (file.empty()) return nullptr;
     return textureForFile(reader->getScnRootPath() + file);
 }

@@ -76,14 +76,15 @@ engine::Size ScnAnimationManager::getContainerSize(engine::Node* node) const {
     return node ? node->getContentSize() : _rootContainerSize;
 }
 
-void ScnAnimationManager::addNode(engine::Node* node, const SequenceTracks& tracks) {
-    if (!_nodeSequences.count(node)) _nodeOrder.push_back({node, engine::WeakRef<engine::Node>(node)});
-    _nodeSequences[node] = tracks;
+void ScnAnimationManager::addNode(engine::Node* node, SequenceTracks tracks) {
+    auto placed = _nodeSequences.try_emplace(node);
+    if (placed.second) _nodeOrder.push_back({node, engine::WeakRef<engine::Node>(node)});
+    placed.first->second = std::move(tracks);
 }
 
-void ScnAnimationManager::setBaseValue(const engine::Value& value, engine::Node* node,
+void ScnAnimationManager::setBaseValue(engine::Value value, engine::Node* node,
                                        const std::string& propertyName) {
-    _baseValues[node][propertyName] = value;
+    _baseValues[node][propertyName] = std::move(value);
 }
 
 const engine::Value& ScnAnimationManager::getBaseValue(engine::Node* node, const std::string& propertyName) {
@@ -224,12 +225,11 @@ void ScnAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId
         engine::Node* node = animated.alive.get();
         if (!node) continue;
         actions->removeAllActionsFromTarget(node);
-        std::set<std::string> driven;
         const SequenceTracks& perSequence = _nodeSequences[node];
         auto tracks = perSequence.find(sequenceId);
-        if (tracks != perSequence.end()) {
-            for (const auto& entry : tracks->second) {
-                driven.insert(entry.first);
+        const TrackMap* driven = tracks != perSequence.end() ? &tracks->second : nullptr;
+        if (driven) {
+            for (const auto& entry : *driven) {
                 setFirstFrame(node, entry.second, tweenDuration);
                 runAction(node, entry.second, tweenDuration);
             }
@@ -253,17 +253,26 @@ void ScnAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId
     _runningSequence = seq;
 }
 
-void ScnAnimationManager::resetToBase(engine::Node* node, const std::set<std::string>& animated,
-                                      float tweenDuration) {
-    // Copies: applying a value may record an empty base value for a name it lacks.
-    engine::ValueMap bases = _baseValues[node];
-    for (const auto& base : bases)
-        if (!animated.count(base.first))
-            setAnimatedProperty(base.first, node, base.second, nullptr, tweenDuration);
-    engine::Map<std::string, engine::Ref*> objects = _objects[node];
-    for (const auto& object : objects)
-        if (!animated.count(object.first))
-            setAnimatedProperty(object.first, node, engine::Value(), object.second, tweenDuration);
+void ScnAnimationManager::resetToBase(engine::Node* node, const TrackMap* driven, float tweenDuration) {
+    auto isDriven = [driven](const std::string& name) { return driven && driven->contains(name); };
+    auto anyUndriven = [&isDriven](const auto& perName) {
+        return std::any_of(perName.begin(), perName.end(), [&](const auto& e) { return !isDriven(e.first); });
+    };
+    // Copies, when anything is reset: applying a value may record an empty base value for a name
+    // it lacks.
+    const engine::ValueMap& storedBases = _baseValues[node];
+    if (anyUndriven(storedBases)) {
+        engine::ValueMap bases = storedBases;
+        for (const auto& base : bases)
+            if (!isDriven(base.first)) setAnimatedProperty(base.first, node, base.second, nullptr, tweenDuration);
+    }
+    const engine::Map<std::string, engine::Ref*>& storedObjects = _objects[node];
+    if (anyUndriven(storedObjects)) {
+        engine::Map<std::string, engine::Ref*> objects = storedObjects;
+        for (const auto& object : objects)
+            if (!isDriven(object.first))
+                setAnimatedProperty(object.first, node, engine::Value(), object.second, tweenDuration);
+    }
 }
 
 void ScnAnimationManager::runAnimationsForSequenceNamedTweenDuration(const char* name, float tweenDuration) {

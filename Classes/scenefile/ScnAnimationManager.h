@@ -89,8 +89,8 @@ public:
     // The node's content size, or the root container size for no node.
     engine::Size getContainerSize(engine::Node* node) const;
 
-    void addNode(engine::Node* node, const SequenceTracks& tracks);
-    void setBaseValue(const engine::Value& value, engine::Node* node, const std::string& propertyName);
+    void addNode(engine::Node* node, SequenceTracks tracks);
+    void setBaseValue(engine::Value value, engine::Node* node, const std::string& propertyName);
     const engine::Value& getBaseValue(engine::Node* node, const std::string& propertyName);
     void setObject(engine::Ref* object, engine::Node* node, const std::string& propertyName);
     engine::Ref* getObject(engine::Node* node, const std::string& propertyName);
@@ -144,7 +144,8 @@ private:
     engine::Action* channelAction(ScnSequenceProperty* channel, Make make);
     // The callback of one keyframe of the callback channel, or null when it resolves to none.
     engine::FiniteTimeAction* callbackAction(ScnKeyframe* keyframe);
-    void resetToBase(engine::Node* node, const std::set<std::string>& animated, float tweenDuration);
+    // The node's base values and objects that no track of `driven` (null: none) animates.
+    void resetToBase(engine::Node* node, const TrackMap* driven, float tweenDuration);
 
     bool _jsControlled = false;
     engine::Ref* _owner = nullptr;

@@ -274,15 +274,15 @@ public:
     explicit ScnDecoder(ScnData data)
         : _data(std::move(data)),
           _bytes(_data && !_data->empty() ? _data->data() : nullptr),
+          _size(_bytes ? _data->size() : 0),
           _byte(0),
           _bit(0) {}
 
     bool hasBytes() const { return _bytes != nullptr; }
     int getBytePosition() const { return _byte; }
     size_t getBytesLeft() const {
-        size_t size = _bytes ? _data->size() : 0;
-        if (_byte < 0 || static_cast<size_t>(_byte) > size) return 0;
-        return size - static_cast<size_t>(_byte);
+        if (_byte < 0 || static_cast<size_t>(_byte) > _size) return 0;
+        return _size - static_cast<size_t>(_byte);
     }
     [[noreturn]] void fail(const std::string& what) const { throw ScnReadError(what, _byte); }
     void need(size_t count) const {
@@ -297,9 +297,12 @@ public:
 
     // An unsigned varint, zig-zag decoded when `sign`.
     int readIntWithSign(bool sign) {
-        need(1);
-        uint32_t value = 0;
-        int used = readVarint32(_bytes + _byte, getBytesLeft(), value);
+        size_t left = getBytesLeft();
+        if (left == 0) fail("read past the end of the data");
+        // Most values fit in one byte.
+        uint32_t value = _bytes[_byte];
+        int used = 1;
+        if (value & 0x80) used = readVarint32(_bytes + _byte, left, value);
         if (used == 0) fail("read past the end of the data");
         _byte += used;
         return sign ? zigZagDecode(value) : static_cast<int32_t>(value);
@@ -398,6 +401,7 @@ public:
 private:
     ScnData _data;
     const unsigned char* _bytes = nullptr;
+    size_t _size = 0;
     int _byte = -1;
     int _bit = -1;
 };

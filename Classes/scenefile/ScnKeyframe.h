@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
@@ -30,7 +32,7 @@ public:
     static ScnKeyframe* create();
 
     const engine::Value& getValue() const { return _value; }
-    void setValue(const engine::Value& value) { _value = value; }
+    void setValue(engine::Value value) { _value = std::move(value); }
     engine::Ref* getObject() const { return _object; }
     void setObject(engine::Ref* object);
     float getTime() const { return _time; }

@@ -10,6 +10,8 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
 #include "scenefile/NodeLoaderLibrary.h"
 #include "scenefile/ScnFile.h"
 #include "scenefile/ScnJointBuilder.h"
@@ -182,6 +184,7 @@ engine::Node* ScnReader::readFileBody(bool cleanUp, ScnAnimationManagerMapPtr an
     engine::log("Rading node graph with nullptr as parent");
     engine::Node* root = readNodeGraph(nullptr);
     readJoints();
+    forgetLookups();
     engine::log("Node and joints read");
     if (!root) return nullptr;
 
@@ -190,7 +193,14 @@ engine::Node* ScnReader::readFileBody(bool cleanUp, ScnAnimationManagerMapPtr an
     return root;
 }
 
+void ScnReader::forgetLookups() {
+    // A reader the game keeps must not keep the textures alive.
+    _loadersByClass.clear();
+    _imagesByString.clear();
+}
+
 void ScnReader::forgetFailedRead() {
+    forgetLookups();
     _animationManager->forgetNodes();
     _nodeRefs.clear();
     _animatedProps.reset();
@@ -242,14 +252,15 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
     if (_nodeDepth >= kMaxNodeDepth)
         fail("node records nested deeper than " + std::to_string(kMaxNodeDepth) + " levels");
     NodeDepth depth(_nodeDepth);
-    std::string className = readCachedString();
+    size_t classIndex = readStringIndex();
+    const std::string& className = _stringCache[classIndex];
     std::string controllerName;
     if (_jsControlled) controllerName = readCachedString();
     int memberType = readIntWithSign(false);
     std::string memberName;
     if (memberType != 0) memberName = readCachedString();
 
-    NodeLoader* loader = _nodeLoaderLibrary ? _nodeLoaderLibrary->getNodeLoader(className.c_str()) : nullptr;
+    NodeLoader* loader = loaderForClass(classIndex);
     if (!loader) {
         // The rest of the record cannot be decoded without its loader.
         engine::log("no corresponding node loader for %s", className.c_str());
@@ -269,7 +280,7 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
     loader->parseProperties(node, parent, this);
 
     bool fromNestedFile = false;
-    if (auto* placeholder = dynamic_cast<ScnFile*>(node)) {
+    if (auto* placeholder = kindOf(node).placeholder ? dynamic_cast<ScnFile*>(node) : nullptr) {
         if (engine::Node* nested = placeholder->getScnFileNode()) {
             nested->setPosition(placeholder->getPosition());
             nested->setRotation(placeholder->getRotation());
@@ -299,7 +310,7 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
     }
 
     if (!fromNestedFile) {
-        if (auto* listener = dynamic_cast<NodeLoaderListener*>(node))
+        if (auto* listener = kindOf(node).listener ? dynamic_cast<NodeLoaderListener*>(node) : nullptr)
             listener->onNodeLoaded(node, loader);
         else if (_nodeLoaderListener)
             _nodeLoaderListener->onNodeLoaded(node, loader);
@@ -307,10 +318,47 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
     return node;
 }
 
+const ScnReader::NodeKind& ScnReader::kindOf(engine::Node* node) {
+    // A cast that fails walks the whole class tree; its answer is the same for every node of a class.
+    const std::type_info& type = typeid(*node);
+    for (const NodeKind& kind : _nodeKinds)
+        if (*kind.type == type) return kind;
+    _nodeKinds.push_back({&type, dynamic_cast<ScnFile*>(node) != nullptr,
+                          dynamic_cast<NodeLoaderListener*>(node) != nullptr});
+    return _nodeKinds.back();
+}
+
+engine::Texture2D* ScnReader::imageNamed(size_t index) {
+    if (_imagesByString.size() != _stringCache.size()) _imagesByString.assign(_stringCache.size(), {});
+    ImageLookup& known = _imagesByString[index];
+    if (known.noFile) return nullptr;
+    if (known.image) return known.image;
+    // Most names are atlas frames, not files: asking the texture cache for them would only log.
+    std::string fullPath = engine::FileUtils::getInstance()->fullPathForFilename(_stringCache[index]);
+    if (fullPath.empty()) {
+        known.noFile = true;
+        return nullptr;
+    }
+    // An unreadable image is asked for again, so that each use logs it as before.
+    known.image = engine::TextureCache::getInstance()->addImage(fullPath);
+    return known.image;
+}
+
+NodeLoader* ScnReader::loaderForClass(size_t classIndex) {
+    if (!_nodeLoaderLibrary) return nullptr;
+    // Most records of a file share a few class names: each is looked up once per read.
+    if (_loadersByClass.size() != _stringCache.size()) _loadersByClass.assign(_stringCache.size(), nullptr);
+    auto& loader = _loadersByClass[classIndex];
+    if (!loader) loader = _nodeLoaderLibrary->getNodeLoader(_stringCache[classIndex].c_str());
+    return loader;
+}
+
 void ScnReader::readAnimatedProperties(engine::Node* node) {
-    _animatedProps = std::make_unique<std::set<std::string>>();
-    ScnAnimationManager::SequenceTracks seqs;
+    _animatedProps.reset();
     int seqCount = readCount("animated sequence");
+    if (seqCount <= 0) return;  // most nodes: nothing to keep
+    _animatedProps = std::make_unique<AnimatedNames>();
+    ScnAnimationManager::SequenceTracks seqs;
     for (int i = 0; i < seqCount; ++i) {
         int seqId = readIntWithSign(false);
         ScnAnimationManager::TrackMap tracks;
@@ -325,9 +373,9 @@ void ScnReader::readAnimatedProperties(engine::Node* node) {
                 prop->getKeyframes().pushBack(readKeyframe(static_cast<PropertyType>(prop->getType())));
             tracks.insert(prop->getName(), prop);
         }
-        seqs[seqId] = tracks;
+        seqs[seqId] = std::move(tracks);
     }
-    if (seqCount > 0) _animationManager->addNode(node, seqs);
+    _animationManager->addNode(node, std::move(seqs));
 }
 
 void ScnReader::bindMember(engine::Node* node, int memberType, const std::string& memberName) {
@@ -575,12 +623,12 @@ void ScnReader::setupSceneEditor(const char* resourceFolder, float ptmRatio) {
     loadSpriteFrameFileList("spriteFrameFileList.plist");
 }
 
-std::string ScnReader::readCachedString() {
+size_t ScnReader::readStringIndex() {
     int index = readIntWithSign(false);
     if (index < 0 || static_cast<size_t>(index) >= _stringCache.size())
         fail("string index " + std::to_string(static_cast<uint32_t>(index)) + " outside the cache of " +
              std::to_string(_stringCache.size()));
-    return _stringCache[static_cast<size_t>(index)];
+    return static_cast<size_t>(index);
 }
 
 bool ScnReader::readHeader() {
@@ -596,6 +644,7 @@ bool ScnReader::readHeader() {
 bool ScnReader::readStringCache() {
     int count = readCount("string");
     for (int i = 0; i < count; ++i) _stringCache.push_back(readUTF8());
+    forgetLookups();
     return true;
 }
 
@@ -708,7 +757,7 @@ ScnKeyframe* ScnReader::readKeyframe(PropertyType type) {
     auto reader = readers.find(type);
     if (reader == readers.end()) fail("keyframe type " + std::to_string(code) + " has no reader");
     engine::Value value = reader->second(*this, keyframe);
-    if (!value.isNull()) keyframe->setValue(value);
+    if (!value.isNull()) keyframe->setValue(std::move(value));
     return keyframe;
 }
 

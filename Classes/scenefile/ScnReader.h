@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 namespace engine {
 class Node;
 class Scene;
+class Texture2D;
 }  // namespace engine
 
 namespace scenefile {
@@ -92,11 +94,16 @@ public:
     void alignBits() { _decoder.alignBits(); }
     float readFloat() { return _decoder.readFloat(); }
     std::string readUTF8() { return _decoder.readUTF8(); }
-    std::string readCachedString();
+    // Valid for as long as the reader reads this file.
+    const std::string& readCachedString() { return _stringCache[readStringIndex()]; }
+    size_t readStringIndex();
     // An unsigned varint that counts entries still to come; ends the read when it cannot be right.
     int readCount(const char* what) { return _decoder.readCount(what); }
     size_t getBytesLeft() const { return _decoder.getBytesLeft(); }
     const std::vector<std::string>& getStringCache() const { return _stringCache; }
+    // The image file the cached string names, through the texture cache; null for a name that
+    // is no file (an atlas frame's) or an unreadable image. Each name is resolved once per read.
+    engine::Texture2D* imageNamed(size_t index);
 
     // Sections
     bool readHeader();
@@ -123,8 +130,10 @@ public:
     ScnSelectorResolver* getScnSelectorResolver() const { return _selectorResolver; }
     NodeLoaderListener* getNodeLoaderListener() const { return _nodeLoaderListener; }
     NodeLoaderLibrary* getNodeLoaderLibrary() const { return _nodeLoaderLibrary; }
-    // Names of the animated properties of the node being read; null between records.
-    const std::set<std::string>* getAnimatedProperties() const { return _animatedProps.get(); }
+    // Names of the animated properties of the node being read; null between records and for a
+    // node without timelines. Looked up by C string without making a string.
+    using AnimatedNames = std::set<std::string, std::less<>>;
+    const AnimatedNames* getAnimatedProperties() const { return _animatedProps.get(); }
     const std::set<std::string>& getLoadedSpriteSheet() const { return _loadedSpriteSheets; }
     const std::string& getScnRootPath() const { return _scnRootPath; }
     void setScnRootPath(const char* path) { _scnRootPath = path ? path : ""; }
@@ -176,6 +185,15 @@ protected:
     void bindMember(engine::Node* node, int memberType, const std::string& memberName);
     void bindCustomProperties(engine::Node* node, NodeLoader* loader);
     void readAnimatedProperties(engine::Node* node);
+    // The library's loader for the class name at that index of the string cache, or null.
+    NodeLoader* loaderForClass(size_t classIndex);
+    // What a node's class is besides a node, found once per class.
+    struct NodeKind {
+        const std::type_info* type;
+        bool placeholder;  // a ScnFile
+        bool listener;     // a NodeLoaderListener
+    };
+    const NodeKind& kindOf(engine::Node* node);
     // The body of a node record; a body that cannot be made is logged and the record read on.
     void readPhysicsBody(engine::Node* node);
     void readJoint();
@@ -183,6 +201,8 @@ protected:
     void parseProperties(engine::ValueMap& properties);
     void readPropertyPosition(const std::string& name, engine::ValueMap& properties);
     void forgetFailedRead();
+    // Drops what the read looked up once per name.
+    void forgetLookups();
     // Hands every member bound during the read a null node again, latest first.
     void dropBoundMembers();
 
@@ -192,8 +212,16 @@ protected:
     engine::RefPtr<engine::Ref> _owner;
     engine::RefPtr<ScnAnimationManager> _animationManager;
     ScnAnimationManagerMapPtr _animationManagers;
-    std::unique_ptr<std::set<std::string>> _animatedProps;
+    std::unique_ptr<AnimatedNames> _animatedProps;
     engine::RefPtr<NodeLoaderLibrary> _nodeLoaderLibrary;
+    std::vector<engine::RefPtr<NodeLoader>> _loadersByClass;  // by string-cache index
+    std::vector<NodeKind> _nodeKinds;
+    // By string-cache index, for the current read: the image, or no file at all.
+    struct ImageLookup {
+        engine::RefPtr<engine::Texture2D> image;
+        bool noFile = false;
+    };
+    std::vector<ImageLookup> _imagesByString;
     NodeLoaderListener* _nodeLoaderListener = nullptr;
     ScnMemberVariableAssigner* _memberVariableAssigner = nullptr;
     ScnSelectorResolver* _selectorResolver = nullptr;

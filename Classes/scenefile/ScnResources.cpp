@@ -10,8 +10,9 @@
 
 namespace scenefile {
 
-engine::SpriteFrame* wholeImageFrame(const std::string& path) {
-    engine::Texture2D* texture = textureForFile(path);
+engine::SpriteFrame* wholeImageFrame(const std::string& path) { return wholeImageFrame(textureForFile(path)); }
+
+engine::SpriteFrame* wholeImageFrame(engine::Texture2D* texture) {
     if (!texture) return nullptr;
     engine::Size size = texture->getContentSize();
     return engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, size.width, size.height));

@@ -16,6 +16,8 @@ namespace scenefile {
 
 // A sprite frame covering the whole image loaded from `path` through the texture cache, or null.
 engine::SpriteFrame* wholeImageFrame(const std::string& path);
+// A sprite frame covering the whole texture, or null for none.
+engine::SpriteFrame* wholeImageFrame(engine::Texture2D* texture);
 // For files that see the sprite frame only declared, where the conversion cannot be made.
 engine::Ref* asRef(engine::SpriteFrame* frame);
 // The sprite-frame cache's frame of that name, or null.

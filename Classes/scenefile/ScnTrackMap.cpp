@@ -18,4 +18,10 @@ ScnSequenceProperty* ScnTrackMap::at(const std::string& name) const {
     return nullptr;
 }
 
+bool ScnTrackMap::contains(const std::string& name) const {
+    for (const auto& entry : _entries)
+        if (entry.first == name) return true;
+    return false;
+}
+
 }  // namespace scenefile

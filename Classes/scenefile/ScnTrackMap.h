@@ -19,6 +19,7 @@ public:
     void insert(const std::string& name, ScnSequenceProperty* track);
     // Null when there is no track of that name.
     ScnSequenceProperty* at(const std::string& name) const;
+    bool contains(const std::string& name) const;
     bool empty() const { return _entries.empty(); }
     size_t size() const { return _entries.size(); }
     std::vector<Entry>::const_iterator begin() const { return _entries.begin(); }

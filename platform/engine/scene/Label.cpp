@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -36,31 +37,32 @@ Label* makeLabel(Init init) {
     return createWith<Label>([&](Label* label) { return label->init() && init(label); });
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    if (text.empty()) return lines;
-    size_t start = 0;
-    for (;;) {
-        size_t nl = text.find('\n', start);
-        lines.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    return lines;
+// Decodes the code point at `i` and moves `i` past it; continuation bytes are not counted.
+int nextCodePoint(std::string_view text, size_t& i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    int cp = len == 1 ? c : c & (0x3f >> (len - 1));
+    for (int k = 1; k < len && i + k < text.size(); ++k) cp = cp << 6 | (text[i + k] & 0x3f);
+    i += len;
+    return cp;
 }
 
-// Code points of UTF-8 text; continuation bytes are not counted.
-std::vector<int> codePoints(const std::string& text) {
-    std::vector<int> out;
-    for (size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        int cp = len == 1 ? c : c & (0x3f >> (len - 1));
-        for (int k = 1; k < len && i + k < text.size(); ++k) cp = cp << 6 | (text[i + k] & 0x3f);
-        out.push_back(cp);
-        i += len;
+size_t countCodePoints(std::string_view text) {
+    size_t n = 0;
+    for (size_t i = 0; i < text.size(); ++n) nextCodePoint(text, i);
+    return n;
+}
+
+// Calls `each` with every line of the text, without copying; no line for empty text.
+template <class Each>
+void forEachLine(std::string_view text, Each each) {
+    if (text.empty()) return;
+    for (size_t start = 0;;) {
+        size_t nl = text.find('\n', start);
+        each(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
+        if (nl == std::string_view::npos) return;
+        start = nl + 1;
     }
-    return out;
 }
 
 // "key=value" fields of one .fnt line; values may be quoted.
@@ -175,9 +177,13 @@ void Label::setString(const std::string& text) {
     updateContent();
 }
 
-int Label::getStringNumLines() const { return int(std::max<size_t>(1, splitLines(_text).size())); }
+int Label::getStringNumLines() const {
+    size_t lines = 0;
+    forEachLine(_text, [&lines](std::string_view) { ++lines; });
+    return int(std::max<size_t>(1, lines));
+}
 
-int Label::getStringLength() const { return int(codePoints(_text).size()); }
+int Label::getStringLength() const { return int(countCodePoints(_text)); }
 
 bool Label::setTTFConfig(const TTFConfig& config) {
     ENGINE_FAIL_IF(config.fontFilePath.empty() || !FileUtils::getInstance()->isFileExist(config.fontFilePath),
@@ -243,26 +249,33 @@ float Label::getLineHeight() const {
     return _type == LabelType::BMFONT ? _bmFont->lineHeight : fontSize() * LINE_HEIGHT_PER_SIZE;
 }
 
-float Label::lineWidth(const std::string& line) const {
-    std::vector<int> cps = codePoints(line);
-    if (_type != LabelType::BMFONT) return float(cps.size()) * ADVANCE_PER_SIZE * fontSize();
+float Label::lineWidth(std::string_view line) const {
+    if (_type != LabelType::BMFONT) return float(countCodePoints(line)) * ADVANCE_PER_SIZE * fontSize();
+    const auto& advances = _bmFont->advances;
+    const auto& kerning = _bmFont->kerning;
     float width = 0;
-    for (size_t i = 0; i < cps.size(); ++i) {
-        auto adv = _bmFont->advances.find(cps[i]);
-        if (adv != _bmFont->advances.end()) width += adv->second;
-        if (i + 1 < cps.size()) {
-            auto kern = _bmFont->kerning.find({cps[i], cps[i + 1]});
-            if (kern != _bmFont->kerning.end()) width += kern->second;
+    int previous = 0;
+    for (size_t i = 0, n = 0; i < line.size(); ++n) {
+        int cp = nextCodePoint(line, i);
+        if (n > 0 && !kerning.empty()) {
+            auto kern = kerning.find({previous, cp});
+            if (kern != kerning.end()) width += kern->second;
         }
+        auto adv = advances.find(cp);
+        if (adv != advances.end()) width += adv->second;
+        previous = cp;
     }
     return width;
 }
 
 void Label::updateContent() {
-    std::vector<std::string> lines = splitLines(_text);
     float width = 0;
-    for (const auto& line : lines) width = std::max(width, lineWidth(line));
-    float height = float(lines.size()) * getLineHeight();
+    size_t lines = 0;
+    forEachLine(_text, [&](std::string_view line) {
+        width = std::max(width, lineWidth(line));
+        ++lines;
+    });
+    float height = float(lines) * getLineHeight();
     setContentSize(Size(_boxWidth > 0 ? _boxWidth : width, _boxHeight > 0 ? _boxHeight : height));
 }
 

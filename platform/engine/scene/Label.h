@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/Macros.h"
@@ -110,7 +111,7 @@ public:
 
 protected:
     void updateContent();
-    float lineWidth(const std::string& line) const;
+    float lineWidth(std::string_view line) const;
     // The size the placeholder metrics scale with (TTF and system fonts).
     float fontSize() const { return _type == LabelType::TTF ? _ttfConfig.fontSize : _systemFontSize; }
 
@@ -120,8 +121,8 @@ protected:
     std::string _systemFont = "Arial";
     float _systemFontSize = 12;
     std::string _bmFontPath;
-    // Shared by every label of the same font file: read and parsed once.
-    std::shared_ptr<const BMFontConfiguration> _bmFont = std::make_shared<const BMFontConfiguration>();
+    // Shared by every label of the same font file: read and parsed once. Set with the BMFONT type.
+    std::shared_ptr<const BMFontConfiguration> _bmFont;
     Vec2 _imageOffset;
     float _boxWidth = 0, _boxHeight = 0;
     TextHAlignment _hAlignment = TextHAlignment::LEFT;
