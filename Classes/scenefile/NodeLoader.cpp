@@ -211,7 +211,8 @@ void NodeLoader::parseProperty(int type, engine::Node* node, engine::Node* paren
         parsePairThenHandle<bool, &L::parsePropTypeFlip, &L::onHandlePropTypeFlip>,
         parseThenHandle<&L::parsePropTypeBlendFunc, &L::onHandlePropTypeBlendFunc>,
         [](NodeLoader& l, const PropertyArgs& a) {  // FntFile: under the reader's root path
-            std::string v = a.reader->getScnRootPath() + l.parsePropTypeFntFile(a.node, a.parent, a.reader);
+            std::string v = l.parsePropTypeFntFile(a.node, a.parent, a.reader);
+            if (!a.reader->getScnRootPath().empty()) v.insert(0, a.reader->getScnRootPath());
             if (a.apply) l.onHandlePropTypeFntFile(a.node, a.parent, a.name, v.c_str(), a.reader);
         },
         parseThenHandle<&L::parsePropTypeText, &L::onHandlePropTypeText>,
@@ -254,9 +255,8 @@ engine::Vec2 NodeLoader::parsePropTypePosition(engine::Node* node, engine::Node*
     engine::Size container = reader->getAnimationManager()->getContainerSize(parent);
     engine::Vec2 pt = getAbsolutePosition({x, y}, type, xUnit, yUnit, container, propertyName);
     if (isAnimated(reader, propertyName)) {
-        engine::ValueVector base{engine::Value(x), engine::Value(y), engine::Value(type),
-                                 engine::Value(xUnit), engine::Value(yUnit)};
-        reader->getAnimationManager()->setBaseValue(engine::Value(std::move(base)), node, propertyName);
+        reader->getAnimationManager()->setBaseValue(engine::Value(engine::valueList(x, y, type, xUnit, yUnit)),
+                                                    node, propertyName);
     }
     return pt;
 }
@@ -305,8 +305,8 @@ void NodeLoader::parsePropTypeScaleLock(engine::Node* node, engine::Node*, ScnRe
     int type = reader->readByte();
     setRelativeScale(node, x, y, type, propertyName);
     if (isAnimated(reader, propertyName)) {
-        engine::ValueVector base{engine::Value(x), engine::Value(y), engine::Value(type)};
-        reader->getAnimationManager()->setBaseValue(engine::Value(std::move(base)), node, propertyName);
+        reader->getAnimationManager()->setBaseValue(engine::Value(engine::valueList(x, y, type)), node,
+                                                    propertyName);
     }
     if (type == 1) {
         x *= ScnReader::getResolutionScale();

@@ -286,7 +286,7 @@ public:
     }
     [[noreturn]] void fail(const std::string& what) const { throw ScnReadError(what, _byte); }
     void need(size_t count) const {
-        if (count > getBytesLeft()) fail("read past the end of the data");
+        if (count > getBytesLeft()) failPastEnd();
     }
 
     unsigned char readByte() {
@@ -298,12 +298,12 @@ public:
     // An unsigned varint, zig-zag decoded when `sign`.
     int readIntWithSign(bool sign) {
         size_t left = getBytesLeft();
-        if (left == 0) fail("read past the end of the data");
+        if (left == 0) failPastEnd();
         // Most values fit in one byte.
         uint32_t value = _bytes[_byte];
         int used = 1;
         if (value & 0x80) used = readVarint32(_bytes + _byte, left, value);
-        if (used == 0) fail("read past the end of the data");
+        if (used == 0) failPastEnd();
         _byte += used;
         return sign ? zigZagDecode(value) : static_cast<int32_t>(value);
     }
@@ -383,10 +383,7 @@ public:
     // to a negative int) would only decode the rest of the file out of step.
     int readCount(const char* what) {
         int count = readIntWithSign(false);
-        size_t left = getBytesLeft();
-        if (count < 0 || static_cast<size_t>(count) > left)
-            fail(std::string(what) + " count " + std::to_string(static_cast<uint32_t>(count)) +
-                 " with only " + std::to_string(left) + " bytes left");
+        if (count < 0 || static_cast<size_t>(count) > getBytesLeft()) failCount(what, count);
         return count;
     }
 
@@ -399,6 +396,15 @@ public:
     }
 
 private:
+    // Out of line, so that the reads stay small enough to be inlined.
+    [[noreturn, gnu::noinline, gnu::cold]] void failPastEnd() const {
+        fail("read past the end of the data");
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] void failCount(const char* what, int count) const {
+        fail(std::string(what) + " count " + std::to_string(static_cast<uint32_t>(count)) + " with only " +
+             std::to_string(getBytesLeft()) + " bytes left");
+    }
+
     ScnData _data;
     const unsigned char* _bytes = nullptr;
     size_t _size = 0;

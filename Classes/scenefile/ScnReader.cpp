@@ -1,5 +1,6 @@
 #include "scenefile/ScnReader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -232,6 +233,8 @@ void ScnReader::cleanUpNodeGraph(engine::Node* node) {
 
 namespace {
 
+const size_t kMaxReservedChildren = 4096;
+
 // Counts the node records open on the stack for as long as one is read.
 class NodeDepth {
 public:
@@ -304,6 +307,8 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
     if (readBool()) readPhysicsBody(node);
 
     int childCount = readCount("child");
+    // Each child record takes a few bytes: a damaged count must not reserve much.
+    node->reserveChildren(std::min<size_t>(static_cast<size_t>(childCount), kMaxReservedChildren));
     for (int i = 0; i < childCount; ++i) {
         engine::Node* child = readNodeGraph(node);
         if (child) node->addChild(child);
@@ -369,6 +374,7 @@ void ScnReader::readAnimatedProperties(engine::Node* node) {
             prop->setType(readIntWithSign(false));
             _animatedProps->insert(prop->getName());
             int keyframeCount = readCount("keyframe");
+            prop->getKeyframes().reserve(static_cast<size_t>(keyframeCount));
             for (int k = 0; k < keyframeCount; ++k)
                 prop->getKeyframes().pushBack(readKeyframe(static_cast<PropertyType>(prop->getType())));
             tracks.insert(prop->getName(), prop);
@@ -643,6 +649,7 @@ bool ScnReader::readHeader() {
 
 bool ScnReader::readStringCache() {
     int count = readCount("string");
+    _stringCache.reserve(_stringCache.size() + static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) _stringCache.push_back(readUTF8());
     forgetLookups();
     return true;
@@ -724,7 +731,7 @@ ScnKeyframe* ScnReader::readKeyframe(PropertyType type) {
     auto pair = [](ScnReader& r, ScnKeyframe*) {
         float x = r.readFloat();
         float y = r.readFloat();
-        return engine::Value(engine::ValueVector{engine::Value(x), engine::Value(y)});
+        return engine::Value(engine::valueList(x, y));
     };
     auto number = [](ScnReader& r, ScnKeyframe*) { return engine::Value(r.readFloat()); };
     // One reader per type code with a keyframe layout in the format table.

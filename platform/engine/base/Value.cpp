@@ -47,64 +47,87 @@ Value::Value(int v) : _type(Type::INTEGER) { _field.intVal = v; }
 Value::Value(float v) : _type(Type::FLOAT) { _field.floatVal = v; }
 Value::Value(double v) : _type(Type::DOUBLE) { _field.doubleVal = v; }
 Value::Value(bool v) : _type(Type::BOOLEAN) { _field.boolVal = v; }
-Value::Value(const char* v) : _type(Type::STRING), _string(v ? v : "") {}
-Value::Value(const std::string& v) : _type(Type::STRING), _string(v) {}
-Value::Value(const ValueVector& v) : _type(Type::VECTOR), _vector(new ValueVector(v)) {}
-Value::Value(ValueVector&& v) : _type(Type::VECTOR), _vector(new ValueVector(std::move(v))) {}
-Value::Value(const ValueMap& v) : _type(Type::MAP), _map(new ValueMap(v)) {}
-Value::Value(ValueMap&& v) : _type(Type::MAP), _map(new ValueMap(std::move(v))) {}
-Value::Value(const ValueMapIntKey& v) : _type(Type::INT_KEY_MAP), _intMap(new ValueMapIntKey(v)) {}
+Value::Value(const char* v) : _type(Type::STRING) { _field.stringVal = new std::string(v ? v : ""); }
+Value::Value(const std::string& v) : _type(Type::STRING) { _field.stringVal = new std::string(v); }
+Value::Value(const ValueVector& v) : _type(Type::VECTOR) { _field.vectorVal = new ValueVector(v); }
+Value::Value(ValueVector&& v) : _type(Type::VECTOR) { _field.vectorVal = new ValueVector(std::move(v)); }
+Value::Value(const ValueMap& v) : _type(Type::MAP) { _field.mapVal = new ValueMap(v); }
+Value::Value(ValueMap&& v) : _type(Type::MAP) { _field.mapVal = new ValueMap(std::move(v)); }
+Value::Value(const ValueMapIntKey& v) : _type(Type::INT_KEY_MAP) {
+    _field.intMapVal = new ValueMapIntKey(v);
+}
 
 Value::Value(const Value& other) { copyFrom(other); }
 
-Value::Value(Value&& other) noexcept
-    : _type(other._type),
-      _field(other._field),
-      _string(std::move(other._string)),
-      _vector(std::move(other._vector)),
-      _map(std::move(other._map)),
-      _intMap(std::move(other._intMap)) {
-    other._type = Type::NONE;
-}
+Value::Value(Value&& other) noexcept { takeFrom(other); }
 
-Value::~Value() = default;
+Value::~Value() { reset(); }
 
 Value& Value::operator=(const Value& other) {
     if (this != &other) {
+        // Copied first: `other` may live inside this value's own container.
+        Value copy(other);
         reset();
-        copyFrom(other);
+        takeFrom(copy);
     }
     return *this;
 }
 
 Value& Value::operator=(Value&& other) noexcept {
     if (this != &other) {
-        _type = other._type;
-        _field = other._field;
-        _string = std::move(other._string);
-        _vector = std::move(other._vector);
-        _map = std::move(other._map);
-        _intMap = std::move(other._intMap);
-        other._type = Type::NONE;
+        // Taken first: `other` may live inside this value's own container.
+        Value taken(std::move(other));
+        reset();
+        takeFrom(taken);
     }
     return *this;
 }
 
+void Value::takeFrom(Value& other) noexcept {
+    _type = other._type;
+    _field = other._field;
+    other._type = Type::NONE;
+}
+
 void Value::reset() {
+    switch (_type) {
+        case Type::STRING:
+            delete _field.stringVal;
+            break;
+        case Type::VECTOR:
+            delete _field.vectorVal;
+            break;
+        case Type::MAP:
+            delete _field.mapVal;
+            break;
+        case Type::INT_KEY_MAP:
+            delete _field.intMapVal;
+            break;
+        default:
+            break;
+    }
     _type = Type::NONE;
-    _string.clear();
-    _vector.reset();
-    _map.reset();
-    _intMap.reset();
 }
 
 void Value::copyFrom(const Value& other) {
-    _type = other._type;
     _field = other._field;
-    _string = other._string;
-    if (other._vector) _vector.reset(new ValueVector(*other._vector));
-    if (other._map) _map.reset(new ValueMap(*other._map));
-    if (other._intMap) _intMap.reset(new ValueMapIntKey(*other._intMap));
+    switch (other._type) {
+        case Type::STRING:
+            _field.stringVal = new std::string(*other._field.stringVal);
+            break;
+        case Type::VECTOR:
+            _field.vectorVal = new ValueVector(*other._field.vectorVal);
+            break;
+        case Type::MAP:
+            _field.mapVal = new ValueMap(*other._field.mapVal);
+            break;
+        case Type::INT_KEY_MAP:
+            _field.intMapVal = new ValueMapIntKey(*other._field.intMapVal);
+            break;
+        default:
+            break;
+    }
+    _type = other._type;
 }
 
 bool Value::operator==(const Value& o) const {
@@ -123,13 +146,13 @@ bool Value::operator==(const Value& o) const {
         case Type::BOOLEAN:
             return _field.boolVal == o._field.boolVal;
         case Type::STRING:
-            return _string == o._string;
+            return *_field.stringVal == *o._field.stringVal;
         case Type::VECTOR:
-            return *_vector == *o._vector;
+            return *_field.vectorVal == *o._field.vectorVal;
         case Type::MAP:
-            return *_map == *o._map;
+            return *_field.mapVal == *o._field.mapVal;
         case Type::INT_KEY_MAP:
-            return *_intMap == *o._intMap;
+            return *_field.intMapVal == *o._field.intMapVal;
     }
     return false;
 }
@@ -159,7 +182,7 @@ int Value::asInt() const {
         case Type::BOOLEAN:
             return _field.boolVal ? 1 : 0;
         case Type::STRING:
-            return textToInt(_string);
+            return textToInt(*_field.stringVal);
         default:
             return 0;
     }
@@ -180,7 +203,7 @@ double Value::asDouble() const {
         case Type::BOOLEAN:
             return _field.boolVal ? 1.0 : 0.0;
         case Type::STRING:
-            return std::atof(_string.c_str());
+            return std::atof(_field.stringVal->c_str());
         default:
             return 0.0;
     }
@@ -199,7 +222,7 @@ bool Value::asBool() const {
         case Type::BOOLEAN:
             return _field.boolVal;
         case Type::STRING:
-            return stringAsBool(_string);
+            return stringAsBool(*_field.stringVal);
         default:
             return false;
     }
@@ -221,41 +244,48 @@ std::string Value::asString() const {
         case Type::BOOLEAN:
             return _field.boolVal ? "true" : "false";
         case Type::STRING:
-            return _string;
+            return *_field.stringVal;
         default:
             return "";
     }
 }
 
-const ValueVector& Value::asValueVector() const { return _vector ? *_vector : kEmptyVector; }
-const ValueMap& Value::asValueMap() const { return _map ? *_map : kEmptyMap; }
-const ValueMapIntKey& Value::asIntKeyMap() const { return _intMap ? *_intMap : kEmptyIntMap; }
+const ValueVector& Value::asValueVector() const {
+    return _type == Type::VECTOR ? *_field.vectorVal : kEmptyVector;
+}
+const ValueMap& Value::asValueMap() const { return _type == Type::MAP ? *_field.mapVal : kEmptyMap; }
+const ValueMapIntKey& Value::asIntKeyMap() const {
+    return _type == Type::INT_KEY_MAP ? *_field.intMapVal : kEmptyIntMap;
+}
 
 ValueVector& Value::asValueVector() {
     if (_type != Type::VECTOR) {
+        auto* vector = new ValueVector();
         reset();
         _type = Type::VECTOR;
-        _vector.reset(new ValueVector());
+        _field.vectorVal = vector;
     }
-    return *_vector;
+    return *_field.vectorVal;
 }
 
 ValueMap& Value::asValueMap() {
     if (_type != Type::MAP) {
+        auto* map = new ValueMap();
         reset();
         _type = Type::MAP;
-        _map.reset(new ValueMap());
+        _field.mapVal = map;
     }
-    return *_map;
+    return *_field.mapVal;
 }
 
 ValueMapIntKey& Value::asIntKeyMap() {
     if (_type != Type::INT_KEY_MAP) {
+        auto* map = new ValueMapIntKey();
         reset();
         _type = Type::INT_KEY_MAP;
-        _intMap.reset(new ValueMapIntKey());
+        _field.intMapVal = map;
     }
-    return *_intMap;
+    return *_field.intMapVal;
 }
 
 namespace {
@@ -277,7 +307,7 @@ std::string Value::getDescription() const {
         case Type::VECTOR: {
             out << "[";
             const char* sep = "";
-            for (const Value& v : *_vector) {
+            for (const Value& v : *_field.vectorVal) {
                 out << sep << v.getDescription();
                 sep = ", ";
             }
@@ -285,10 +315,10 @@ std::string Value::getDescription() const {
             break;
         }
         case Type::MAP:
-            describeMap(out, *_map);
+            describeMap(out, *_field.mapVal);
             break;
         case Type::INT_KEY_MAP:
-            describeMap(out, *_intMap);
+            describeMap(out, *_field.intMapVal);
             break;
         default:
             out << asString();

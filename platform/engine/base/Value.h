@@ -66,7 +66,9 @@ public:
 private:
     void reset();
     void copyFrom(const Value& other);
+    void takeFrom(Value& other) noexcept;
 
+    // A number in place, or the one container (or text) of the type, owned: a value is two words.
     Type _type = Type::NONE;
     union {
         unsigned char byteVal;
@@ -74,14 +76,23 @@ private:
         float floatVal;
         double doubleVal;
         bool boolVal;
+        std::string* stringVal;
+        ValueVector* vectorVal;
+        ValueMap* mapVal;
+        ValueMapIntKey* intMapVal;
     } _field{};
-    std::string _string;
-    std::unique_ptr<ValueVector> _vector;
-    std::unique_ptr<ValueMap> _map;
-    std::unique_ptr<ValueMapIntKey> _intMap;
 };
 
 // Lookup that never throws: an absent key gives Value::Null.
 const Value& valueAt(const ValueMap& map, const std::string& key);
+
+// A list of values made in place: an initializer list would copy each one.
+template <class... T>
+ValueVector valueList(T... values) {
+    ValueVector list;
+    list.reserve(sizeof...(values));
+    (list.emplace_back(values), ...);
+    return list;
+}
 
 }  // namespace engine

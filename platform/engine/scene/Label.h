@@ -115,27 +115,28 @@ protected:
     // The size the placeholder metrics scale with (TTF and system fonts).
     float fontSize() const { return _type == LabelType::TTF ? _ttfConfig.fontSize : _systemFontSize; }
 
+    // Ordered so that the small members share words.
     LabelType _type = LabelType::SYSTEM;
     std::string _text;
     TTFConfig _ttfConfig;
     std::string _systemFont = "Arial";
-    float _systemFontSize = 12;
     std::string _bmFontPath;
     // Shared by every label of the same font file: read and parsed once. Set with the BMFONT type.
     std::shared_ptr<const BMFontConfiguration> _bmFont;
     Vec2 _imageOffset;
+    Size _shadowOffset;
+    BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
+    float _systemFontSize = 12;
     float _boxWidth = 0, _boxHeight = 0;
     TextHAlignment _hAlignment = TextHAlignment::LEFT;
     TextVAlignment _vAlignment = TextVAlignment::TOP;
-    Color4B _textColor = Color4B::WHITE;
-    bool _outlineEnabled = false;
-    Color4B _outlineColor;
     int _outlineSize = 0;
-    bool _shadowEnabled = false;
-    Color4B _shadowColor;
-    Size _shadowOffset;
     int _shadowBlurRadius = 0;
-    BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
+    Color4B _textColor = Color4B::WHITE;
+    Color4B _outlineColor;
+    Color4B _shadowColor;
+    bool _outlineEnabled = false;
+    bool _shadowEnabled = false;
 };
 
 }  // namespace engine

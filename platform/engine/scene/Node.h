@@ -44,6 +44,9 @@ public:
     Node* getChildByName(const std::string& name) const;
     const Vector<Node*>& getChildren() const { return sortedChildren(); }
     ssize_t getChildrenCount() const { return static_cast<ssize_t>(_children.size() - _childrenGone); }
+    // Room for that many more children, so that adding a known number does not grow the list
+    // step by step.
+    void reserveChildren(size_t count) { _children.reserve(_children.size() + count); }
     Node* getParent() const { return _parent; }
     virtual void setParent(Node* parent) { _parent = parent; }
     // Children sorted by local z-order, then order of arrival. Z-order changes only mark the
@@ -191,36 +194,36 @@ protected:
     void updateCascadeOpacity();
     void updateCascadeColor();
 
+    // Members are ordered so that the small ones share words: every node of a scene pays for gaps.
     Vector<Node*> _children;
     Node* _parent = nullptr;
-    int _localZOrder = 0;
-    unsigned int _orderOfArrival = 0;
-    mutable bool _reorderChildDirty = false;
     // Removing the first child empties its slot instead of moving the rest, so that removing
     // children one by one in order stays linear; the slots go when the children are next looked at.
     mutable size_t _childrenGone = 0;
+    int _localZOrder = 0;
+    unsigned int _orderOfArrival = 0;
 
     Vec2 _position;
     Vec2 _anchorPoint;
     Vec2 _anchorPointInPoints;
-    bool _ignoreAnchorPointForPosition = false;
     Size _contentSize;
     float _scaleX = 1, _scaleY = 1;
     float _rotationX = 0, _rotationY = 0;
     float _skewX = 0, _skewY = 0;
 
     int _tag = INVALID_TAG;
-    std::string _name;
+    mutable bool _reorderChildDirty = false;
+    bool _ignoreAnchorPointForPosition = false;
     bool _visible = true;
+    bool _running = false;
+    std::string _name;
     RefPtr<Ref> _userObject;
     void* _userData = nullptr;
+    RefPtr<PhysicsBody> _physicsBody;
 
     uint8_t _realOpacity = 255, _displayedOpacity = 255;
     Color3B _realColor = Color3B::WHITE, _displayedColor = Color3B::WHITE;
     bool _cascadeOpacityEnabled = false, _cascadeColorEnabled = false;
-
-    RefPtr<PhysicsBody> _physicsBody;
-    bool _running = false;
 };
 
 }  // namespace engine

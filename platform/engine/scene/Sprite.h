@@ -64,12 +64,12 @@ public:
 protected:
     RefPtr<Texture2D> _texture;
     RefPtr<SpriteFrame> _spriteFrame;
-    Rect _rect;
-    bool _rectRotated = false;
-    Vec2 _offsetPosition;
-    bool _flippedX = false, _flippedY = false;
-    BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     SpriteBatchNode* _batchNode = nullptr;  // not retained: the batch is the parent
+    Rect _rect;
+    Vec2 _offsetPosition;
+    BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
+    bool _rectRotated = false;
+    bool _flippedX = false, _flippedY = false;
 };
 
 }  // namespace engine
