@@ -25,10 +25,7 @@ public:
     std::set<std::string> names;
 };
 
-bool isAnimated(ScnReader* reader, const char* name) {
-    auto* props = reader->getAnimatedProperties();
-    return props && props->count(name) != 0;
-}
+bool isAnimated(ScnReader* reader, const char* name) { return reader->isAnimatedProperty(name); }
 
 // What one property record is read for.
 struct PropertyArgs {
@@ -366,7 +363,7 @@ engine::SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(engine::Node* node, en
             reader->getAnimationManager()->setObject(asRef(frame), node, propertyName);
         return frame;
     }
-    return cachedSpriteFrame(file);
+    return reader->atlasFrameNamed(index);
 }
 
 engine::Animation* NodeLoader::parsePropTypeAnimation(engine::Node*, engine::Node*, ScnReader* reader) {

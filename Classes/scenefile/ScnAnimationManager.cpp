@@ -385,9 +385,10 @@ engine::ActionInterval* ScnAnimationManager::getAction(ScnKeyframe* start, ScnKe
 engine::ActionInterval* ScnAnimationManager::getEaseAction(engine::ActionInterval* action,
                                                            ScnKeyframe::EasingType easingType,
                                                            float easingOpt) {
+    using E = ScnKeyframe::EasingType;
+    if (easingType == E::LINEAR) return action;
     // Steps ("visible", "displayFrame") are never eased.
     if (dynamic_cast<engine::Sequence*>(action)) return action;
-    using E = ScnKeyframe::EasingType;
     switch (easingType) {
         case E::INSTANT:
             return ScnEaseInstant::create(action);

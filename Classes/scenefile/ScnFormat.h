@@ -297,15 +297,12 @@ public:
 
     // An unsigned varint, zig-zag decoded when `sign`.
     int readIntWithSign(bool sign) {
-        size_t left = getBytesLeft();
-        if (left == 0) failPastEnd();
         // Most values fit in one byte.
-        uint32_t value = _bytes[_byte];
-        int used = 1;
-        if (value & 0x80) used = readVarint32(_bytes + _byte, left, value);
-        if (used == 0) failPastEnd();
-        _byte += used;
-        return sign ? zigZagDecode(value) : static_cast<int32_t>(value);
+        if (_byte >= 0 && static_cast<size_t>(_byte) < _size && _bytes[_byte] < 0x80) {
+            uint32_t value = _bytes[_byte++];
+            return sign ? zigZagDecode(value) : static_cast<int32_t>(value);
+        }
+        return readLongIntWithSign(sign);
     }
 
     bool getBit() {
@@ -396,6 +393,15 @@ public:
     }
 
 private:
+    [[gnu::noinline]] int readLongIntWithSign(bool sign) {
+        size_t left = getBytesLeft();
+        if (left == 0) failPastEnd();
+        uint32_t value = 0;
+        int used = readVarint32(_bytes + _byte, left, value);
+        if (used == 0) failPastEnd();
+        _byte += used;
+        return sign ? zigZagDecode(value) : static_cast<int32_t>(value);
+    }
     // Out of line, so that the reads stay small enough to be inlined.
     [[noreturn, gnu::noinline, gnu::cold]] void failPastEnd() const {
         fail("read past the end of the data");

@@ -11,6 +11,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
 #include "scenefile/NodeLoaderLibrary.h"
@@ -204,7 +205,7 @@ void ScnReader::forgetFailedRead() {
     forgetLookups();
     _animationManager->forgetNodes();
     _nodeRefs.clear();
-    _animatedProps.reset();
+    _animatedProps.clear();
     _ownerOutletNodes.clear();
     _ownerCallbackNodes.clear();
     _owner = nullptr;
@@ -302,7 +303,7 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
 
     if (memberType != 0) bindMember(node, memberType, memberName);
     bindCustomProperties(node, loader);
-    _animatedProps.reset();
+    _animatedProps.clear();
 
     if (readBool()) readPhysicsBody(node);
 
@@ -323,9 +324,16 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
     return node;
 }
 
+bool ScnReader::isAnimatedProperty(const char* name) const {
+    return std::find(_animatedProps.begin(), _animatedProps.end(), name) != _animatedProps.end();
+}
+
 const ScnReader::NodeKind& ScnReader::kindOf(engine::Node* node) {
     // A cast that fails walks the whole class tree; its answer is the same for every node of a class.
     const std::type_info& type = typeid(*node);
+    // Names are compared only when no entry is the same object.
+    for (const NodeKind& kind : _nodeKinds)
+        if (kind.type == &type) return kind;
     for (const NodeKind& kind : _nodeKinds)
         if (*kind.type == type) return kind;
     _nodeKinds.push_back({&type, dynamic_cast<ScnFile*>(node) != nullptr,
@@ -333,9 +341,19 @@ const ScnReader::NodeKind& ScnReader::kindOf(engine::Node* node) {
     return _nodeKinds.back();
 }
 
-engine::Texture2D* ScnReader::imageNamed(size_t index) {
+ScnReader::ImageLookup& ScnReader::imageLookup(size_t index) {
     if (_imagesByString.size() != _stringCache.size()) _imagesByString.assign(_stringCache.size(), {});
-    ImageLookup& known = _imagesByString[index];
+    return _imagesByString[index];
+}
+
+engine::SpriteFrame* ScnReader::atlasFrameNamed(size_t index) {
+    ImageLookup& known = imageLookup(index);
+    if (!known.atlasFrame) known.atlasFrame = cachedSpriteFrame(_stringCache[index]);
+    return known.atlasFrame;
+}
+
+engine::Texture2D* ScnReader::imageNamed(size_t index) {
+    ImageLookup& known = imageLookup(index);
     if (known.noFile) return nullptr;
     if (known.image) return known.image;
     // Most names are atlas frames, not files: asking the texture cache for them would only log.
@@ -359,10 +377,9 @@ NodeLoader* ScnReader::loaderForClass(size_t classIndex) {
 }
 
 void ScnReader::readAnimatedProperties(engine::Node* node) {
-    _animatedProps.reset();
+    _animatedProps.clear();
     int seqCount = readCount("animated sequence");
     if (seqCount <= 0) return;  // most nodes: nothing to keep
-    _animatedProps = std::make_unique<AnimatedNames>();
     ScnAnimationManager::SequenceTracks seqs;
     for (int i = 0; i < seqCount; ++i) {
         int seqId = readIntWithSign(false);
@@ -372,7 +389,7 @@ void ScnReader::readAnimatedProperties(engine::Node* node) {
             auto* prop = ScnSequenceProperty::create();
             prop->setName(readCachedString().c_str());
             prop->setType(readIntWithSign(false));
-            _animatedProps->insert(prop->getName());
+            _animatedProps.emplace_back(prop->getName());
             int keyframeCount = readCount("keyframe");
             prop->getKeyframes().reserve(static_cast<size_t>(keyframeCount));
             for (int k = 0; k < keyframeCount; ++k)
@@ -629,12 +646,9 @@ void ScnReader::setupSceneEditor(const char* resourceFolder, float ptmRatio) {
     loadSpriteFrameFileList("spriteFrameFileList.plist");
 }
 
-size_t ScnReader::readStringIndex() {
-    int index = readIntWithSign(false);
-    if (index < 0 || static_cast<size_t>(index) >= _stringCache.size())
-        fail("string index " + std::to_string(static_cast<uint32_t>(index)) + " outside the cache of " +
-             std::to_string(_stringCache.size()));
-    return static_cast<size_t>(index);
+void ScnReader::failStringIndex(int index) const {
+    fail("string index " + std::to_string(static_cast<uint32_t>(index)) + " outside the cache of " +
+         std::to_string(_stringCache.size()));
 }
 
 bool ScnReader::readHeader() {

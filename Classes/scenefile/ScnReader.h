@@ -25,6 +25,7 @@
 namespace engine {
 class Node;
 class Scene;
+class SpriteFrame;
 class Texture2D;
 }  // namespace engine
 
@@ -96,7 +97,11 @@ public:
     std::string readUTF8() { return _decoder.readUTF8(); }
     // Valid for as long as the reader reads this file.
     const std::string& readCachedString() { return _stringCache[readStringIndex()]; }
-    size_t readStringIndex();
+    size_t readStringIndex() {
+        int index = readIntWithSign(false);
+        if (index < 0 || static_cast<size_t>(index) >= _stringCache.size()) failStringIndex(index);
+        return static_cast<size_t>(index);
+    }
     // An unsigned varint that counts entries still to come; ends the read when it cannot be right.
     int readCount(const char* what) { return _decoder.readCount(what); }
     size_t getBytesLeft() const { return _decoder.getBytesLeft(); }
@@ -104,6 +109,8 @@ public:
     // The image file the cached string names, through the texture cache; null for a name that
     // is no file (an atlas frame's) or an unreadable image. Each name is resolved once per read.
     engine::Texture2D* imageNamed(size_t index);
+    // The sprite-frame cache's frame of that cached string's name, or null; found once per read.
+    engine::SpriteFrame* atlasFrameNamed(size_t index);
 
     // Sections
     bool readHeader();
@@ -130,10 +137,8 @@ public:
     ScnSelectorResolver* getScnSelectorResolver() const { return _selectorResolver; }
     NodeLoaderListener* getNodeLoaderListener() const { return _nodeLoaderListener; }
     NodeLoaderLibrary* getNodeLoaderLibrary() const { return _nodeLoaderLibrary; }
-    // Names of the animated properties of the node being read; null between records and for a
-    // node without timelines. Looked up by C string without making a string.
-    using AnimatedNames = std::set<std::string, std::less<>>;
-    const AnimatedNames* getAnimatedProperties() const { return _animatedProps.get(); }
+    // Whether a timeline animates that property of the node being read; false between records.
+    bool isAnimatedProperty(const char* name) const;
     const std::set<std::string>& getLoadedSpriteSheet() const { return _loadedSpriteSheets; }
     const std::string& getScnRootPath() const { return _scnRootPath; }
     void setScnRootPath(const char* path) { _scnRootPath = path ? path : ""; }
@@ -201,6 +206,7 @@ protected:
     void parseProperties(engine::ValueMap& properties);
     void readPropertyPosition(const std::string& name, engine::ValueMap& properties);
     void forgetFailedRead();
+    [[noreturn, gnu::noinline, gnu::cold]] void failStringIndex(int index) const;
     // Drops what the read looked up once per name.
     void forgetLookups();
     // Hands every member bound during the read a null node again, latest first.
@@ -212,7 +218,8 @@ protected:
     engine::RefPtr<engine::Ref> _owner;
     engine::RefPtr<ScnAnimationManager> _animationManager;
     ScnAnimationManagerMapPtr _animationManagers;
-    std::unique_ptr<AnimatedNames> _animatedProps;
+    // Of the node being read; emptied after its record, keeping the room for the next.
+    std::vector<std::string> _animatedProps;
     engine::RefPtr<NodeLoaderLibrary> _nodeLoaderLibrary;
     std::vector<engine::RefPtr<NodeLoader>> _loadersByClass;  // by string-cache index
     std::vector<NodeKind> _nodeKinds;
@@ -220,8 +227,10 @@ protected:
     struct ImageLookup {
         engine::RefPtr<engine::Texture2D> image;
         bool noFile = false;
+        engine::RefPtr<engine::SpriteFrame> atlasFrame;  // once found
     };
     std::vector<ImageLookup> _imagesByString;
+    ImageLookup& imageLookup(size_t index);
     NodeLoaderListener* _nodeLoaderListener = nullptr;
     ScnMemberVariableAssigner* _memberVariableAssigner = nullptr;
     ScnSelectorResolver* _selectorResolver = nullptr;

@@ -116,6 +116,11 @@ bool BMFontConfiguration::parse(const std::string& text, BMFontConfiguration* ou
             out->kerning[{int(number(f, "first")), int(number(f, "second"))}] = number(f, "amount");
         }
     }
+    for (const auto& advance : out->advances) {
+        if (advance.first < 0 || advance.first >= ASCII_COUNT) continue;
+        out->asciiAdvances[static_cast<size_t>(advance.first)] = advance.second;
+        out->hasAsciiAdvance.set(static_cast<size_t>(advance.first));
+    }
     return haveCommon;
 }
 
@@ -261,8 +266,13 @@ float Label::lineWidth(std::string_view line) const {
             auto kern = kerning.find({previous, cp});
             if (kern != kerning.end()) width += kern->second;
         }
-        auto adv = advances.find(cp);
-        if (adv != advances.end()) width += adv->second;
+        if (cp >= 0 && cp < BMFontConfiguration::ASCII_COUNT) {
+            if (_bmFont->hasAsciiAdvance.test(static_cast<size_t>(cp)))
+                width += _bmFont->asciiAdvances[static_cast<size_t>(cp)];
+        } else {
+            auto adv = advances.find(cp);
+            if (adv != advances.end()) width += adv->second;
+        }
         previous = cp;
     }
     return width;

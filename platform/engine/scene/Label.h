@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +29,10 @@ struct BMFontConfiguration {
     std::string imageFile;
     std::map<int, float> advances;
     std::map<std::pair<int, int>, float> kerning;
+    // The advances of the first code points again, looked up per character of every label.
+    static constexpr int ASCII_COUNT = 128;
+    std::array<float, ASCII_COUNT> asciiAdvances{};
+    std::bitset<ASCII_COUNT> hasAsciiAdvance;
     // Null when the file is missing or has no common line.
     static bool parse(const std::string& text, BMFontConfiguration* out);
 };
