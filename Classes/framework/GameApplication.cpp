@@ -8,6 +8,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "framework/UTSoundManager.h"
 #include "framework/UTUserDefaultsManager.h"
 #include "menus/PKSplashScreen.h"
@@ -40,12 +41,7 @@ GameApplication::~GameApplication() {
 }
 
 bool GameApplication::launch() {
-    store::StoreInventory* inventory = store::StoreInventory::getInstance();
-    inventory->initialize(PomkinStoreAssets::create());
-    inventory->addEventHandler(_storeEventHandler.get());
-
-    if (UTUserDefaultsManager::instance()->getIsFirstLaunch()) giveFirstLaunchGift();
-
+    loadModelAndGiveFirstLaunchGift();
     setUpView();
 
     auto* files = engine::FileUtils::getInstance();
@@ -57,6 +53,17 @@ bool GameApplication::launch() {
     engine::Director::getInstance()->runWithScene(PKSplashScreen::createScene());
     RVGFileDownloader().updateServerVersionIfNecessary();
     return true;
+}
+
+void GameApplication::loadModelAndGiveFirstLaunchGift() {
+    // The first-launch flag and the gift it stands for go to disk in one write: a crash between
+    // two writes would lose the gift for good or give it twice.
+    engine::UserDefault::FlushBatch oneWrite;
+    store::StoreInventory* inventory = store::StoreInventory::getInstance();
+    inventory->initialize(PomkinStoreAssets::create());
+    inventory->addEventHandler(_storeEventHandler.get());
+
+    if (UTUserDefaultsManager::instance()->getIsFirstLaunch()) giveFirstLaunchGift();
 }
 
 void GameApplication::giveFirstLaunchGift() {

@@ -99,9 +99,9 @@ bool writeAll(int fd, const unsigned char* p, size_t size) {
     return true;
 }
 
-// Writes a temporary file beside the target, syncs it and renames it over the target; the step
-// that failed, with its reason.
-WriteStep writeThroughTemporary(const void* data, size_t size, const std::string& fullPath,
+// Writes a temporary file beside the target, syncs it unless asked not to and renames it over the
+// target; the step that failed, with its reason.
+WriteStep writeThroughTemporary(const void* data, size_t size, const std::string& fullPath, WriteSync sync,
                                 std::string& reason) {
     std::string pattern = fullPath + ".tmp-XXXXXX";
     std::vector<char> tmp(pattern.begin(), pattern.end());
@@ -114,7 +114,8 @@ WriteStep writeThroughTemporary(const void* data, size_t size, const std::string
     // Keep the old file's permissions; a new file gets the usual rw-r--r--.
     struct stat st;
     ::fchmod(fd, ::stat(fullPath.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-    bool written = writeAll(fd, static_cast<const unsigned char*>(data), size) && ::fsync(fd) == 0;
+    bool written = writeAll(fd, static_cast<const unsigned char*>(data), size) &&
+                   (sync == WriteSync::COPY || ::fsync(fd) == 0);
     int err = errno;
     if (::close(fd) != 0 && written) {
         written = false;
@@ -369,14 +370,15 @@ std::vector<unsigned char> readRegularFile(const std::string& fullPath) {
     return {};
 }
 
-bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath, WriteStep* failedStep) {
+bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath, WriteStep* failedStep,
+                         WriteSync sync) {
     WriteStep failed = WriteStep::NONE;
     std::string reason;
     if (fullPath.empty() || fullPath.back() == '/') {
         failed = WriteStep::OPEN;
         reason = "not a file path";
     } else {
-        failed = writeThroughTemporary(data, size, fullPath, reason);
+        failed = writeThroughTemporary(data, size, fullPath, sync, reason);
     }
     if (failedStep) *failedStep = failed;
     if (failed == WriteStep::NONE) {
