@@ -69,10 +69,12 @@ Value readPropertyList(const char* data, size_t size, const std::string& what, V
 // Reads from fd until its end, expecting about `size` bytes; the fault, or null.
 const char* readToEnd(int fd, size_t size, std::vector<unsigned char>& data) {
     try {
-        data.resize(size);
+        // One spare byte lets the read that finds the end land in this buffer, so a file that did
+        // not change is read without growing it again.
+        data.resize(size + 1);
         size_t used = 0;
         for (;;) {
-            if (used == data.size()) data.resize(used + 4096);  // the file may have grown
+            if (used == data.size()) data.resize(used + 4096);  // the file has grown since fstat
             ssize_t n = ::read(fd, data.data() + used, data.size() - used);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) return std::strerror(errno);
