@@ -41,7 +41,17 @@ GameApplication::~GameApplication() {
 }
 
 bool GameApplication::launch() {
-    loadModelAndGiveFirstLaunchGift();
+    store::StoreInventory* inventory = store::StoreInventory::getInstance();
+    inventory->initialize(PomkinStoreAssets::create());
+    inventory->addEventHandler(_storeEventHandler.get());
+
+    {
+        // The first-launch flag and the gift it stands for go to disk in one write: a crash
+        // between two writes would lose the gift for good.
+        engine::UserDefault::FlushBatch oneWrite;
+        if (UTUserDefaultsManager::instance()->getIsFirstLaunch()) giveFirstLaunchGift();
+    }
+
     setUpView();
 
     auto* files = engine::FileUtils::getInstance();
@@ -53,17 +63,6 @@ bool GameApplication::launch() {
     engine::Director::getInstance()->runWithScene(PKSplashScreen::createScene());
     RVGFileDownloader().updateServerVersionIfNecessary();
     return true;
-}
-
-void GameApplication::loadModelAndGiveFirstLaunchGift() {
-    // The first-launch flag and the gift it stands for go to disk in one write: a crash between
-    // two writes would lose the gift for good or give it twice.
-    engine::UserDefault::FlushBatch oneWrite;
-    store::StoreInventory* inventory = store::StoreInventory::getInstance();
-    inventory->initialize(PomkinStoreAssets::create());
-    inventory->addEventHandler(_storeEventHandler.get());
-
-    if (UTUserDefaultsManager::instance()->getIsFirstLaunch()) giveFirstLaunchGift();
 }
 
 void GameApplication::giveFirstLaunchGift() {

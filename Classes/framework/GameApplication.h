@@ -22,8 +22,6 @@ public:
     static float contentScaleFor(float frameWidth, int dpi);
 
 private:
-    // Start-up steps 1 and 2: the catalogue (and with it the model) and the first-launch gift.
-    void loadModelAndGiveFirstLaunchGift();
     void giveFirstLaunchGift();
     void setUpView();
 
