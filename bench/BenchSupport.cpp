@@ -52,10 +52,21 @@ void resetPeakHeap() { s_peak = s_current.load(); }
 
 CleanEngine::CleanEngine() {
     engine::rebuildSharedInstances();
-    engine::setLogSink([](const std::string&) {});
     char pattern[] = "/tmp/vudi-bench-XXXXXX";
     const char* dir = mkdtemp(pattern);
     _data = std::string(dir ? dir : "/tmp") + "/";
+    setUp();
+}
+
+void CleanEngine::restart() {
+    engine::AutoreleasePool::getInstance()->clear();
+    engine::rebuildSharedInstances();
+    engine::AutoreleasePool::getInstance()->clear();
+    setUp();
+}
+
+void CleanEngine::setUp() {
+    engine::setLogSink([](const std::string&) {});
     auto* files = engine::FileUtils::getInstance();
     files->setResourceRoot(VUDI_PACKAGE_DIR);
     files->setWritablePath(_data);

@@ -19,8 +19,12 @@ public:
     CleanEngine();
     ~CleanEngine();
     const std::string& dataFolder() const { return _data; }
+    // A new process on the same device: fresh shared instances, the data folder kept.
+    void restart();
 
 private:
+    void setUp();
+
     std::string _data;
 };
 

@@ -6,7 +6,9 @@
 #include "engine/base/Director.h"
 #include "engine/events/Input.h"
 #include "engine/scene/Scene.h"
+#include "game/PKGameController.h"
 #include "game/PKGameScene.h"
+#include "game/PKGlobalController.h"
 #include "model/PKModelGameController.h"
 
 namespace {
@@ -39,9 +41,17 @@ const char* gameScreenName() {
     }
 }
 
+// The stage's controller has ended it; its scene sees that on a later frame, and a drag made
+// meanwhile would go unpaid.
+bool controllerEndedStage() {
+    auto* controller =
+        dynamic_cast<PKGameController*>(PKGlobalController::getInstance()->getCurrentGameController());
+    return controller && controller->isGameFinished();
+}
+
 bool hasOverlay(const std::string& name) {
     for (engine::Node* node : PlayerScene::overlays(PlayerScene::screen(running())))
-        if (PlayerScene::className(node) == name) return true;
+        if (PlayerScene::overlayName(node) == name) return true;
     return false;
 }
 
@@ -169,7 +179,7 @@ bool HostPlayer::playDrag(bool right) {
 bool HostPlayer::playBoard() {
     auto* game = dynamic_cast<PKGameScene*>(PlayerScene::screen(running()));
     if (!game) return false;
-    if (game->isFinished()) return true;
+    if (game->isFinished() || controllerEndedStage()) return true;
     playDrag(true);
     return false;
 }

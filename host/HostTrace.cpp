@@ -54,12 +54,12 @@ void HostTrace::afterFrame() {
 void HostTrace::traceOverlays(engine::Scene* running) {
     std::vector<engine::Node*> now = PlayerScene::overlays(PlayerScene::screen(running));
     for (auto& held : _overlays)
-        if (!contains(now, held.get())) line("overlay", PlayerScene::className(held.get()) + " gone");
+        if (!contains(now, held.get())) line("overlay", PlayerScene::overlayName(held.get()) + " gone");
     std::vector<engine::Node*> before;
     for (auto& held : _overlays) before.push_back(held.get());
     for (engine::Node* node : now) {
         if (contains(before, node)) continue;
-        std::string name = PlayerScene::className(node);
+        std::string name = PlayerScene::overlayName(node);
         line("overlay", name + " shown");
         stageResult(name);
     }

@@ -66,15 +66,17 @@ void levelOne(Steps& road) {
 
 // The level-clear animation, the bonus video given with its pop-up, the video seen in the library.
 void levelClear(Steps& road) {
-    add(road, {tap("btnEndLevelNext"), tap("btnGoToLibrary"), screen("PKMovieLibraryScene"),
-               tap("btnVideo1Callback"), tap("btnBackCallback"), step(Kind::GameScreen),
-               tap("btnEndPopupMovieCallback"), screen("PKLevelSelectScene")});
+    add(road,
+        {overlay("PKEndLevelScene.scnb"), tap("btnEndLevelNext"), gone("PKEndLevelScene.scnb"),
+         overlay("PKPopupMovieBonus.scnb"), tap("btnGoToLibrary"), screen("PKMovieLibraryScene"),
+         tap("btnVideo1Callback"), tap("btnBackCallback"), step(Kind::GameScreen),
+         tap("btnEndPopupMovieCallback"), gone("PKPopupMovieBonus.scnb"), screen("PKLevelSelectScene")});
 }
 
 // Back from a first completion the screen offers level 2 by itself; bought, its stages show.
 void unlockLevelTwo(Steps& road) {
-    add(road, {tap("btnUnlockLevel"), tap("btnLevelTwoCallback"), key("back"), tap("btnBackCallback"),
-               screen("PKInitialMenu")});
+    add(road, {overlay("PKLevelUnlockPopup.scnb"), tap("btnUnlockLevel"), gone("PKLevelUnlockPopup.scnb"),
+               tap("btnLevelTwoCallback"), key("back"), tap("btnBackCallback"), screen("PKInitialMenu")});
 }
 
 void settings(Steps& road) {
@@ -91,9 +93,9 @@ void settings(Steps& road) {
                tap("btnBackCallback"),
                gone("PKInstructionsScreen"),
                tap("btnAboutCallback"),
-               overlay("PKPopUpBase"),
+               overlay("PKAbout.scnb"),
                tap("btnCloseCallback"),
-               gone("PKPopUpBase"),
+               gone("PKAbout.scnb"),
                tap("btnBackCallback"),
                gone("PKSettingsScreen"),
                key("menu"),

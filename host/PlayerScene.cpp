@@ -12,6 +12,8 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/MenuItem.h"
 #include "framework/RVBaseScene.h"
+#include "game/PKAnimationScreen.h"
+#include "game/PKPopUpBase.h"
 
 namespace {
 
@@ -100,6 +102,12 @@ std::string PlayerScene::className(const engine::Node* node) {
     std::string result = status == 0 && name ? name : type.name();
     std::free(name);
     return result;
+}
+
+std::string PlayerScene::overlayName(const engine::Node* overlay) {
+    if (auto* animation = dynamic_cast<const PKAnimationScreen*>(overlay)) return animation->getSceneFile();
+    if (auto* popup = dynamic_cast<const PKPopUpBase*>(overlay)) return popup->getSceneFile();
+    return className(overlay);
 }
 
 engine::Node* PlayerScene::screen(engine::Scene* scene) {

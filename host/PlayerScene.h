@@ -15,6 +15,9 @@ class Scene;
 class PlayerScene {
 public:
     static std::string className(const engine::Node* node);
+    // An overlay by what it shows: the scene file given to the animation overlay or the pop-up
+    // base, which show any file; any other overlay by its class.
+    static std::string overlayName(const engine::Node* overlay);
     // The scene's own class, or that of its only child: the screen a person would name.
     static std::string screenName(engine::Scene* scene);
     // The node that is the screen: the scene's only child, or the scene itself.

@@ -9,8 +9,8 @@ struct PlayerStep {
     enum class Kind {
         Screen,       // the running screen is of class `what`
         GameScreen,   // the game scene of the chosen stage's kind is running
-        Overlay,      // an overlay or pop-up of class `what` covers the screen
-        OverlayGone,  // no overlay or pop-up of class `what` is left
+        Overlay,      // an overlay or pop-up named `what`, as the trace names it, covers the screen
+        OverlayGone,  // no overlay or pop-up named `what` is left
         Tap,          // tap the button whose bound callback is `what`
         TapImage,     // tap the menu item showing an image whose file name holds `what`
         Key,          // press and release the key `what` ("back" or "menu")

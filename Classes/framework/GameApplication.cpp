@@ -8,6 +8,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "framework/UTSoundManager.h"
 #include "framework/UTUserDefaultsManager.h"
 #include "menus/PKSplashScreen.h"
@@ -44,7 +45,12 @@ bool GameApplication::launch() {
     inventory->initialize(PomkinStoreAssets::create());
     inventory->addEventHandler(_storeEventHandler.get());
 
-    if (UTUserDefaultsManager::instance()->getIsFirstLaunch()) giveFirstLaunchGift();
+    {
+        // The first-launch flag and the gift it stands for go to disk in one write: a crash
+        // between two writes would lose the gift for good.
+        engine::UserDefault::FlushBatch oneWrite;
+        if (UTUserDefaultsManager::instance()->getIsFirstLaunch()) giveFirstLaunchGift();
+    }
 
     setUpView();
 

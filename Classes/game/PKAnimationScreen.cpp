@@ -68,6 +68,7 @@ bool PKAnimationScreen::init(const char* sceneFile, const char* animationFile, c
     if (!RVBaseScene::init(Color4B(255, 255, 255, 0))) return false;
     initParams();
     removeAllChildren();
+    this->sceneFile = sceneFile;
     readSceneFileInto(this, sceneFile, kSceneFileZOrder, reader);
     if (*animationFile && *armatureName) addArmature(animationFile, armatureName);
     attachSwallowingTouchListener(this);

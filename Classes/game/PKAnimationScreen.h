@@ -54,6 +54,8 @@ public:
     void onNodeLoaded(engine::Node* node, scenefile::NodeLoader* loader) override;
 
     engine::Armature* getArmature() const { return armature; }
+    // The scene file it shows, as it was given.
+    const std::string& getSceneFile() const { return sceneFile; }
     engine::Node* getLabelStageScoreNode() const { return _labelStageScoreNode; }
     engine::Node* getLabelTotalCoinsNode() const { return _labelTotalCoinsNode; }
 
@@ -66,6 +68,7 @@ private:
     engine::RefPtr<engine::Node> _labelTotalCoinsNode;
     bool finished = false;
     bool skip = false;
+    std::string sceneFile;
     engine::RefPtr<scenefile::ScnReader> reader;
     engine::RefPtr<engine::Armature> armature;
 };

@@ -98,6 +98,7 @@ bool PKPopUpBase::init(const char* sceneFile) {
     initParams();
     setupViews();
     setKeypadEnabled(true);
+    this->sceneFile = sceneFile;
     readSceneFileInto(this, sceneFile, kSceneFileZOrder, reader);
     attachSwallowingTouchListener(this);
     return true;

@@ -51,6 +51,8 @@ public:
     bool onAssignScnMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, scenefile::NodeLoader* loader) override;
 
+    // The scene file it shows, as it was given.
+    const std::string& getSceneFile() const { return sceneFile; }
     engine::Control* getUnlockLevelButton() const { return _unlockLevelBtn; }
     engine::Node* getLabelCurrentPK() const { return _labelCurrentPK; }
     engine::Label* getLabelCompletePreviousLevel() const { return _labelCompletePreviousLevel; }
@@ -62,6 +64,7 @@ private:
     void bindCompletePreviousLevel(engine::Node* node);
     void bindUnlockLevel(engine::Node* node);
 
+    std::string sceneFile;
     engine::RefPtr<scenefile::ScnReader> reader;
     engine::RefPtr<engine::Control> _unlockLevelBtn;
     engine::RefPtr<engine::Node> _labelCurrentPK;

@@ -80,9 +80,15 @@ engine::ValueMap PKGameDynamics::loadDynamicsFile(const std::string& path) {
 
 bool PKGameDynamics::writeDataToInternalStorage(const std::vector<unsigned char>& data,
                                                 const std::string& path) {
-    // The settings' checked write: after a power cut the old file or the new one is there, whole.
+    // A download exists nowhere else once its answer is gone: it must reach the disk.
+    return writeToInternalStorage(data, path, engine::WriteSync::DURABLE);
+}
+
+bool PKGameDynamics::writeToInternalStorage(const std::vector<unsigned char>& data, const std::string& path,
+                                            engine::WriteSync sync) {
+    // The settings' checked write: the old file or the new one is there, whole.
     engine::WriteStep failed = engine::WriteStep::NONE;
-    bool ok = engine::writeFileAtomically(data.data(), data.size(), path, &failed);
+    bool ok = engine::writeFileAtomically(data.data(), data.size(), path, &failed, sync);
     ENGINE_FAIL_IF(failed == engine::WriteStep::OPEN, false, "Could not open file");
     engine::log("File opened");
     engine::log("Writing %ld bytes", static_cast<long>(data.size()));
@@ -102,7 +108,9 @@ bool PKGameDynamics::storeUnlessEmpty(const std::vector<unsigned char>& data,
                                       const std::string& resourceName) {
     // An empty copy would stop every later launch from restoring the packaged file.
     ENGINE_FAIL_IF(data.empty(), false, "Packaged %s is empty or missing: not copied", resourceName.c_str());
-    return writeDataToInternalStorage(data, buildDefaultInnerConfigurationPath());
+    // The package still holds it, and loadDynamics makes the copy again when it finds it missing,
+    // empty or without levels after a power cut: no need to wait for the disk.
+    return writeToInternalStorage(data, buildDefaultInnerConfigurationPath(), engine::WriteSync::COPY);
 }
 
 bool PKGameDynamics::existsDefaultConfigurationFileInInternalStorage() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Value.h"
+#include "engine/io/FileUtils.h"
 
 // Keeps the game configuration in the writable folder, copied from the package on first load.
 class PKGameDynamics {
@@ -28,5 +29,7 @@ private:
     PKGameDynamics() = default;
     // Copies the packaged file over the stored one and forgets the version of any download.
     bool restorePackagedCopy();
+    bool writeToInternalStorage(const std::vector<unsigned char>& data, const std::string& path,
+                                engine::WriteSync sync);
     bool storeUnlessEmpty(const std::vector<unsigned char>& data, const std::string& resourceName);
 };

@@ -9,6 +9,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/base/GLView.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/base/SharedInstance.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -16,6 +17,7 @@
 #include "framework/GameApplication.h"
 #include "framework/UTSoundManager.h"
 #include "menus/PKSplashScreen.h"
+#include "store/StoreEventHandler.h"
 #include "store/StoreInventory.h"
 #include "support/EngineTest.h"
 
@@ -73,6 +75,32 @@ TEST_F(GameApplicationTest, TheFirstLaunchGivesTheGiftOnce) {
     restart();
     launch();
     EXPECT_EQ(giftBalances(), (std::vector<int>{20, 5, 3}));
+}
+
+TEST_F(GameApplicationTest, TheFirstLaunchFlagAndTheGiftReachTheDiskInOneWrite) {
+    // What the disk holds at each gift's balance event, and once launch is done.
+    auto onDisk = [] {
+        engine::ValueMap stored =
+            engine::FileUtils::getInstance()->getValueMapFromFile(engine::UserDefault::getFilePath());
+        std::string seen = stored.count("app_first_lauch") ? "flag" : "no flag";
+        for (const char* item : {"pomkin_coins", "accelerator_time", "accelerator_solve"}) {
+            auto it = stored.find(store::StoreInventory::balanceKey(item));
+            seen += " " + (it == stored.end() ? std::string("-") : std::to_string(it->second.asInt()));
+        }
+        return seen;
+    };
+    std::vector<std::string> seen;
+    struct Observer : engine::Ref {
+    } observer;
+    auto* centre = engine::NotificationCenter::getInstance();
+    for (const char* event : {store::EVENT_CURRENCY_BALANCE_CHANGED, store::EVENT_GOOD_BALANCE_CHANGED})
+        centre->addObserver(
+            &observer, [&](engine::Ref*) { seen.push_back(onDisk()); }, event);
+    launch();
+    centre->removeAllObservers(&observer);
+    // A crash at any of these moments leaves neither the flag nor any of the gift.
+    EXPECT_EQ(seen, (std::vector<std::string>(3, "no flag - - -")));
+    EXPECT_EQ(onDisk(), "flag 20 5 3");
 }
 
 TEST_F(GameApplicationTest, AFailedGiftGiveIsLoggedAndTheOthersStillHappen) {

@@ -4,9 +4,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/base/Value.h"
+#include "engine/io/FileUtils.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -58,15 +63,123 @@ const std::vector<std::string>& roadScreens() {
     return screens;
 }
 
+// The overlays and pop-ups of the road, as the trace names them: an animation overlay or a pop-up by
+// the scene file it shows, any other by its class.
+const std::vector<std::string>& roadOverlays() {
+    static const std::vector<std::string> overlays = [] {
+        std::vector<std::string> o = {"PKBeginPhaseScene",       "PKStageInstructionsScreen",
+                                      "PKEndPhaseScene",         "PKEndPhaseScene.scnb",
+                                      "PKPhaseFailed",           "PKStageFailed.scnb",
+                                      "PKEndLevelScene.scnb",    "PKPopupMovieBonus.scnb",
+                                      "PKLevelUnlockPopup.scnb", "PKSettingsScreen",
+                                      "PKInstructionsScreen",    "PKAbout.scnb"};
+        for (int stage = 1; stage <= 6; ++stage)
+            o.push_back("IntroLevel1Stage" + std::to_string(stage) + ".scnb");
+        return o;
+    }();
+    return overlays;
+}
+
+// Level 2's price in the packaged configuration.
+int levelTwoPrice() {
+    engine::ValueMap configuration = engine::FileUtils::getInstance()->getValueMapFromFile(
+        std::string(VUDI_PACKAGE_DIR) + "/game_configuration.plist");
+    for (const engine::Value& level : configuration["levels"].asValueVector()) {
+        engine::ValueMap fields = level.asValueMap();
+        if (fields["ordinal"].asInt() == 1) return fields["price"].asInt();
+    }
+    return -1;
+}
+
+// What a stage pays for its next right path: 1, 1, 2, 2, 3, 3, 3 ... within a run. A failed path
+// starts a new run; a path over the cooking hazard only sets the pay back to 1.
+struct CoinRun {
+    int streak = 0;
+    int toggle = 0;
+    int multiplier = 1;
+    int completed() {
+        int paid = multiplier;
+        ++streak;
+        toggle = (toggle + 1) % 2;
+        if (toggle == 0 && streak <= 4) ++multiplier;
+        return paid;
+    }
+};
+
+struct Coins {
+    bool gift = false;
+    int balance = 0;
+    int gains = 0;
+    int losses = 0;
+    int unlocks = 0;
+};
+
+// Follows the coins through the trace: past the first-launch gift, each gain is what the right
+// path just traced earns by the run's rule, and each loss a replay or the unlock just tapped.
+Coins followCoins(const std::vector<std::string>& lines, int unlockPrice) {
+    Coins coins;
+    CoinRun run;
+    bool cooking = false;
+    int owed = 0;  // the pay of the last right path, until it comes
+    std::string lastTap;
+    auto settle = [&owed](const std::string& line) {
+        EXPECT_EQ(owed, 0) << "a right path went unpaid before " << line;
+        owed = 0;
+    };
+    for (const std::string& line : lines) {
+        if (const char* screen = traced(line, "scene")) {
+            if (std::string(screen).rfind("PKGame", 0) == 0) {
+                run = CoinRun();
+                cooking = std::string(screen) == "PKGameChefScene";
+            }
+        } else if (const char* action = traced(line, "player")) {
+            std::string what = action;
+            if (what.rfind("tap ", 0) == 0) lastTap = what.substr(4);
+            if (what == "tap btnReplayCallback") run = CoinRun();
+            if (what.rfind("drag ", 0) != 0) continue;
+            settle(line);
+            if (what.find(" cells right") != std::string::npos) {
+                owed = run.completed();
+            } else if (cooking) {
+                run.multiplier = 1;
+            } else {
+                run = CoinRun();
+            }
+        } else if (traced(line, "stage") || traced(line, "end")) {
+            settle(line);
+        } else if (const char* item = traced(line, "inventory")) {
+            int balance = 0, added = 0;
+            if (std::sscanf(item, "pomkin_coins = %d (%d)", &balance, &added) != 2) continue;
+            EXPECT_EQ(balance, coins.balance + added) << line;
+            if (!coins.gift && coins.gains == 0 && coins.losses == 0 && added == 20) {
+                coins.gift = true;
+            } else if (added > 0) {
+                EXPECT_EQ(added, owed) << line;
+                coins.gains += added;
+                owed = 0;
+            } else {
+                const bool unlock = lastTap == "btnUnlockLevel" && added == -unlockPrice;
+                const bool replay = lastTap == "btnReplayCallback" && added == -1;
+                EXPECT_TRUE(unlock || replay) << line << " after the tap " << lastTap;
+                coins.unlocks += unlock;
+                coins.losses -= added;
+            }
+            coins.balance = balance;
+        }
+    }
+    return coins;
+}
+
 // What the log may never show on the road: assertions, files not found or unread, reader
 // failures, inventory errors, sanitizer reports.
 constexpr const char* kErrorMarks[] = {
     "Assert failed", "could not", "Cannot", "cannot",        "not found", "no corresponding node loader",
     "Unexpected",    " error: ",  "ERROR",  "runtime error", "Sanitizer"};
 
-class HostTest : public ::testing::Test {
+class HostTest : public EngineTest {
 protected:
     void SetUp() override {
+        EngineTest::SetUp();
         char pattern[] = "/tmp/vudi-host-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         data = pattern;
@@ -77,6 +190,7 @@ protected:
     void TearDown() override {
         std::error_code ec;
         std::filesystem::remove_all(data, ec);
+        EngineTest::TearDown();
     }
     std::string play(double seconds) {
         return std::string("--package ") + VUDI_PACKAGE_DIR + " --data " + data + " --fast --seconds " +
@@ -149,8 +263,7 @@ TEST_F(HostTest, TheWholeRoadPlaysTheSameForOneSeedAndWithoutErrors) {
         EXPECT_NE(first.output.find(std::string("inventory: ") + item), std::string::npos) << item;
 
     std::vector<std::string> screens;
-    int coins = 0;
-    bool rightSinceLastCoins = false;
+    std::set<std::string> shown, gone;
     for (const std::string& line : lines) {
         if (const char* log = traced(line, "log")) {
             for (const char* mark : kErrorMarks)
@@ -160,23 +273,30 @@ TEST_F(HostTest, TheWholeRoadPlaysTheSameForOneSeedAndWithoutErrors) {
             // empty director once the game has ended.
             std::string name = screen;
             if (name.rfind("engine::", 0) != 0 && name != "none") screens.push_back(name);
-        } else if (const char* action = traced(line, "player")) {
-            if (std::string(action).find(" cells right") != std::string::npos) rightSinceLastCoins = true;
-        } else if (const char* item = traced(line, "inventory")) {
-            int balance = 0, added = 0;
-            if (std::sscanf(item, "pomkin_coins = %d (%d)", &balance, &added) != 2) continue;
-            // Past the first-launch gift every gain pays for a path traced right.
-            if (added > 0 && coins > 0) {
-                EXPECT_TRUE(rightSinceLastCoins) << line;
-            }
-            coins = balance;
-            rightSinceLastCoins = false;
+        } else if (const char* overlay = traced(line, "overlay")) {
+            std::string text = overlay;
+            size_t space = text.rfind(' ');
+            if (space == std::string::npos) continue;
+            (text.compare(space, std::string::npos, " shown") == 0 ? shown : gone)
+                .insert(text.substr(0, space));
         }
     }
-    EXPECT_GE(coins, 20);
-    EXPECT_NE(last.find("coins " + std::to_string(coins)), std::string::npos) << last;
     ASSERT_FALSE(screens.empty());
     EXPECT_EQ(screens, roadScreens()) << first.output;
+    for (const std::string& overlay : roadOverlays()) {
+        EXPECT_EQ(shown.count(overlay), 1u) << overlay << " never shown";
+        EXPECT_EQ(gone.count(overlay), 1u) << overlay << " never gone";
+    }
+
+    const int price = levelTwoPrice();
+    ASSERT_GT(price, 0);
+    Coins coins = followCoins(lines, price);
+    EXPECT_TRUE(coins.gift);
+    EXPECT_GT(coins.gains, 0);
+    EXPECT_EQ(coins.unlocks, 1);
+    size_t endCoins = last.find(", coins ");
+    ASSERT_NE(endCoins, std::string::npos) << last;
+    EXPECT_EQ(std::atoi(last.c_str() + endCoins + 8), 20 + coins.gains - coins.losses) << last;
 }
 
 TEST_F(HostTest, ARoadThatCannotGoOnEndsWithTheStuckLine) {

@@ -72,6 +72,15 @@ TEST_F(Dynamics, AStoredCopyWithoutLevelsIsRestoredFromThePackage) {
     }
 }
 
+TEST_F(Dynamics, AStoredCopyLeftEmptyByAPowerCutIsMadeAgain) {
+    // The packaged copy is not synced, so a power cut can leave it empty or missing.
+    writePackageFile("game_configuration.plist", packaged);
+    ASSERT_EQ(store()->loadDynamics().count("levels"), 1u);
+    std::ofstream(storedConfigurationPath(), std::ios::binary | std::ios::trunc).close();
+    EXPECT_EQ(store()->loadDynamics().count("levels"), 1u);
+    EXPECT_EQ(readFile(storedConfigurationPath()), packaged);
+}
+
 TEST_F(Dynamics, AStoredCopyThatCannotBeOpenedIsReplaced) {
     writePackageFile("game_configuration.plist", packaged);
     // A link to nowhere exists in the folder but cannot be opened, even by a privileged user.

@@ -89,6 +89,35 @@ TEST_F(UserDefaultTest, FlushReplacesTheFileByRename) {
     EXPECT_EQ(filesInFolder(), 1);
 }
 
+TEST_F(UserDefaultTest, FlushesDuringABatchReachTheDiskOnceAtItsEnd) {
+    {
+        UserDefault::FlushBatch outer;
+        store->setBoolForKey("app_first_lauch", true);
+        EXPECT_TRUE(store->flush());
+        {
+            UserDefault::FlushBatch inner;
+            store->setIntegerForKey("pomkin_coins", 20);
+            EXPECT_TRUE(store->flush());
+        }
+        EXPECT_FALSE(std::filesystem::exists(file()));
+        store->setIntegerForKey("tutorial_was_shown", 3);
+    }
+    store->reloadFromDisk();
+    EXPECT_TRUE(store->getBoolForKey("app_first_lauch"));
+    EXPECT_EQ(store->getIntegerForKey("pomkin_coins"), 20);
+    // Set in the batch after the last flush: written with it all the same.
+    EXPECT_EQ(store->getIntegerForKey("tutorial_was_shown"), 3);
+
+    // A batch without a flush writes nothing.
+    struct stat before;
+    ASSERT_EQ(::stat(file().c_str(), &before), 0);
+    { UserDefault::FlushBatch idle; }
+    struct stat after;
+    ASSERT_EQ(::stat(file().c_str(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    EXPECT_TRUE(log.lines().empty());
+}
+
 TEST_F(UserDefaultTest, FailedFlushKeepsTheOldFile) {
     store->setIntegerForKey("bestScore", 1);
     ASSERT_TRUE(store->flush());

@@ -69,10 +69,12 @@ Value readPropertyList(const char* data, size_t size, const std::string& what, V
 // Reads from fd until its end, expecting about `size` bytes; the fault, or null.
 const char* readToEnd(int fd, size_t size, std::vector<unsigned char>& data) {
     try {
-        data.resize(size);
+        // One spare byte lets the read that finds the end land in this buffer, so a file that did
+        // not change is read without growing it again.
+        data.resize(size + 1);
         size_t used = 0;
         for (;;) {
-            if (used == data.size()) data.resize(used + 4096);  // the file may have grown
+            if (used == data.size()) data.resize(used + 4096);  // the file has grown since fstat
             ssize_t n = ::read(fd, data.data() + used, data.size() - used);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) return std::strerror(errno);
@@ -99,9 +101,9 @@ bool writeAll(int fd, const unsigned char* p, size_t size) {
     return true;
 }
 
-// Writes a temporary file beside the target, syncs it and renames it over the target; the step
-// that failed, with its reason.
-WriteStep writeThroughTemporary(const void* data, size_t size, const std::string& fullPath,
+// Writes a temporary file beside the target, syncs it unless asked not to and renames it over the
+// target; the step that failed, with its reason.
+WriteStep writeThroughTemporary(const void* data, size_t size, const std::string& fullPath, WriteSync sync,
                                 std::string& reason) {
     std::string pattern = fullPath + ".tmp-XXXXXX";
     std::vector<char> tmp(pattern.begin(), pattern.end());
@@ -114,7 +116,8 @@ WriteStep writeThroughTemporary(const void* data, size_t size, const std::string
     // Keep the old file's permissions; a new file gets the usual rw-r--r--.
     struct stat st;
     ::fchmod(fd, ::stat(fullPath.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-    bool written = writeAll(fd, static_cast<const unsigned char*>(data), size) && ::fsync(fd) == 0;
+    bool written = writeAll(fd, static_cast<const unsigned char*>(data), size) &&
+                   (sync == WriteSync::COPY || ::fsync(fd) == 0);
     int err = errno;
     if (::close(fd) != 0 && written) {
         written = false;
@@ -369,14 +372,15 @@ std::vector<unsigned char> readRegularFile(const std::string& fullPath) {
     return {};
 }
 
-bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath, WriteStep* failedStep) {
+bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath, WriteStep* failedStep,
+                         WriteSync sync) {
     WriteStep failed = WriteStep::NONE;
     std::string reason;
     if (fullPath.empty() || fullPath.back() == '/') {
         failed = WriteStep::OPEN;
         reason = "not a file path";
     } else {
-        failed = writeThroughTemporary(data, size, fullPath, reason);
+        failed = writeThroughTemporary(data, size, fullPath, sync, reason);
     }
     if (failedStep) *failedStep = failed;
     if (failed == WriteStep::NONE) {

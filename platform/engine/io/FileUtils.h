@@ -105,9 +105,14 @@ std::vector<unsigned char> readRegularFile(const std::string& fullPath);
 // renamed over the target.
 enum class WriteStep { NONE, OPEN, WRITE, RENAME };
 
+// Whether a checked write waits for the disk before its rename. A COPY (of a file that can be
+// made again) skips the wait: after a power cut it may be missing, empty or unreadable, never
+// part old and part new, so only a reader that checks it and makes it again may use it.
+enum class WriteSync { DURABLE, COPY };
+
 // The shared checked write (temporary file beside the target, write, sync, rename), also used by
 // the settings store. Logs its own failure line; `failedStep` says where it stopped.
 bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath,
-                         WriteStep* failedStep = nullptr);
+                         WriteStep* failedStep = nullptr, WriteSync sync = WriteSync::DURABLE);
 
 }  // namespace engine

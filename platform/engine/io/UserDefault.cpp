@@ -38,6 +38,7 @@ void UserDefault::ensureLoaded() {
 
 void UserDefault::reloadFromDisk() {
     _loaded = false;
+    _flushHeld = false;
     ensureLoaded();
 }
 
@@ -90,10 +91,29 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 
 bool UserDefault::flush() {
     ensureLoaded();
+    if (_batches > 0) {
+        _flushHeld = true;
+        return true;
+    }
+    return writeFile();
+}
+
+bool UserDefault::writeFile() {
     std::string text = writePropertyList(Value(_values));
     ENGINE_FAIL_IF(!writeFileAtomically(text.data(), text.size(), getFilePath()), false,
                    "UserDefault::flush: settings not saved");
     return true;
 }
+
+void UserDefault::endBatch() {
+    // A batch that outlived a rebuilt store has nothing to end in the new one.
+    if (_batches == 0 || --_batches > 0 || !_flushHeld) return;
+    _flushHeld = false;
+    writeFile();
+}
+
+UserDefault::FlushBatch::FlushBatch() { ++UserDefault::getInstance()->_batches; }
+
+UserDefault::FlushBatch::~FlushBatch() { UserDefault::getInstance()->endBatch(); }
 
 }  // namespace engine

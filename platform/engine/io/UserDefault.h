@@ -32,7 +32,18 @@ public:
     void setIntForKey(const std::string& key, int value) { setIntegerForKey(key, value); }
 
     // False (and logged) when the file could not be written; the old file then stays whole.
+    // While a FlushBatch lives it writes nothing and answers true: the batch writes once at its end.
     bool flush();
+
+    // Holds flushes back while it lives; the last batch to end writes the file once if a flush was
+    // asked for. So values flushed meanwhile reach the disk together or not at all, with one sync.
+    class FlushBatch {
+    public:
+        FlushBatch();
+        ~FlushBatch();
+        FlushBatch(const FlushBatch&) = delete;
+        FlushBatch& operator=(const FlushBatch&) = delete;
+    };
 
     // Drops what was not flushed and reads the file again, as a restart would.
     void reloadFromDisk();
@@ -46,9 +57,13 @@ private:
     void ensureLoaded();
     const Value& lookup(const std::string& key);
     void store(const std::string& key, Value value);
+    bool writeFile();
+    void endBatch();
 
     bool _loaded = false;
     ValueMap _values;
+    int _batches = 0;
+    bool _flushHeld = false;
 };
 
 }  // namespace engine
