@@ -663,7 +663,8 @@ bool ScnReader::readHeader() {
 
 bool ScnReader::readStringCache() {
     int count = readCount("string");
-    _stringCache.reserve(_stringCache.size() + static_cast<size_t>(count));
+    // Each string takes at least its two length bytes: a damaged count must not reserve much.
+    _stringCache.reserve(_stringCache.size() + std::min(static_cast<size_t>(count), getBytesLeft() / 2));
     for (int i = 0; i < count; ++i) _stringCache.push_back(readUTF8());
     forgetLookups();
     return true;
