@@ -18,10 +18,13 @@ namespace {
 
 std::atomic<size_t> s_current{0};
 std::atomic<size_t> s_peak{0};
+// Off while a timed benchmark that reports no heap figure runs, so it pays only for malloc.
+std::atomic<bool> s_metering{true};
 
 void* counted(size_t size) {
     void* p = std::malloc(size ? size : 1);
     if (!p) throw std::bad_alloc();
+    if (!s_metering.load(std::memory_order_relaxed)) return p;
     size_t now = s_current += malloc_usable_size(p);
     size_t peak = s_peak.load();
     while (now > peak && !s_peak.compare_exchange_weak(peak, now)) {
@@ -31,7 +34,7 @@ void* counted(size_t size) {
 
 void uncounted(void* p) {
     if (!p) return;
-    s_current -= malloc_usable_size(p);
+    if (s_metering.load(std::memory_order_relaxed)) s_current -= malloc_usable_size(p);
     std::free(p);
 }
 
@@ -49,6 +52,9 @@ namespace bench {
 size_t currentHeap() { return s_current; }
 size_t peakHeap() { return s_peak; }
 void resetPeakHeap() { s_peak = s_current.load(); }
+
+HeapMeterOff::HeapMeterOff() : _was(s_metering.exchange(false)) {}
+HeapMeterOff::~HeapMeterOff() { s_metering = _was; }
 
 CleanEngine::CleanEngine() {
     engine::rebuildSharedInstances();

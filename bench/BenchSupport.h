@@ -12,6 +12,19 @@ size_t currentHeap();
 size_t peakHeap();
 void resetPeakHeap();
 
+// Stops the heap meter for its lifetime. What is made and freed under it is not counted, so it
+// should span everything the benchmark makes (its CleanEngine too) for the figures to stay true.
+class HeapMeterOff {
+public:
+    HeapMeterOff();
+    ~HeapMeterOff();
+    HeapMeterOff(const HeapMeterOff&) = delete;
+    HeapMeterOff& operator=(const HeapMeterOff&) = delete;
+
+private:
+    bool _was;
+};
+
 // Fresh shared instances, a fresh data folder and the sample package's search paths, as the
 // game has them after start-up.
 class CleanEngine {

@@ -78,6 +78,8 @@ using Clock = std::chrono::steady_clock;
 double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
 void BM_ReaderAgainstJansson(benchmark::State& state) {
+    // jansson's malloc is not metered either.
+    bench::HeapMeterOff unmetered;
     bench::CleanEngine clean;
     const int nodes = static_cast<int>(state.range(0));
     std::string json = sceneJson(nodes);
