@@ -259,16 +259,16 @@ void ScnAnimationManager::resetToBase(engine::Node* node, const TrackMap* driven
         return std::any_of(perName.begin(), perName.end(), [&](const auto& e) { return !isDriven(e.first); });
     };
     // Copies, when anything is reset: applying a value may record an empty base value for a name
-    // it lacks.
-    const engine::ValueMap& storedBases = _baseValues[node];
-    if (anyUndriven(storedBases)) {
-        engine::ValueMap bases = storedBases;
+    // it lacks. Looked up, not made: most animated nodes have no objects.
+    auto storedBases = _baseValues.find(node);
+    if (storedBases != _baseValues.end() && anyUndriven(storedBases->second)) {
+        engine::ValueMap bases = storedBases->second;
         for (const auto& base : bases)
             if (!isDriven(base.first)) setAnimatedProperty(base.first, node, base.second, nullptr, tweenDuration);
     }
-    const engine::Map<std::string, engine::Ref*>& storedObjects = _objects[node];
-    if (anyUndriven(storedObjects)) {
-        engine::Map<std::string, engine::Ref*> objects = storedObjects;
+    auto storedObjects = _objects.find(node);
+    if (storedObjects != _objects.end() && anyUndriven(storedObjects->second)) {
+        engine::Map<std::string, engine::Ref*> objects = storedObjects->second;
         for (const auto& object : objects)
             if (!isDriven(object.first))
                 setAnimatedProperty(object.first, node, engine::Value(), object.second, tweenDuration);
@@ -434,7 +434,7 @@ void ScnAnimationManager::runAction(engine::Node* node, ScnSequenceProperty* tra
         if (engine::ActionInterval* tween = getAction(from, keyframes.at(i + 1), track->getName(), node))
             steps.pushBack(getEaseAction(tween, from->getEasingType(), from->getEasingOpt()));
     }
-    if (!steps.empty()) node->runAction(engine::Sequence::create(steps));
+    if (!steps.empty()) node->runAction(engine::Sequence::create(std::move(steps)));
 }
 
 template <class Make>
@@ -449,7 +449,7 @@ engine::Action* ScnAnimationManager::channelAction(ScnSequenceProperty* channel,
         if (gap > 0) steps.pushBack(engine::DelayTime::create(gap));
         if (engine::FiniteTimeAction* action = make(keyframe)) steps.pushBack(action);
     }
-    return steps.empty() ? nullptr : engine::Sequence::create(steps);
+    return steps.empty() ? nullptr : engine::Sequence::create(std::move(steps));
 }
 
 engine::Action* ScnAnimationManager::actionForCallbackChannel(ScnSequenceProperty* channel) {

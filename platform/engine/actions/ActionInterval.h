@@ -58,11 +58,16 @@ public:
         auto* a = new Self();
         return finishCreate(a, a->init(actions));
     }
+    // Takes the list instead of copying it.
+    static Self* create(Vector<FiniteTimeAction*>&& actions) {
+        auto* a = new Self();
+        return finishCreate(a, a->init(std::move(actions)));
+    }
     template <class... Rest>
     static Self* create(FiniteTimeAction* first, Rest... rest) {
         Vector<FiniteTimeAction*> list;
         detail::collectActions(list, first, rest...);
-        return create(list);
+        return create(std::move(list));
     }
     static Self* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
         return create(first, second);
@@ -71,6 +76,11 @@ public:
         if (actions.empty() || actions.contains(nullptr)) return false;
         _actions = actions;
         return initWithDuration(Self::listDuration(actions));
+    }
+    bool init(Vector<FiniteTimeAction*>&& actions) {
+        if (actions.empty() || actions.contains(nullptr)) return false;
+        _actions = std::move(actions);
+        return initWithDuration(Self::listDuration(_actions));
     }
 
     const Vector<FiniteTimeAction*>& getActions() const { return _actions; }
@@ -86,7 +96,7 @@ protected:
             if (!a) return nullptr;
             made.pushBack(a);
         }
-        return create(made);
+        return create(std::move(made));
     }
 
     Vector<FiniteTimeAction*> _actions;
