@@ -358,7 +358,7 @@ engine::SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(engine::Node* node, en
     size_t index = reader->readStringIndex();
     const std::string& file = reader->getStringCache()[index];
     if (file.empty()) return nullptr;
-    if (engine::SpriteFrame* frame = wholeImageFrame(reader->imageNamed(index))) {
+    if (engine::SpriteFrame* frame = reader->imageFrameNamed(index)) {
         if (isAnimated(reader, propertyName))
             reader->getAnimationManager()->setObject(asRef(frame), node, propertyName);
         return frame;

@@ -367,6 +367,14 @@ engine::Texture2D* ScnReader::imageNamed(size_t index) {
     return known.image;
 }
 
+engine::SpriteFrame* ScnReader::imageFrameNamed(size_t index) {
+    engine::Texture2D* image = imageNamed(index);
+    if (!image) return nullptr;
+    ImageLookup& known = imageLookup(index);
+    if (!known.imageFrame) known.imageFrame = wholeImageFrame(image);
+    return known.imageFrame;
+}
+
 NodeLoader* ScnReader::loaderForClass(size_t classIndex) {
     if (!_nodeLoaderLibrary) return nullptr;
     // Most records of a file share a few class names: each is looked up once per read.

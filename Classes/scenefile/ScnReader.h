@@ -109,6 +109,9 @@ public:
     // The image file the cached string names, through the texture cache; null for a name that
     // is no file (an atlas frame's) or an unreadable image. Each name is resolved once per read.
     engine::Texture2D* imageNamed(size_t index);
+    // A frame of that whole image, or null as imageNamed; the sprites of a read share it (frames
+    // are not changed once made).
+    engine::SpriteFrame* imageFrameNamed(size_t index);
     // The sprite-frame cache's frame of that cached string's name, or null; found once per read.
     engine::SpriteFrame* atlasFrameNamed(size_t index);
 
@@ -228,6 +231,7 @@ protected:
         engine::RefPtr<engine::Texture2D> image;
         bool noFile = false;
         engine::RefPtr<engine::SpriteFrame> atlasFrame;  // once found
+        engine::RefPtr<engine::SpriteFrame> imageFrame;  // once made
     };
     std::vector<ImageLookup> _imagesByString;
     ImageLookup& imageLookup(size_t index);
