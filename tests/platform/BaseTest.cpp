@@ -54,6 +54,18 @@ TEST(Value, AbsentKeyAndContainersNeverThrow) {
     EXPECT_EQ(m["list"].asValueVector().size(), 2u);
 }
 
+// A value can be replaced by one it holds: the old content goes only after the new is taken.
+TEST(Value, AValueTakesAnElementOfItsOwnList) {
+    Value nested(ValueVector{Value(ValueVector{Value("inner"), Value(2)}), Value(1)});
+    nested = nested.asValueVector()[0];
+    ASSERT_EQ(nested.asValueVector().size(), 2u);
+    EXPECT_EQ(nested.asValueVector()[0].asString(), "inner");
+
+    Value moved(ValueMap{{"child", Value(ValueMap{{"key", Value("kept")}})}});
+    moved = std::move(moved.asValueMap()["child"]);
+    EXPECT_EQ(valueAt(moved.asValueMap(), "key").asString(), "kept");
+}
+
 TEST(Autorelease, UnretainedObjectIsFreedAtDrain) {
     static int alive = 0;
     struct Probe : Ref {
