@@ -39,13 +39,11 @@ void HostTrace::line(const char* kind, const std::string& text) const {
     std::printf("[%8.3f] %s: %s\n", _time, kind, text.c_str());
 }
 
-std::string HostTrace::screenName(engine::Scene* scene) { return PlayerScene::screenName(scene); }
-
 void HostTrace::afterFrame() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (running != _lastScene.get()) {
         _lastScene = running;
-        line("scene", screenName(running));
+        line("scene", PlayerScene::screenName(running));
     }
     traceOverlays(running);
     traceBridge();
