@@ -23,6 +23,11 @@ bool contains(const std::vector<engine::Node*>& nodes, engine::Node* node) {
     return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
 }
 
+bool contains(const std::vector<engine::RefPtr<engine::Node>>& nodes, engine::Node* node) {
+    return std::any_of(nodes.begin(), nodes.end(),
+                       [node](const engine::RefPtr<engine::Node>& held) { return held.get() == node; });
+}
+
 }  // namespace
 
 HostTrace::HostTrace() = default;
@@ -39,13 +44,11 @@ void HostTrace::line(const char* kind, const std::string& text) const {
     std::printf("[%8.3f] %s: %s\n", _time, kind, text.c_str());
 }
 
-std::string HostTrace::screenName(engine::Scene* scene) { return PlayerScene::screenName(scene); }
-
 void HostTrace::afterFrame() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (running != _lastScene.get()) {
         _lastScene = running;
-        line("scene", screenName(running));
+        line("scene", PlayerScene::screenName(running));
     }
     traceOverlays(running);
     traceBridge();
@@ -55,10 +58,8 @@ void HostTrace::traceOverlays(engine::Scene* running) {
     std::vector<engine::Node*> now = PlayerScene::overlays(PlayerScene::screen(running));
     for (auto& held : _overlays)
         if (!contains(now, held.get())) line("overlay", PlayerScene::overlayName(held.get()) + " gone");
-    std::vector<engine::Node*> before;
-    for (auto& held : _overlays) before.push_back(held.get());
     for (engine::Node* node : now) {
-        if (contains(before, node)) continue;
+        if (contains(_overlays, node)) continue;
         std::string name = PlayerScene::overlayName(node);
         line("overlay", name + " shown");
         stageResult(name);

@@ -28,8 +28,6 @@ public:
     void onCurrencyBalanceChanged(store::VirtualCurrency* currency, int balance, int amountAdded) override;
     void onGoodBalanceChanged(store::VirtualGood* good, int balance, int amountAdded) override;
 
-    static std::string screenName(engine::Scene* scene);
-
 private:
     void balance(const std::string& itemId, int balance, int amountAdded);
     void traceOverlays(engine::Scene* running);
