@@ -14,10 +14,7 @@ namespace scenefile {
 ScnJointBuilder::ScnJointBuilder(ScnReader& reader, const engine::ValueMap& properties)
     : _reader(reader), _properties(properties) {}
 
-bool ScnJointBuilder::isOn(const char* name) const {
-    auto it = _properties.find(name);
-    return it != _properties.end() && it->second.asBool();
-}
+bool ScnJointBuilder::isOn(const char* name) const { return engine::valueAt(_properties, name).asBool(); }
 
 float ScnJointBuilder::floatOr(const char* name, float fallback) const {
     auto it = _properties.find(name);
@@ -29,9 +26,7 @@ bool ScnJointBuilder::point(const char* name, engine::Vec2& out) const {
     ENGINE_FAIL_IF(it == _properties.end() || it->second.getType() != engine::Value::Type::MAP, false,
                    "Joint without a point \"%s\": no joint made", name);
     const engine::ValueMap& p = it->second.asValueMap();
-    auto x = p.find("x");
-    auto y = p.find("y");
-    out = engine::Vec2(x == p.end() ? 0 : x->second.asFloat(), y == p.end() ? 0 : y->second.asFloat());
+    out = engine::Vec2(engine::valueAt(p, "x").asFloat(), engine::valueAt(p, "y").asFloat());
     return true;
 }
 
@@ -50,10 +45,7 @@ float ScnJointBuilder::worldDistance(const engine::Vec2& anchorA, const engine::
 }
 
 bool ScnJointBuilder::prepare(const std::string& className) {
-    auto ref = [this](const char* name) {
-        auto it = _properties.find(name);
-        return it == _properties.end() ? 0 : it->second.asInt();
-    };
+    auto ref = [this](const char* name) { return engine::valueAt(_properties, name).asInt(); };
     _nodeA = _reader.getNodeByRef(ref("bodyA"));
     _nodeB = _reader.getNodeByRef(ref("bodyB"));
     if (_nodeA) _offsetA = offsetOf(_nodeA);
@@ -99,6 +91,10 @@ void ScnJointBuilder::build() {
 void ScnJointBuilder::addSubJoint(std::unique_ptr<engine::PhysicsJoint> joint, float maxForce,
                                   const char* what) {
     ENGINE_FAIL_IF(!joint, , "SEPhysicsPivotJoint: cannot make its %s", what);
+    addToWorld(std::move(joint), maxForce);
+}
+
+void ScnJointBuilder::addToWorld(std::unique_ptr<engine::PhysicsJoint> joint, float maxForce) {
     joint->setMaxForce(maxForce);
     if (auto* info = dynamic_cast<ExternalJointsInfo*>(joint.get())) info->setBreakingForce(_breakingForce);
     joint->setCollisionEnable(_collideBodies);
@@ -169,16 +165,13 @@ void ScnJointBuilder::buildPin() {
 }
 
 void ScnJointBuilder::finishMainJoint(std::unique_ptr<engine::PhysicsJoint> joint) {
-    joint->setMaxForce(_maxForce);
-    joint->setCollisionEnable(_collideBodies);
     const auto& constraints = joint->getConstraints();
     if (!constraints.empty()) {
         cpConstraint* last = constraints.back();
         cpConstraintSetUserData(last, joint.get());
         cpConstraintSetPostSolveFunc(last, _breakingForce < INFINITY ? breakJointIfOverloaded : nullptr);
     }
-    if (auto* info = dynamic_cast<ExternalJointsInfo*>(joint.get())) info->setBreakingForce(_breakingForce);
-    _world->addJoint(std::move(joint));
+    addToWorld(std::move(joint), _maxForce);
 }
 
 }  // namespace scenefile

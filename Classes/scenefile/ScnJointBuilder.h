@@ -48,6 +48,8 @@ private:
     void buildPin();
     void addSubJoint(std::unique_ptr<engine::PhysicsJoint> joint, float maxForce, const char* what);
     void finishMainJoint(std::unique_ptr<engine::PhysicsJoint> joint);
+    // The force limit, breaking force and collision switch every joint of the record shares.
+    void addToWorld(std::unique_ptr<engine::PhysicsJoint> joint, float maxForce);
 
     ScnReader& _reader;
     void (ScnJointBuilder::*_builder)() = nullptr;

@@ -528,10 +528,8 @@ void ScnReader::readPropertyPosition(const std::string& name, engine::ValueMap& 
     auto it = properties.find("contentSize");
     if (it != properties.end() && it->second.getType() == engine::Value::Type::MAP) {
         const engine::ValueMap& size = it->second.asValueMap();
-        auto width = size.find("x");
-        auto height = size.find("y");
-        container.width = width == size.end() ? 0 : width->second.asFloat();
-        container.height = height == size.end() ? 0 : height->second.asFloat();
+        container.width = engine::valueAt(size, "x").asFloat();
+        container.height = engine::valueAt(size, "y").asFloat();
     }
     storePoint(properties, name, getAbsolutePosition(engine::Vec2(x, y), type, xUnit, yUnit, container, ""));
 }

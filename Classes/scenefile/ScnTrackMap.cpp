@@ -12,16 +12,17 @@ void ScnTrackMap::insert(const std::string& name, ScnSequenceProperty* track) {
     _entries.emplace_back(name, track);
 }
 
-ScnSequenceProperty* ScnTrackMap::at(const std::string& name) const {
+const ScnTrackMap::Entry* ScnTrackMap::find(const std::string& name) const {
     for (const auto& entry : _entries)
-        if (entry.first == name) return entry.second;
+        if (entry.first == name) return &entry;
     return nullptr;
 }
 
-bool ScnTrackMap::contains(const std::string& name) const {
-    for (const auto& entry : _entries)
-        if (entry.first == name) return true;
-    return false;
+ScnSequenceProperty* ScnTrackMap::at(const std::string& name) const {
+    const Entry* entry = find(name);
+    return entry ? entry->second.get() : nullptr;
 }
+
+bool ScnTrackMap::contains(const std::string& name) const { return find(name) != nullptr; }
 
 }  // namespace scenefile

@@ -26,6 +26,8 @@ public:
     std::vector<Entry>::const_iterator end() const { return _entries.end(); }
 
 private:
+    const Entry* find(const std::string& name) const;
+
     std::vector<Entry> _entries;
 };
 

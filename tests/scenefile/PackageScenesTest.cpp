@@ -24,6 +24,16 @@ protected:
     }
 };
 
+// Read here without the screen that owns it, a file's callbacks find no target: those lines, and
+// the reader's own progress lines (the path it reads among them), are all a good file may log.
+bool isReadWithoutOwnerLine(const std::string& line, const std::string& path) {
+    if (line == path) return true;
+    for (const char* allowed : {"Unexpected NULL target for selector.", "Skipping selector '",
+                                "Rading node graph with nullptr as parent", "Node and joints read"})
+        if (line.rfind(allowed, 0) == 0) return true;
+    return line.empty();
+}
+
 TEST_F(PackageScenesTest, EverySceneFileReadsWithTheDefaultLoaders) {
     std::vector<std::string> scenes;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(VUDI_PACKAGE_DIR))
@@ -44,6 +54,7 @@ TEST_F(PackageScenesTest, EverySceneFileReadsWithTheDefaultLoaders) {
             EXPECT_EQ(line.find("no corresponding node loader"), std::string::npos) << path << ": " << line;
             EXPECT_EQ(line.find("Unexpected property"), std::string::npos) << path << ": " << line;
             EXPECT_EQ(line.find("Cannot read scene file"), std::string::npos) << path << ": " << line;
+            EXPECT_TRUE(isReadWithoutOwnerLine(line, path)) << path << ": " << line;
         }
         reader->release();
     }
