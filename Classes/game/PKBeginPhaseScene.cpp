@@ -44,8 +44,7 @@ bool PKBeginPhaseScene::setupViews() {
 }
 
 void PKBeginPhaseScene::update(float) {
-    if (animationDone || !animationScreen || !animationScreen->isFinished()) return;
-    animationDone = true;
+    if (!animationJustFinished()) return;
     if (PKStageInstructionsScreen* instructions = PKStageInstructionsScreen::create())
         addChild(instructions, kInstructionsZOrder);
 }

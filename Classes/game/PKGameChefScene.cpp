@@ -26,8 +26,6 @@ bool PKGameChefScene::init() {
     return true;
 }
 
-bool PKGameChefScene::setupViews() { return PKGameScene::setupViews(); }
-
 void PKGameChefScene::update(float dt) {
     if (!finished && controller.isGameFinished())
         gameFinished(true);  // a cooking stage cannot be lost

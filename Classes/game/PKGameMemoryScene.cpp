@@ -31,8 +31,6 @@ bool PKGameMemoryScene::init() {
     return true;
 }
 
-bool PKGameMemoryScene::setupViews() { return PKGameScene::setupViews(); }
-
 RVGGamePlayMemory* PKGameMemoryScene::memoryBoard() const { return static_cast<RVGGamePlayMemory*>(board); }
 
 void PKGameMemoryScene::update(float dt) {

@@ -24,7 +24,6 @@ public:
 
     void update(float dt) override;
     bool init() override;
-    bool setupViews() override;
     void updateController(float dt) override;
     void resetGame() override;
     void patternCompleted() override;

@@ -100,9 +100,7 @@ bool PKGameScene::setupViews() {
     badImages = stage.getVectorResTvBad();
     normalImages = stage.getVectorResTvNormal();
     buildCharacter();
-    acceleratorsAllowed = false;
-    scheduleOnce([this](float elapsed) { allowSolveAcceleratorAfter3Seconds(elapsed); }, kAcceleratorBlock,
-                 "allowSolveAcceleratorAfter3Seconds");
+    blockAccelerators();
     return true;
 }
 
@@ -141,6 +139,12 @@ engine::ActionInterval* PKGameScene::buildAnimation(const std::vector<std::strin
 }
 
 void PKGameScene::allowSolveAcceleratorAfter3Seconds(float) { acceleratorsAllowed = true; }
+
+void PKGameScene::blockAccelerators() {
+    acceleratorsAllowed = false;
+    scheduleOnce([this](float elapsed) { allowSolveAcceleratorAfter3Seconds(elapsed); }, kAcceleratorBlock,
+                 "allowSolveAcceleratorAfter3Seconds");
+}
 
 void PKGameScene::placeBoard(RVGBaseGamePlay* built) {
     board = built;
@@ -348,9 +352,7 @@ void PKGameScene::btnReplayCallback(Ref*, unsigned int) {
     store::StoreError ignored;
     store::StoreInventory::getInstance()->takeItem(kCoinsItem, 1, &ignored);
     buildAndSetLabels();
-    acceleratorsAllowed = false;
-    scheduleOnce([this](float elapsed) { allowSolveAcceleratorAfter3Seconds(elapsed); }, kAcceleratorBlock,
-                 "allowSolveAcceleratorAfter3Seconds");
+    blockAccelerators();
 }
 
 void PKGameScene::btnExtraTimeCallback(Ref*, unsigned int) {
@@ -398,9 +400,7 @@ void PKGameScene::btnSolveCallback(Ref*, unsigned int) {
     if (PKGlobalControllerListener* controller =
             PKGlobalController::getInstance()->getCurrentGameController())
         controller->solveCurrentPattern();
-    acceleratorsAllowed = false;
-    scheduleOnce([this](float elapsed) { allowSolveAcceleratorAfter3Seconds(elapsed); }, kAcceleratorBlock,
-                 "allowSolveAcceleratorAfter3Seconds");
+    blockAccelerators();
 }
 
 bool PKGameScene::takeAccelerator(const char* itemId) {

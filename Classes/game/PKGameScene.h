@@ -150,6 +150,8 @@ private:
     void leaveStage();
     // Takes one accelerator; a refused take is logged and shown, and answers false.
     bool takeAccelerator(const char* itemId);
+    // Replay and solve stay off for a few seconds after the stage starts and after each use.
+    void blockAccelerators();
     void openExchange(const char* sceneFile);
 
     // The frame of the last back press handled, and of the last resume from an overlay: one

@@ -7,8 +7,6 @@ using namespace engine;
 
 bool PKPhaseScene::init() { return RVBaseScene::init(Color4B(255, 255, 255, 0)); }
 
-bool PKPhaseScene::setupViews() { return RVBaseScene::setupViews(); }
-
 void PKPhaseScene::initParams() {
     RVBaseScene::initParams();
     animationDone = false;
@@ -59,8 +57,12 @@ void PKPhaseScene::showAnimationScreen(const char* sceneFile, const char* animat
     addChild(animationScreen, kAnimationScreenZOrder);
 }
 
-void PKPhaseScene::removeOnceFinished() {
-    if (animationDone || !animationScreen || !animationScreen->isFinished()) return;
+bool PKPhaseScene::animationJustFinished() {
+    if (animationDone || !animationScreen || !animationScreen->isFinished()) return false;
     animationDone = true;
-    removeFromParent();
+    return true;
+}
+
+void PKPhaseScene::removeOnceFinished() {
+    if (animationJustFinished()) removeFromParent();
 }

@@ -13,7 +13,6 @@ public:
     static constexpr int kAnimationScreenZOrder = 5;
 
     bool init() override;
-    bool setupViews() override;
     void initParams() override;
     void onBackButtonReleased(engine::Ref* sender) override;
     void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
@@ -31,6 +30,8 @@ protected:
     PKGameScene* gameScene(const char* what) const;
     // Keeps the screen (it may remove itself while still polled) and shows it.
     void showAnimationScreen(const char* sceneFile, const char* animationFile, const char* armatureName);
+    // True on the first poll after the animation screen finished, false before and after.
+    bool animationJustFinished();
     // The per-frame poll of the clear and failed overlays: gone the frame after it finished.
     void removeOnceFinished();
 
