@@ -44,11 +44,8 @@ protected:
         static const WBBasicResponse none;
         return request.getResponse() ? *request.getResponse() : none;
     }
-    std::string closedPort() {
-        TestHttpServer gone;
-        return gone.url("/gone");
-    }
     TestHttpServer server;
+    ClosedPort closed;
 };
 
 }  // namespace
@@ -124,7 +121,7 @@ TEST_F(WebRequestTest, FailuresKeepTheirCodeAndNeverCallTheSuccessHook) {
         std::string data;
     };
     const Case cases[] = {
-        {closedPort(), CURLE_COULDNT_CONNECT, curl_easy_strerror(CURLE_COULDNT_CONNECT), ""},
+        {closed.url("/gone"), CURLE_COULDNT_CONNECT, curl_easy_strerror(CURLE_COULDNT_CONNECT), ""},
         {server.url("/missing"), 404, "HTTP 404", ""},
         {server.url("/error"), 500, "HTTP 500", "broken"},
     };

@@ -83,11 +83,8 @@ TEST_F(HttpClientTest, AnswersOnceOnTheMainThreadInALaterFrame) {
 }
 
 TEST_F(HttpClientTest, SuccessMeansACompletedTransferWithA2xxStatus) {
-    std::string refused;
-    {
-        TestHttpServer gone;
-        refused = gone.url("/gone");
-    }
+    ClosedPort closed;
+    const std::string refused = closed.url("/gone");
     server.route("/ok", {200, "ok", 0, false});
     server.route("/empty", {204, "", 0, false});
     server.route("/error", {500, "oops", 0, false});

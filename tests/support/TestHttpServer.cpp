@@ -129,3 +129,20 @@ void TestHttpServer::handle(int connection) {
         if (!sendAll(connection, reply.body.substr(at, reply.pieceBytes))) return;
     }
 }
+
+ClosedPort::ClosedPort() {
+    _socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
+    _port = ntohs(address.sin_port);
+}
+
+ClosedPort::~ClosedPort() { ::close(_socket); }
+
+std::string ClosedPort::url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(_port) + path;
+}

@@ -47,3 +47,18 @@ private:
     std::vector<Request> _requests;
     std::thread _thread;
 };
+
+// A loopback port bound while this lives but never listened on: connections to it are refused,
+// and no server started meanwhile (by a test running beside) can be given it.
+class ClosedPort {
+public:
+    ClosedPort();
+    ~ClosedPort();
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+    std::string url(const std::string& path = "") const;
+
+private:
+    int _socket = -1;
+    int _port = 0;
+};
