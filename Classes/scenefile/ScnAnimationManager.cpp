@@ -82,13 +82,21 @@ void ScnAnimationManager::addNode(engine::Node* node, SequenceTracks tracks) {
     placed.first->second = std::move(tracks);
 }
 
+engine::Value& ScnAnimationManager::baseValue(engine::Node* node, const std::string& propertyName) {
+    BaseValues& bases = _baseValues[node];
+    for (auto& base : bases)
+        if (base.first == propertyName) return base.second;
+    bases.emplace_back(propertyName, engine::Value());
+    return bases.back().second;
+}
+
 void ScnAnimationManager::setBaseValue(engine::Value value, engine::Node* node,
                                        const std::string& propertyName) {
-    _baseValues[node][propertyName] = std::move(value);
+    baseValue(node, propertyName) = std::move(value);
 }
 
 const engine::Value& ScnAnimationManager::getBaseValue(engine::Node* node, const std::string& propertyName) {
-    return _baseValues[node][propertyName];
+    return baseValue(node, propertyName);
 }
 
 void ScnAnimationManager::setObject(engine::Ref* object, engine::Node* node,
@@ -262,7 +270,7 @@ void ScnAnimationManager::resetToBase(engine::Node* node, const TrackMap* driven
     // it lacks. Looked up, not made: most animated nodes have no objects.
     auto storedBases = _baseValues.find(node);
     if (storedBases != _baseValues.end() && anyUndriven(storedBases->second)) {
-        engine::ValueMap bases = storedBases->second;
+        BaseValues bases = storedBases->second;
         for (const auto& base : bases)
             if (!isDriven(base.first)) setAnimatedProperty(base.first, node, base.second, nullptr, tweenDuration);
     }

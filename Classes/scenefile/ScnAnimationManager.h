@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Map.h"
@@ -13,6 +14,7 @@
 #include "engine/base/Vector.h"
 #include "scenefile/ScnKeyframe.h"
 #include "scenefile/ScnSequence.h"
+#include "scenefile/ScnSequenceTracks.h"
 #include "scenefile/ScnTrackMap.h"
 
 namespace engine {
@@ -39,7 +41,7 @@ public:
     // Property name -> track, for one node in one timeline.
     using TrackMap = ScnTrackMap;
     // Sequence id -> tracks.
-    using SequenceTracks = std::unordered_map<int, TrackMap>;
+    using SequenceTracks = ScnSequenceTracks;
 
     static ScnAnimationManager* create();
     ScnAnimationManager();
@@ -161,7 +163,12 @@ private:
     engine::WeakRef<engine::Node> _playedRoot;
     // Timelines start only on a root that is still there.
     engine::WeakRef<engine::Node> _rootAlive;
-    std::unordered_map<engine::Node*, engine::ValueMap> _baseValues;
+    // A node's base values by property name, in the order they were first set: a node has a few,
+    // and a list costs less than a table per node.
+    using BaseValues = std::vector<std::pair<std::string, engine::Value>>;
+    std::unordered_map<engine::Node*, BaseValues> _baseValues;
+    // The node's base value of that name, made null when it has none yet.
+    engine::Value& baseValue(engine::Node* node, const std::string& propertyName);
     std::unordered_map<engine::Node*, engine::Map<std::string, engine::Ref*>> _objects;
     int _autoPlaySequenceId = 0;
     engine::Node* _rootNode = nullptr;

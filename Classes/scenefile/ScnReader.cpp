@@ -197,8 +197,8 @@ engine::Node* ScnReader::readFileBody(bool cleanUp, ScnAnimationManagerMapPtr an
 
 void ScnReader::forgetLookups() {
     // A reader the game keeps must not keep the textures alive.
-    _loadersByClass.clear();
-    _imagesByString.clear();
+    _lookupSlots.clear();
+    _lookups.clear();
 }
 
 void ScnReader::forgetFailedRead() {
@@ -341,19 +341,24 @@ const ScnReader::NodeKind& ScnReader::kindOf(engine::Node* node) {
     return _nodeKinds.back();
 }
 
-ScnReader::ImageLookup& ScnReader::imageLookup(size_t index) {
-    if (_imagesByString.size() != _stringCache.size()) _imagesByString.assign(_stringCache.size(), {});
-    return _imagesByString[index];
+ScnReader::NameLookup& ScnReader::lookup(size_t index) {
+    if (_lookupSlots.size() != _stringCache.size()) _lookupSlots.assign(_stringCache.size(), 0);
+    uint32_t& slot = _lookupSlots[index];
+    if (slot == 0) {
+        _lookups.emplace_back();
+        slot = static_cast<uint32_t>(_lookups.size());
+    }
+    return _lookups[slot - 1];
 }
 
 engine::SpriteFrame* ScnReader::atlasFrameNamed(size_t index) {
-    ImageLookup& known = imageLookup(index);
+    NameLookup& known = lookup(index);
     if (!known.atlasFrame) known.atlasFrame = cachedSpriteFrame(_stringCache[index]);
     return known.atlasFrame;
 }
 
 engine::Texture2D* ScnReader::imageNamed(size_t index) {
-    ImageLookup& known = imageLookup(index);
+    NameLookup& known = lookup(index);
     if (known.noFile) return nullptr;
     if (known.image) return known.image;
     // Most names are atlas frames, not files: asking the texture cache for them would only log.
@@ -370,7 +375,7 @@ engine::Texture2D* ScnReader::imageNamed(size_t index) {
 engine::SpriteFrame* ScnReader::imageFrameNamed(size_t index) {
     engine::Texture2D* image = imageNamed(index);
     if (!image) return nullptr;
-    ImageLookup& known = imageLookup(index);
+    NameLookup& known = lookup(index);
     if (!known.imageFrame) known.imageFrame = wholeImageFrame(image);
     return known.imageFrame;
 }
@@ -378,8 +383,7 @@ engine::SpriteFrame* ScnReader::imageFrameNamed(size_t index) {
 NodeLoader* ScnReader::loaderForClass(size_t classIndex) {
     if (!_nodeLoaderLibrary) return nullptr;
     // Most records of a file share a few class names: each is looked up once per read.
-    if (_loadersByClass.size() != _stringCache.size()) _loadersByClass.assign(_stringCache.size(), nullptr);
-    auto& loader = _loadersByClass[classIndex];
+    auto& loader = lookup(classIndex).loader;
     if (!loader) loader = _nodeLoaderLibrary->getNodeLoader(_stringCache[classIndex].c_str());
     return loader;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -224,17 +225,21 @@ protected:
     // Of the node being read; emptied after its record, keeping the room for the next.
     std::vector<std::string> _animatedProps;
     engine::RefPtr<NodeLoaderLibrary> _nodeLoaderLibrary;
-    std::vector<engine::RefPtr<NodeLoader>> _loadersByClass;  // by string-cache index
     std::vector<NodeKind> _nodeKinds;
-    // By string-cache index, for the current read: the image, or no file at all.
-    struct ImageLookup {
+    // What the current read found for a cached string: its class's loader, or its image (or no
+    // file at all).
+    struct NameLookup {
+        engine::RefPtr<NodeLoader> loader;
         engine::RefPtr<engine::Texture2D> image;
         bool noFile = false;
         engine::RefPtr<engine::SpriteFrame> atlasFrame;  // once found
         engine::RefPtr<engine::SpriteFrame> imageFrame;  // once made
     };
-    std::vector<ImageLookup> _imagesByString;
-    ImageLookup& imageLookup(size_t index);
+    // By string-cache index: 0 for a name not looked up yet, else its place in _lookups plus one.
+    // Most strings of a file are texts that are never looked up.
+    std::vector<uint32_t> _lookupSlots;
+    std::vector<NameLookup> _lookups;
+    NameLookup& lookup(size_t index);
     NodeLoaderListener* _nodeLoaderListener = nullptr;
     ScnMemberVariableAssigner* _memberVariableAssigner = nullptr;
     ScnSelectorResolver* _selectorResolver = nullptr;

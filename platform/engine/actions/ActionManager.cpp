@@ -1,6 +1,8 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
@@ -9,19 +11,14 @@
 
 namespace engine {
 
-struct ActionManager::Entry {
-    RefPtr<Node> target;
-    std::vector<RefPtr<Action>> actions;  // in order of arrival
-    bool paused = false;
-};
-
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
     auto it = _targets.find(target);
-    return it == _targets.end() ? nullptr : it->second.get();
+    // The entries are the manager's own: a const member only reads what it is handed.
+    return it == _targets.end() ? nullptr : const_cast<Entry*>(&it->second);
 }
 
 bool ActionManager::isRunning(const Node* target, const Action* action) const {
@@ -31,20 +28,25 @@ bool ActionManager::isRunning(const Node* target, const Action* action) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    if (isRunning(target, action)) return;
+    // One search finds the target's entry and where a new one goes.
+    auto place = _targets.lower_bound(target);
+    bool known = place != _targets.end() && place->first == target;
+    if (known) {
+        const auto& actions = place->second.actions;
+        if (std::find(actions.begin(), actions.end(), action) != actions.end()) return;
+    }
     Node* elsewhere = action->getOriginalTarget();
     ENGINE_FAIL_IF(
         elsewhere && elsewhere != target && isRunning(elsewhere, action), ,
         "ActionManager::addAction: the action is already running on another node; clone it to run it twice");
-    Entry* e = find(target);
-    if (!e) {
-        auto entry = std::make_unique<Entry>();
-        e = entry.get();
-        e->target = target;
-        e->paused = paused;
-        _targets[target] = std::move(entry);
-        _order.push_back(e);
+    if (!known) {
+        place = _targets.emplace_hint(place, std::piecewise_construct, std::forward_as_tuple(target),
+                                      std::forward_as_tuple());
+        place->second.target = target;
+        place->second.paused = paused;
+        _order.push_back(&place->second);
     }
+    Entry* e = &place->second;
     e->actions.push_back(action);
     action->startWithTarget(target);
 }
@@ -59,14 +61,12 @@ void ActionManager::detach(Entry* entry, Action* action) {
 
 void ActionManager::purgeIfEmpty(const Node* target) {
     if (target == _currentTarget) return;  // update() purges it after its step
-    Entry* e = find(target);
-    if (!e || !e->actions.empty()) return;
-    _order.erase(std::find(_order.begin(), _order.end(), e));
+    auto it = _targets.find(target);
+    if (it == _targets.end() || !it->second.actions.empty()) return;
+    _order.erase(std::find(_order.begin(), _order.end(), &it->second));
     // The entry goes before its target is released.
-    std::unique_ptr<Entry> gone = std::move(_targets[target]);
-    _targets.erase(target);
-    RefPtr<Node> t = std::move(gone->target);
-    gone.reset();
+    RefPtr<Node> t = std::move(it->second.target);
+    _targets.erase(it);
 }
 
 void ActionManager::removeAllActions() {

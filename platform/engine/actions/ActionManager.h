@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 
 class Action;
@@ -38,14 +40,18 @@ public:
     void update(float dt);
 
 private:
-    struct Entry;
+    struct Entry {
+        RefPtr<Node> target;
+        std::vector<RefPtr<Action>> actions;  // in order of arrival
+        bool paused = false;
+    };
     Entry* find(const Node* target) const;
     bool isRunning(const Node* target, const Action* action) const;
     // Takes the action out of its target's list, stops and releases it.
     void detach(Entry* entry, Action* action);
     void purgeIfEmpty(const Node* target);
 
-    std::map<const Node*, std::unique_ptr<Entry>> _targets;
+    std::map<const Node*, Entry> _targets;  // a map keeps each entry in place
     std::vector<Entry*> _order;  // the entries of _targets, in order of arrival
     const Node* _currentTarget = nullptr;
 };

@@ -63,8 +63,15 @@ Node* Node::create() {
 
 Node::Node() : _orderOfArrival(++s_nextArrival) {}
 
+Node::Extras::~Extras() = default;
+
+Node::Extras& Node::extras() {
+    if (!_extras) _extras = std::make_unique<Extras>();
+    return *_extras;
+}
+
 Node::~Node() {
-    if (_physicsBody) setPhysicsBody(nullptr);
+    if (getPhysicsBody()) setPhysicsBody(nullptr);
     std::vector<Node*> orphans;
     bool outermost = s_orphans == nullptr;
     if (outermost) s_orphans = &orphans;
@@ -75,7 +82,7 @@ Node::~Node() {
         s_orphans->push_back(child);
     }
     _children.clear();
-    _userObject = nullptr;
+    if (_extras) _extras->userObject = nullptr;
     Director* director = Director::getInstance();
     director->getEventDispatcher()->removeEventListenersForTarget(this);
     director->getScheduler()->unscheduleAllForTarget(this);
@@ -290,7 +297,7 @@ Scene* Node::getScene() const {
 
 void Node::setPosition(const Vec2& position) {
     _position = position;
-    if (_physicsBody) _physicsBody->onNodeMoved();
+    if (PhysicsBody* body = getPhysicsBody()) body->onNodeMoved();
 }
 
 void Node::setPosition(float x, float y) { setPosition(Vec2(x, y)); }
@@ -327,23 +334,29 @@ float Node::getScale() const {
     return _scaleX;
 }
 
+void Node::setAngle(float Extras::*which, float degrees) {
+    // A node without extras answers a plain zero already.
+    if (_extras || degrees != 0.0f || std::signbit(degrees)) extras().*which = degrees;
+}
+
 void Node::setRotation(float degrees) {
-    _rotationX = _rotationY = degrees;
-    if (_physicsBody) _physicsBody->onNodeRotated();
+    setAngle(&Extras::rotationX, degrees);
+    setAngle(&Extras::rotationY, degrees);
+    if (PhysicsBody* body = getPhysicsBody()) body->onNodeRotated();
 }
 
 float Node::getRotation() const {
-    ENGINE_ASSERT(_rotationX == _rotationY, "Node::getRotation: rotation skews X and Y differ");
-    return _rotationX;
+    ENGINE_ASSERT(getRotationSkewX() == getRotationSkewY(), "Node::getRotation: rotation skews X and Y differ");
+    return getRotationSkewX();
 }
 
-void Node::setRotationSkewX(float degrees) { _rotationX = degrees; }
+void Node::setRotationSkewX(float degrees) { setAngle(&Extras::rotationX, degrees); }
 
-void Node::setRotationSkewY(float degrees) { _rotationY = degrees; }
+void Node::setRotationSkewY(float degrees) { setAngle(&Extras::rotationY, degrees); }
 
-void Node::setSkewX(float degrees) { _skewX = degrees; }
+void Node::setSkewX(float degrees) { setAngle(&Extras::skewX, degrees); }
 
-void Node::setSkewY(float degrees) { _skewY = degrees; }
+void Node::setSkewY(float degrees) { setAngle(&Extras::skewY, degrees); }
 
 // ---- transforms ----
 
@@ -353,13 +366,14 @@ AffineTransform Node::getNodeToParentTransform() const {
     scale.a = _scaleX;
     scale.d = _scaleY;
     AffineTransform skew;
-    skew.c = std::tan(radians(_skewX));
-    skew.b = std::tan(radians(_skewY));
+    skew.c = std::tan(radians(getSkewX()));
+    skew.b = std::tan(radians(getSkewY()));
     AffineTransform rotate;
-    rotate.a = std::cos(radians(_rotationY));
-    rotate.b = -std::sin(radians(_rotationY));
-    rotate.c = std::sin(radians(_rotationX));
-    rotate.d = std::cos(radians(_rotationX));
+    const float rotationX = getRotationSkewX(), rotationY = getRotationSkewY();
+    rotate.a = std::cos(radians(rotationY));
+    rotate.b = -std::sin(radians(rotationY));
+    rotate.c = std::sin(radians(rotationX));
+    rotate.d = std::cos(radians(rotationX));
     AffineTransform m = mul2(rotate, mul2(skew, scale));
     Vec2 origin = _ignoreAnchorPointForPosition ? _position + _anchorPointInPoints : _position;
     const Vec2& ap = _anchorPointInPoints;
@@ -417,7 +431,18 @@ Rect Node::getBoundingBox() const {
 
 // ---- attributes ----
 
-void Node::setUserObject(Ref* object) { _userObject = object; }
+const std::string& Node::getName() const {
+    static const std::string none;
+    return _extras ? _extras->name : none;
+}
+
+void Node::setUserObject(Ref* object) {
+    if (object || _extras) extras().userObject = object;
+}
+
+void Node::setUserData(void* data) {
+    if (data || _extras) extras().userData = data;
+}
 
 void Node::setOpacity(uint8_t opacity) {
     _realOpacity = _displayedOpacity = opacity;
@@ -478,12 +503,13 @@ void Node::setCascadeColorEnabled(bool enabled) {
 }
 
 void Node::setPhysicsBody(PhysicsBody* body) {
-    if (body == _physicsBody) return;
-    if (_physicsBody) {
-        if (PhysicsWorld* world = _physicsBody->getWorld()) world->removeBody(_physicsBody);
-        _physicsBody->_node = nullptr;
+    PhysicsBody* current = getPhysicsBody();
+    if (body == current) return;
+    if (current) {
+        if (PhysicsWorld* world = current->getWorld()) world->removeBody(current);
+        current->_node = nullptr;
     }
-    _physicsBody = body;
+    if (body || _extras) extras().physicsBody = body;
     if (!body) return;
     if (Node* old = body->getNode()) old->setPhysicsBody(nullptr);
     body->_node = this;

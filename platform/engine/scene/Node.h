@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,12 +93,12 @@ public:
     float getRotation() const;
     virtual void setRotationSkewX(float degrees);
     virtual void setRotationSkewY(float degrees);
-    float getRotationSkewX() const { return _rotationX; }
-    float getRotationSkewY() const { return _rotationY; }
+    float getRotationSkewX() const { return angle(&Extras::rotationX); }
+    float getRotationSkewY() const { return angle(&Extras::rotationY); }
     virtual void setSkewX(float degrees);
     virtual void setSkewY(float degrees);
-    float getSkewX() const { return _skewX; }
-    float getSkewY() const { return _skewY; }
+    float getSkewX() const { return angle(&Extras::skewX); }
+    float getSkewY() const { return angle(&Extras::skewY); }
 
     // Transforms
     virtual AffineTransform getNodeToParentTransform() const;
@@ -116,14 +117,14 @@ public:
     // Attributes
     virtual void setTag(int tag) { _tag = tag; }
     int getTag() const { return _tag; }
-    virtual void setName(const std::string& name) { _name = name; }
-    const std::string& getName() const { return _name; }
+    virtual void setName(const std::string& name) { extras().name = name; }
+    const std::string& getName() const;
     virtual void setVisible(bool visible) { _visible = visible; }
     bool isVisible() const { return _visible; }
     void setUserObject(Ref* object);
-    Ref* getUserObject() const { return _userObject; }
-    void setUserData(void* data) { _userData = data; }
-    void* getUserData() const { return _userData; }
+    Ref* getUserObject() const { return _extras ? _extras->userObject.get() : nullptr; }
+    void setUserData(void* data);
+    void* getUserData() const { return _extras ? _extras->userData : nullptr; }
 
     // Opacity and colour; displayed values include the parent's when cascading is on.
     virtual void setOpacity(uint8_t opacity);
@@ -141,7 +142,7 @@ public:
 
     // The node holds its body; the body joins the world of the nearest ancestor that has one.
     virtual void setPhysicsBody(PhysicsBody* body);
-    PhysicsBody* getPhysicsBody() const { return _physicsBody; }
+    PhysicsBody* getPhysicsBody() const { return _extras ? _extras->physicsBody.get() : nullptr; }
 
     // Life in the running scene
     virtual void onEnter();
@@ -194,6 +195,20 @@ protected:
     void updateCascadeOpacity();
     void updateCascadeColor();
 
+    // What few nodes have, kept apart so that every node of a scene does not pay for it.
+    struct Extras {
+        std::string name;
+        RefPtr<Ref> userObject;
+        void* userData = nullptr;
+        RefPtr<PhysicsBody> physicsBody;
+        float rotationX = 0, rotationY = 0;
+        float skewX = 0, skewY = 0;
+        ~Extras();  // where PhysicsBody is complete
+    };
+    Extras& extras();
+    float angle(float Extras::*which) const { return _extras ? (*_extras).*which : 0.0f; }
+    void setAngle(float Extras::*which, float degrees);
+
     // Members are ordered so that the small ones share words: every node of a scene pays for gaps.
     Vector<Node*> _children;
     Node* _parent = nullptr;
@@ -208,18 +223,13 @@ protected:
     Vec2 _anchorPointInPoints;
     Size _contentSize;
     float _scaleX = 1, _scaleY = 1;
-    float _rotationX = 0, _rotationY = 0;
-    float _skewX = 0, _skewY = 0;
 
     int _tag = INVALID_TAG;
     mutable bool _reorderChildDirty = false;
     bool _ignoreAnchorPointForPosition = false;
     bool _visible = true;
     bool _running = false;
-    std::string _name;
-    RefPtr<Ref> _userObject;
-    void* _userData = nullptr;
-    RefPtr<PhysicsBody> _physicsBody;
+    std::unique_ptr<Extras> _extras;  // made on first use
 
     uint8_t _realOpacity = 255, _displayedOpacity = 255;
     Color3B _realColor = Color3B::WHITE, _displayedColor = Color3B::WHITE;
