@@ -38,7 +38,7 @@ void LabelBMFontLoader::onHandlePropTypeBlendFunc(engine::Node* node, engine::No
 void LabelBMFontLoader::onHandlePropTypeFntFile(engine::Node* node, engine::Node* parent,
                                                 const char* propertyName, const char* fntFile,
                                                 ScnReader* reader) {
-    auto* label = std::strcmp(propertyName, "fntFile") == 0 ? dynamic_cast<engine::Label*>(node) : nullptr;
+    auto* label = std::strcmp(propertyName, "fntFile") == 0 ? nodeAs<engine::Label>(node) : nullptr;
     // A font that cannot be read is logged by the label, which keeps the font it had.
     if (label)
         label->setBMFontFilePath(fntFile, engine::Vec2::ZERO);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/scene/Label.h"
+#include "scenefile/NodeLoader.h"
 
 namespace scenefile {
 
@@ -14,7 +15,7 @@ bool applyLabelOpacity(engine::Node* node, const char* propertyName, unsigned ch
 
 bool applyLabelBlendFunc(engine::Node* node, const char* propertyName, const engine::BlendFunc& blendFunc) {
     if (std::strcmp(propertyName, "blendFunc") != 0) return false;
-    auto* label = dynamic_cast<engine::Label*>(node);
+    auto* label = nodeAs<engine::Label>(node);
     if (!label) return false;
     label->setBlendFunc(blendFunc);
     return true;
@@ -22,7 +23,7 @@ bool applyLabelBlendFunc(engine::Node* node, const char* propertyName, const eng
 
 bool applyLabelString(engine::Node* node, const char* propertyName, const char* text) {
     if (std::strcmp(propertyName, "string") != 0) return false;
-    auto* label = dynamic_cast<engine::Label*>(node);
+    auto* label = nodeAs<engine::Label>(node);
     if (!label) return false;
     label->setString(text);
     return true;

@@ -27,14 +27,14 @@ engine::Node* LabelTTFLoader::loadNode(engine::Node* parent, ScnReader* reader) 
 engine::Node* LabelTTFLoader::createNode(engine::Node*, ScnReader*) { return engine::Label::create(); }
 
 void LabelTTFLoader::applyShadow(engine::Node* node) const {
-    if (auto* label = dynamic_cast<engine::Label*>(node))
+    if (auto* label = nodeAs<engine::Label>(node))
         label->enableShadow(_shadowColor, _shadowOffset, static_cast<int>(_shadowBlurRadius));
 }
 
 void LabelTTFLoader::onHandlePropTypeColor4(engine::Node* node, engine::Node* parent,
                                             const char* propertyName, engine::Color4F color,
                                             ScnReader* reader) {
-    auto* label = dynamic_cast<engine::Label*>(node);
+    auto* label = nodeAs<engine::Label>(node);
     if (!label) return NodeLoader::onHandlePropTypeColor4(node, parent, propertyName, color, reader);
     if (std::strcmp(propertyName, "color") == 0) {
         label->setTextColor(rgbaBytes(color));
@@ -64,7 +64,7 @@ void LabelTTFLoader::onHandlePropTypePosition(engine::Node* node, engine::Node* 
 void LabelTTFLoader::onHandlePropTypeFloatScale(engine::Node* node, engine::Node* parent,
                                                 const char* propertyName, float floatScale,
                                                 ScnReader* reader) {
-    auto* label = dynamic_cast<engine::Label*>(node);
+    auto* label = nodeAs<engine::Label>(node);
     if (label && std::strcmp(propertyName, "fontSize") == 0) {
         label->setSystemFontSize(floatScale);
     } else if (std::strcmp(propertyName, "shadowBlurRadius") == 0) {
@@ -80,7 +80,7 @@ void LabelTTFLoader::onHandlePropTypeFloatScale(engine::Node* node, engine::Node
 void LabelTTFLoader::onHandlePropTypeFontTTF(engine::Node* node, engine::Node* parent,
                                              const char* propertyName, const char* fontTTF,
                                              ScnReader* reader) {
-    auto* label = std::strcmp(propertyName, "fontName") == 0 ? dynamic_cast<engine::Label*>(node) : nullptr;
+    auto* label = std::strcmp(propertyName, "fontName") == 0 ? nodeAs<engine::Label>(node) : nullptr;
     if (label)
         label->setSystemFontName(fontTTF);
     else
@@ -108,7 +108,7 @@ void LabelTTFLoader::onHandlePropTypeBlendFunc(engine::Node* node, engine::Node*
 
 void LabelTTFLoader::onHandlePropTypeSize(engine::Node* node, engine::Node* parent, const char* propertyName,
                                           engine::Size size, ScnReader* reader) {
-    auto* label = dynamic_cast<engine::Label*>(node);
+    auto* label = nodeAs<engine::Label>(node);
     if (!label || std::strcmp(propertyName, "dimensions") != 0)
         return NodeLoader::onHandlePropTypeSize(node, parent, propertyName, size, reader);
     // Whole points: a negative size from a damaged file is no box at all.
@@ -118,7 +118,7 @@ void LabelTTFLoader::onHandlePropTypeSize(engine::Node* node, engine::Node* pare
 
 void LabelTTFLoader::onHandlePropTypeIntegerLabeled(engine::Node* node, engine::Node* parent,
                                                     const char* propertyName, int value, ScnReader* reader) {
-    auto* label = dynamic_cast<engine::Label*>(node);
+    auto* label = nodeAs<engine::Label>(node);
     if (label && std::strcmp(propertyName, "horizontalAlignment") == 0)
         label->setHorizontalAlignment(static_cast<engine::TextHAlignment>(value));
     else if (label && std::strcmp(propertyName, "verticalAlignment") == 0)
@@ -128,7 +128,7 @@ void LabelTTFLoader::onHandlePropTypeIntegerLabeled(engine::Node* node, engine::
 }
 
 void LabelTTFLoader::onDone(engine::Node* node, engine::Node* parent, ScnReader* reader) {
-    if (auto* label = dynamic_cast<engine::Label*>(node))
+    if (auto* label = nodeAs<engine::Label>(node))
         label->enableOutline(_outlineColor, _outlineColor.a > 0 ? static_cast<int>(_outlineWidth) : 0);
     NodeLoader::onDone(node, parent, reader);
 }

@@ -94,7 +94,7 @@ engine::Color3B rgbBytes(const engine::Color4F& color) {
 }
 
 engine::Vec2 getAbsolutePosition(const engine::Vec2& pt, int type, int xUnit, int yUnit,
-                                 const engine::Size& containerSize, const std::string&) {
+                                 const engine::Size& containerSize, std::string_view) {
     auto convert = [](float v, int unit, float extent) {
         if (unit == 1) return v * ScnReader::getResolutionScale();
         if (unit == 2) return std::trunc(extent * v);
@@ -116,7 +116,7 @@ engine::Vec2 getAbsolutePosition(const engine::Vec2& pt, int type, int xUnit, in
     }
 }
 
-void setRelativeScale(engine::Node* node, float scaleX, float scaleY, int type, const std::string&) {
+void setRelativeScale(engine::Node* node, float scaleX, float scaleY, int type, std::string_view) {
     ENGINE_FAIL_IF(!node, , "pNode should not be null");
     if (type == 1) {
         scaleX *= ScnReader::getResolutionScale();

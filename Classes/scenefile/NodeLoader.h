@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
@@ -179,9 +181,17 @@ engine::Color3B rgbBytes(const engine::Color4F& color);
 
 // Stored position to points.
 engine::Vec2 getAbsolutePosition(const engine::Vec2& pt, int type, int xUnit, int yUnit,
-                                 const engine::Size& containerSize, const std::string& propertyName);
+                                 const engine::Size& containerSize, std::string_view propertyName);
+// The node as a T, or null. The node a loader made is most often of that very class, which a
+// type check answers without walking the class tree as a cast does.
+template <class T, class N>
+T* nodeAs(N* node) {
+    if (node && typeid(*node) == typeid(T)) return static_cast<T*>(node);
+    return dynamic_cast<T*>(node);
+}
+
 // Stored scale to the node.
 void setRelativeScale(engine::Node* node, float scaleX, float scaleY, int type,
-                      const std::string& propertyName);
+                      std::string_view propertyName);
 
 }  // namespace scenefile

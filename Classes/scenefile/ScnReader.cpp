@@ -284,7 +284,8 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
     loader->parseProperties(node, parent, this);
 
     bool fromNestedFile = false;
-    if (auto* placeholder = kindOf(node).placeholder ? dynamic_cast<ScnFile*>(node) : nullptr) {
+    const NodeKind kind = kindOf(node);  // of the node the loader made
+    if (auto* placeholder = kind.placeholder ? dynamic_cast<ScnFile*>(node) : nullptr) {
         if (engine::Node* nested = placeholder->getScnFileNode()) {
             nested->setPosition(placeholder->getPosition());
             nested->setRotation(placeholder->getRotation());
@@ -316,7 +317,7 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
     }
 
     if (!fromNestedFile) {
-        if (auto* listener = kindOf(node).listener ? dynamic_cast<NodeLoaderListener*>(node) : nullptr)
+        if (auto* listener = kind.listener ? dynamic_cast<NodeLoaderListener*>(node) : nullptr)
             listener->onNodeLoaded(node, loader);
         else if (_nodeLoaderListener)
             _nodeLoaderListener->onNodeLoaded(node, loader);
@@ -324,7 +325,7 @@ engine::Node* ScnReader::readNodeGraph(engine::Node* parent) {
     return node;
 }
 
-bool ScnReader::isAnimatedProperty(const char* name) const {
+bool ScnReader::isAnimatedPropertyOfList(const char* name) const {
     return std::find(_animatedProps.begin(), _animatedProps.end(), name) != _animatedProps.end();
 }
 

@@ -142,7 +142,9 @@ public:
     NodeLoaderListener* getNodeLoaderListener() const { return _nodeLoaderListener; }
     NodeLoaderLibrary* getNodeLoaderLibrary() const { return _nodeLoaderLibrary; }
     // Whether a timeline animates that property of the node being read; false between records.
-    bool isAnimatedProperty(const char* name) const;
+    bool isAnimatedProperty(const char* name) const {
+        return !_animatedProps.empty() && isAnimatedPropertyOfList(name);  // most nodes have none
+    }
     const std::set<std::string>& getLoadedSpriteSheet() const { return _loadedSpriteSheets; }
     const std::string& getScnRootPath() const { return _scnRootPath; }
     void setScnRootPath(const char* path) { _scnRootPath = path ? path : ""; }
@@ -194,6 +196,7 @@ protected:
     void bindMember(engine::Node* node, int memberType, const std::string& memberName);
     void bindCustomProperties(engine::Node* node, NodeLoader* loader);
     void readAnimatedProperties(engine::Node* node);
+    bool isAnimatedPropertyOfList(const char* name) const;
     // The library's loader for the class name at that index of the string cache, or null.
     NodeLoader* loaderForClass(size_t classIndex);
     // What a node's class is besides a node, found once per class.

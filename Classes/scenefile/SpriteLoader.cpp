@@ -16,7 +16,7 @@ void SpriteLoader::onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node*
                                                const char* propertyName, engine::SpriteFrame* spriteFrame,
                                                ScnReader* reader) {
     auto* sprite =
-        std::strcmp(propertyName, "spriteFrame") == 0 ? dynamic_cast<engine::Sprite*>(node) : nullptr;
+        std::strcmp(propertyName, "spriteFrame") == 0 ? nodeAs<engine::Sprite>(node) : nullptr;
     if (!sprite) {
         NodeLoader::onHandlePropTypeSpriteFrame(node, parent, propertyName, spriteFrame, reader);
         return;
@@ -29,7 +29,7 @@ void SpriteLoader::onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node*
 
 void SpriteLoader::onHandlePropTypeFlip(engine::Node* node, engine::Node* parent, const char* propertyName,
                                         bool* flip, ScnReader* reader) {
-    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    auto* sprite = nodeAs<engine::Sprite>(node);
     if (sprite && std::strcmp(propertyName, "flip") == 0) {
         sprite->setFlippedX(flip[0]);
         sprite->setFlippedY(flip[1]);
@@ -58,7 +58,7 @@ void SpriteLoader::onHandlePropTypeByte(engine::Node* node, engine::Node* parent
 void SpriteLoader::onHandlePropTypeBlendFunc(engine::Node* node, engine::Node* parent,
                                              const char* propertyName, engine::BlendFunc blendFunc,
                                              ScnReader* reader) {
-    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    auto* sprite = nodeAs<engine::Sprite>(node);
     if (sprite && std::strcmp(propertyName, "blendFunc") == 0)
         sprite->setBlendFunc(blendFunc);
     else
