@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionEase.h"
@@ -163,41 +164,43 @@ void ScnAnimationManager::moveAnimationsFromNode(engine::Node* fromNode, engine:
 
 bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::Node* node,
                                              const engine::Value& v, engine::Ref* object) {
-    static const char* const vocabulary[] = {"position",  "scale",   "skew",         "rotation", "rotationX",
-                                             "rotationY", "opacity", "displayFrame", "color",    "visible"};
-    if (std::find(std::begin(vocabulary), std::end(vocabulary), name) == std::end(vocabulary)) return false;
+    const std::string_view key(name);  // compared with the names below by length first
+    static constexpr std::string_view vocabulary[] = {"position",  "scale",        "skew",  "rotation",
+                                                      "rotationX", "rotationY",    "opacity", "displayFrame",
+                                                      "color",     "visible"};
+    if (std::find(std::begin(vocabulary), std::end(vocabulary), key) == std::end(vocabulary)) return false;
     if (!node) return true;
 
     const engine::ValueVector& pair = v.asValueVector();
-    if (name == "position" || name == "scale") {
+    if (key == "position" || key == "scale") {
         // A missing base value reads as plain points from the bottom left and an absolute scale.
         const engine::ValueVector& base = getBaseValue(node, name).asValueVector();
         float x = entry(pair, 0).asFloat(), y = entry(pair, 1).asFloat();
-        if (name == "position")
+        if (key == "position")
             node->setPosition(getAbsolutePosition(engine::Vec2(x, y), entry(base, 2).asInt(),
                                                   entry(base, 3).asInt(), entry(base, 4).asInt(),
                                                   getContainerSize(node->getParent()), name));
         else
             setRelativeScale(node, x, y, entry(base, 2).asInt(), name);
-    } else if (name == "skew") {
+    } else if (key == "skew") {
         node->setSkewX(entry(pair, 0).asFloat());
         node->setSkewY(entry(pair, 1).asFloat());
-    } else if (name == "rotation") {
+    } else if (key == "rotation") {
         node->setRotation(v.asFloat());
-    } else if (name == "rotationX") {
+    } else if (key == "rotationX") {
         node->setRotationSkewX(v.asFloat());
-    } else if (name == "rotationY") {
+    } else if (key == "rotationY") {
         node->setRotationSkewY(v.asFloat());
-    } else if (name == "opacity") {
+    } else if (key == "opacity") {
         node->setOpacity(channelByte(v));
-    } else if (name == "displayFrame") {
+    } else if (key == "displayFrame") {
         auto* sprite = dynamic_cast<engine::Sprite*>(node);
         auto* frame = dynamic_cast<engine::SpriteFrame*>(object);
         if (!sprite)
             engine::log("Cannot show a sprite frame on a node that is not a sprite");
         else if (frame)
             sprite->setSpriteFrame(frame);
-    } else if (name == "color") {
+    } else if (key == "color") {
         node->setColor(colorOf(v));
     } else {
         node->setVisible(v.asBool());
@@ -348,36 +351,37 @@ void ScnAnimationManager::setFirstFrame(engine::Node* node, ScnSequenceProperty*
 
 engine::ActionInterval* ScnAnimationManager::getAction(ScnKeyframe* start, ScnKeyframe* end,
                                                        const std::string& name, engine::Node* node) {
+    const std::string_view key(name);  // compared with the names below by length first
     float d = end->getTime() - (start ? start->getTime() : 0.0f);
     const engine::Value& v = end->getValue();
-    if (name == "rotationX") return ScnRotateXTo::create(d, v.asFloat());
-    if (name == "rotationY") return ScnRotateYTo::create(d, v.asFloat());
-    if (name == "rotation") return ScnRotateTo::create(d, v.asFloat());
-    if (name == "opacity") return engine::FadeTo::create(d, channelByte(v));
-    if (name == "color") {
+    if (key == "rotationX") return ScnRotateXTo::create(d, v.asFloat());
+    if (key == "rotationY") return ScnRotateYTo::create(d, v.asFloat());
+    if (key == "rotation") return ScnRotateTo::create(d, v.asFloat());
+    if (key == "opacity") return engine::FadeTo::create(d, channelByte(v));
+    if (key == "color") {
         engine::Color3B c = colorOf(v);
         return engine::TintTo::create(d, c.r, c.g, c.b);
     }
-    if (name == "visible") {
+    if (key == "visible") {
         engine::FiniteTimeAction* set = v.asBool()
                                             ? static_cast<engine::FiniteTimeAction*>(engine::Show::create())
                                             : engine::Hide::create();
         return engine::Sequence::create(engine::DelayTime::create(d), set);
     }
-    if (name == "displayFrame")
+    if (key == "displayFrame")
         return engine::Sequence::create(
             engine::DelayTime::create(d),
             ScnSetSpriteFrame::create(dynamic_cast<engine::SpriteFrame*>(end->getObject())));
     const engine::ValueVector& pair = v.asValueVector();
     float x = entry(pair, 0).asFloat(), y = entry(pair, 1).asFloat();
-    if (name == "position") {
+    if (key == "position") {
         const engine::ValueVector& base = getBaseValue(node, name).asValueVector();
         engine::Vec2 to =
             getAbsolutePosition(engine::Vec2(x, y), entry(base, 2).asInt(), entry(base, 3).asInt(),
                                 entry(base, 4).asInt(), getContainerSize(node->getParent()), name);
         return engine::MoveTo::create(d, to);
     }
-    if (name == "scale") {
+    if (key == "scale") {
         const engine::ValueVector& base = getBaseValue(node, name).asValueVector();
         if (entry(base, 2).asInt() == 1) {
             x *= ScnReader::getResolutionScale();
@@ -385,7 +389,7 @@ engine::ActionInterval* ScnAnimationManager::getAction(ScnKeyframe* start, ScnKe
         }
         return engine::ScaleTo::create(d, x, y);
     }
-    if (name == "skew") return engine::SkewTo::create(d, x, y);
+    if (key == "skew") return engine::SkewTo::create(d, x, y);
     engine::log("ScnReader: Failed to create animation for property: %s", name.c_str());
     return nullptr;
 }

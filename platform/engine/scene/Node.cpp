@@ -132,8 +132,13 @@ void Node::insertChild(Node* child, int z) {
     child->_localZOrder = z;
     child->_orderOfArrival = ++s_nextArrival;
     const auto& list = sortedChildren().data();
-    auto pos = std::upper_bound(list.begin(), list.end(), child, drawsBefore);
-    _children.insert(static_cast<size_t>(pos - list.begin()), child);
+    // The newest child draws after every sibling of its z-order or below: most are appended.
+    if (list.empty() || !drawsBefore(child, list.back())) {
+        _children.pushBack(child);
+    } else {
+        auto pos = std::upper_bound(list.begin(), list.end(), child, drawsBefore);
+        _children.insert(static_cast<size_t>(pos - list.begin()), child);
+    }
     ++s_graphVersion;
 }
 
