@@ -25,9 +25,10 @@ protected:
     Ref& operator=(const Ref&) = delete;
 
 private:
-    unsigned int _referenceCount = 1;
     // Made on the first weak handle only; its end is the "freed" signal.
     mutable std::shared_ptr<const void> _alive;
+    // Last, so that a derived class's first small member shares its word.
+    unsigned int _referenceCount = 1;
 };
 
 // Retains a Ref for the lifetime of the guard; used around callbacks so a handler can

@@ -313,14 +313,12 @@ void Node::setPositionY(float y) { setPosition(Vec2(_position.x, y)); }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
     _anchorPoint = anchor;
-    _anchorPointInPoints = Vec2(_contentSize.width * anchor.x, _contentSize.height * anchor.y);
 }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
 
 void Node::setContentSize(const Size& size) {
     _contentSize = size;
-    _anchorPointInPoints = Vec2(size.width * _anchorPoint.x, size.height * _anchorPoint.y);
 }
 
 void Node::setScale(float scale) { _scaleX = _scaleY = scale; }
@@ -380,8 +378,8 @@ AffineTransform Node::getNodeToParentTransform() const {
     rotate.c = std::sin(radians(rotationX));
     rotate.d = std::cos(radians(rotationX));
     AffineTransform m = mul2(rotate, mul2(skew, scale));
-    Vec2 origin = _ignoreAnchorPointForPosition ? _position + _anchorPointInPoints : _position;
-    const Vec2& ap = _anchorPointInPoints;
+    const Vec2 ap = getAnchorPointInPoints();
+    Vec2 origin = _ignoreAnchorPointForPosition ? _position + ap : _position;
     m.tx = origin.x - (m.a * ap.x + m.c * ap.y);
     m.ty = origin.y - (m.b * ap.x + m.d * ap.y);
     return m;
@@ -406,11 +404,11 @@ Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
 }
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
-    return convertToNodeSpace(worldPoint) - _anchorPointInPoints;
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
 }
 
 Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
-    return convertToWorldSpace(nodePoint + _anchorPointInPoints);
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
 
 Vec2 Node::convertTouchToNodeSpace(Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,7 +77,9 @@ public:
     float getPositionY() const { return _position.y; }
     virtual void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return _anchorPoint; }
-    const Vec2& getAnchorPointInPoints() const { return _anchorPointInPoints; }
+    Vec2 getAnchorPointInPoints() const {
+        return Vec2(_contentSize.width * _anchorPoint.x, _contentSize.height * _anchorPoint.y);
+    }
     virtual void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }
     virtual void setContentSize(const Size& size);
@@ -210,17 +213,16 @@ protected:
     void setAngle(float Extras::*which, float degrees);
 
     // Members are ordered so that the small ones share words: every node of a scene pays for gaps.
+    int _localZOrder = 0;  // first: it shares the reference count's word
     Vector<Node*> _children;
     Node* _parent = nullptr;
     // Removing the first child empties its slot instead of moving the rest, so that removing
     // children one by one in order stays linear; the slots go when the children are next looked at.
-    mutable size_t _childrenGone = 0;
-    int _localZOrder = 0;
+    mutable uint32_t _childrenGone = 0;
     unsigned int _orderOfArrival = 0;
 
     Vec2 _position;
     Vec2 _anchorPoint;
-    Vec2 _anchorPointInPoints;
     Size _contentSize;
     float _scaleX = 1, _scaleY = 1;
 

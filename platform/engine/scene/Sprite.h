@@ -62,14 +62,15 @@ public:
     std::string getDescription() const override;
 
 protected:
+    // The small members first, where the node's last word has room.
+    bool _rectRotated = false;
+    bool _flippedX = false, _flippedY = false;
+    BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     RefPtr<Texture2D> _texture;
     RefPtr<SpriteFrame> _spriteFrame;
     SpriteBatchNode* _batchNode = nullptr;  // not retained: the batch is the parent
     Rect _rect;
     Vec2 _offsetPosition;
-    BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
-    bool _rectRotated = false;
-    bool _flippedX = false, _flippedY = false;
 };
 
 }  // namespace engine
