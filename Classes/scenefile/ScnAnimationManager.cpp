@@ -165,8 +165,8 @@ void ScnAnimationManager::moveAnimationsFromNode(engine::Node* fromNode, engine:
 bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::Node* node,
                                              const engine::Value& v, engine::Ref* object) {
     const std::string_view key(name);  // compared with the names below by length first
-    static constexpr std::string_view vocabulary[] = {"position",  "scale",        "skew",  "rotation",
-                                                      "rotationX", "rotationY",    "opacity", "displayFrame",
+    static constexpr std::string_view vocabulary[] = {"position",  "scale",     "skew",    "rotation",
+                                                      "rotationX", "rotationY", "opacity", "displayFrame",
                                                       "color",     "visible"};
     if (std::find(std::begin(vocabulary), std::end(vocabulary), key) == std::end(vocabulary)) return false;
     if (!node) return true;

@@ -15,8 +15,7 @@ engine::Node* SpriteLoader::createNode(engine::Node*, ScnReader*) { return engin
 void SpriteLoader::onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent,
                                                const char* propertyName, engine::SpriteFrame* spriteFrame,
                                                ScnReader* reader) {
-    auto* sprite =
-        std::strcmp(propertyName, "spriteFrame") == 0 ? nodeAs<engine::Sprite>(node) : nullptr;
+    auto* sprite = std::strcmp(propertyName, "spriteFrame") == 0 ? nodeAs<engine::Sprite>(node) : nullptr;
     if (!sprite) {
         NodeLoader::onHandlePropTypeSpriteFrame(node, parent, propertyName, spriteFrame, reader);
         return;

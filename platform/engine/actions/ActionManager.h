@@ -52,7 +52,7 @@ private:
     void purgeIfEmpty(const Node* target);
 
     std::map<const Node*, Entry> _targets;  // a map keeps each entry in place
-    std::vector<Entry*> _order;  // the entries of _targets, in order of arrival
+    std::vector<Entry*> _order;             // the entries of _targets, in order of arrival
     const Node* _currentTarget = nullptr;
 };
 

@@ -311,15 +311,11 @@ void Node::setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
 
 void Node::setPositionY(float y) { setPosition(Vec2(_position.x, y)); }
 
-void Node::setAnchorPoint(const Vec2& anchor) {
-    _anchorPoint = anchor;
-}
+void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
 
-void Node::setContentSize(const Size& size) {
-    _contentSize = size;
-}
+void Node::setContentSize(const Size& size) { _contentSize = size; }
 
 void Node::setScale(float scale) { _scaleX = _scaleY = scale; }
 
@@ -349,7 +345,8 @@ void Node::setRotation(float degrees) {
 }
 
 float Node::getRotation() const {
-    ENGINE_ASSERT(getRotationSkewX() == getRotationSkewY(), "Node::getRotation: rotation skews X and Y differ");
+    ENGINE_ASSERT(getRotationSkewX() == getRotationSkewY(),
+                  "Node::getRotation: rotation skews X and Y differ");
     return getRotationSkewX();
 }
 
