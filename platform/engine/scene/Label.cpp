@@ -199,22 +199,22 @@ bool Label::setTTFConfig(const TTFConfig& config) {
     return true;
 }
 
-bool Label::setBMFontFilePath(const std::string& fntFile, const Vec2& imageOffset) {
+bool Label::setBMFontFilePath(std::string fntFile, const Vec2& imageOffset) {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fntFile);
     std::shared_ptr<const BMFontConfiguration> config =
         fullPath.empty() ? nullptr : fontConfiguration(fullPath);
     ENGINE_FAIL_IF(!config, false, "Label::setBMFontFilePath: bitmap font not found or unreadable: %s",
                    fntFile.c_str());
     _type = LabelType::BMFONT;
-    _bmFontPath = fntFile;
+    _bmFontPath = std::move(fntFile);
     _bmFont = std::move(config);
     _imageOffset = imageOffset;
     updateContent();
     return true;
 }
 
-void Label::setSystemFontName(const std::string& font) {
-    _systemFont = font;
+void Label::setSystemFontName(std::string font) {
+    _systemFont = std::move(font);
     _type = LabelType::SYSTEM;
     updateContent();
 }

@@ -72,9 +72,10 @@ public:
 
     bool setTTFConfig(const TTFConfig& config);
     const TTFConfig& getTTFConfig() const { return _ttfConfig; }
-    bool setBMFontFilePath(const std::string& fntFile, const Vec2& imageOffset = Vec2::ZERO);
+    // By value: a name made from a C string is kept without a second copy.
+    bool setBMFontFilePath(std::string fntFile, const Vec2& imageOffset = Vec2::ZERO);
     const std::string& getBMFontFilePath() const { return _bmFontPath; }
-    void setSystemFontName(const std::string& font);
+    void setSystemFontName(std::string font);
     const std::string& getSystemFontName() const { return _systemFont; }
     void setSystemFontSize(float size);
     float getSystemFontSize() const { return _systemFontSize; }
