@@ -78,13 +78,16 @@ engine::Size ScnAnimationManager::getContainerSize(engine::Node* node) const {
 }
 
 void ScnAnimationManager::addNode(engine::Node* node, SequenceTracks tracks) {
-    auto placed = _nodeSequences.try_emplace(node);
-    if (placed.second) _nodeOrder.push_back({node, engine::WeakRef<engine::Node>(node)});
-    placed.first->second = std::move(tracks);
+    NodeEntry& entry = _nodeEntries[node];
+    if (!entry.hasTracks) _nodeOrder.push_back({node, engine::WeakRef<engine::Node>(node)});
+    entry.hasTracks = true;
+    entry.tracks = std::move(tracks);
 }
 
 engine::Value& ScnAnimationManager::baseValue(engine::Node* node, const std::string& propertyName) {
-    BaseValues& bases = _baseValues[node];
+    NodeEntry& entry = _nodeEntries[node];
+    entry.hasBases = true;
+    BaseValues& bases = entry.bases;
     for (auto& base : bases)
         if (base.first == propertyName) return base.second;
     bases.emplace_back(propertyName, engine::Value());
@@ -150,16 +153,28 @@ engine::Color3B colorOf(const engine::Value& v) {
 }  // namespace
 
 void ScnAnimationManager::moveAnimationsFromNode(engine::Node* fromNode, engine::Node* toNode) {
-    moveEntry(_baseValues, fromNode, toNode);
     // An engine map moves as a copy: the erase gives back the references the copy took.
     moveEntry(_objects, fromNode, toNode);
-    if (_nodeSequences.count(fromNode) && fromNode != toNode) {
+    auto from = _nodeEntries.find(fromNode);
+    if (from == _nodeEntries.end() || fromNode == toNode) return;
+    NodeEntry moved = std::move(from->second);
+    _nodeEntries.erase(from);
+    if (moved.hasTracks) {
         auto isTo = [toNode](const AnimatedNode& a) { return a.node == toNode; };
         _nodeOrder.erase(std::remove_if(_nodeOrder.begin(), _nodeOrder.end(), isTo), _nodeOrder.end());
         for (auto& animated : _nodeOrder)
             if (animated.node == fromNode) animated = {toNode, engine::WeakRef<engine::Node>(toNode)};
     }
-    moveEntry(_nodeSequences, fromNode, toNode);
+    // Each part replaces the target's only when the source had it.
+    NodeEntry& to = _nodeEntries[toNode];
+    if (moved.hasBases) {
+        to.bases = std::move(moved.bases);
+        to.hasBases = true;
+    }
+    if (moved.hasTracks) {
+        to.tracks = std::move(moved.tracks);
+        to.hasTracks = true;
+    }
 }
 
 bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::Node* node,
@@ -209,15 +224,14 @@ bool ScnAnimationManager::applyPropertyValue(const std::string& name, engine::No
 }
 
 const ScnAnimationManager::SequenceTracks* ScnAnimationManager::getTracks(engine::Node* node) const {
-    auto it = _nodeSequences.find(node);
-    return it == _nodeSequences.end() ? nullptr : &it->second;
+    auto it = _nodeEntries.find(node);
+    return it == _nodeEntries.end() || !it->second.hasTracks ? nullptr : &it->second.tracks;
 }
 
 void ScnAnimationManager::forgetNodes() {
     setRootNode(nullptr);
-    _nodeSequences.clear();
+    _nodeEntries.clear();
     _nodeOrder.clear();
-    _baseValues.clear();
     _objects.clear();
     _documentOutletNodes.clear();
     _documentCallbackNodes.clear();
@@ -236,9 +250,11 @@ void ScnAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId
         engine::Node* node = animated.alive.get();
         if (!node) continue;
         actions->removeAllActionsFromTarget(node);
-        const SequenceTracks& perSequence = _nodeSequences[node];
-        auto tracks = perSequence.find(sequenceId);
-        const TrackMap* driven = tracks != perSequence.end() ? &tracks->second : nullptr;
+        const TrackMap* driven = nullptr;
+        if (const SequenceTracks* perSequence = getTracks(node)) {
+            auto tracks = perSequence->find(sequenceId);
+            if (tracks != perSequence->end()) driven = &tracks->second;
+        }
         if (driven) {
             for (const auto& entry : *driven) {
                 setFirstFrame(node, entry.second, tweenDuration);
@@ -271,9 +287,9 @@ void ScnAnimationManager::resetToBase(engine::Node* node, const TrackMap* driven
     };
     // Copies, when anything is reset: applying a value may record an empty base value for a name
     // it lacks. Looked up, not made: most animated nodes have no objects.
-    auto storedBases = _baseValues.find(node);
-    if (storedBases != _baseValues.end() && anyUndriven(storedBases->second)) {
-        BaseValues bases = storedBases->second;
+    auto stored = _nodeEntries.find(node);
+    if (stored != _nodeEntries.end() && anyUndriven(stored->second.bases)) {
+        BaseValues bases = stored->second.bases;
         for (const auto& base : bases)
             if (!isDriven(base.first)) setAnimatedProperty(base.first, node, base.second, nullptr, tweenDuration);
     }

@@ -152,7 +152,6 @@ private:
     bool _jsControlled = false;
     engine::Ref* _owner = nullptr;
     engine::Vector<ScnSequence*> _sequences;
-    std::unordered_map<engine::Node*, SequenceTracks> _nodeSequences;
     // The animated nodes in file order; one the game has freed since is passed over.
     struct AnimatedNode {
         engine::Node* node;
@@ -166,7 +165,14 @@ private:
     // A node's base values by property name, in the order they were first set: a node has a few,
     // and a list costs less than a table per node.
     using BaseValues = std::vector<std::pair<std::string, engine::Value>>;
-    std::unordered_map<engine::Node*, BaseValues> _baseValues;
+    // One entry a node for its tracks and its base values; each part counts once it is set.
+    struct NodeEntry {
+        SequenceTracks tracks;
+        BaseValues bases;
+        bool hasTracks = false;
+        bool hasBases = false;
+    };
+    std::unordered_map<engine::Node*, NodeEntry> _nodeEntries;
     // The node's base value of that name, made null when it has none yet.
     engine::Value& baseValue(engine::Node* node, const std::string& propertyName);
     std::unordered_map<engine::Node*, engine::Map<std::string, engine::Ref*>> _objects;
