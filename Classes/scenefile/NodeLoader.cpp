@@ -25,8 +25,6 @@ public:
     std::set<std::string> names;
 };
 
-bool isAnimated(ScnReader* reader, const char* name) { return reader->isAnimatedProperty(name); }
-
 // What one property record is read for.
 struct PropertyArgs {
     engine::Node* node;
@@ -251,7 +249,7 @@ engine::Vec2 NodeLoader::parsePropTypePosition(engine::Node* node, engine::Node*
     int yUnit = reader->readByte();
     engine::Size container = reader->getAnimationManager()->getContainerSize(parent);
     engine::Vec2 pt = getAbsolutePosition({x, y}, type, xUnit, yUnit, container, propertyName);
-    if (isAnimated(reader, propertyName)) {
+    if (reader->isAnimatedProperty(propertyName)) {
         reader->getAnimationManager()->setBaseValue(engine::Value(engine::valueList(x, y, type, xUnit, yUnit)),
                                                     node, propertyName);
     }
@@ -301,7 +299,7 @@ void NodeLoader::parsePropTypeScaleLock(engine::Node* node, engine::Node*, ScnRe
     float y = reader->readFloat();
     int type = reader->readByte();
     setRelativeScale(node, x, y, type, propertyName);
-    if (isAnimated(reader, propertyName)) {
+    if (reader->isAnimatedProperty(propertyName)) {
         reader->getAnimationManager()->setBaseValue(engine::Value(engine::valueList(x, y, type)), node,
                                                     propertyName);
     }
@@ -320,7 +318,7 @@ float NodeLoader::parsePropTypeFloat(engine::Node*, engine::Node*, ScnReader* re
 float NodeLoader::parsePropTypeDegrees(engine::Node* node, engine::Node*, ScnReader* reader,
                                        const char* propertyName) {
     float degrees = reader->readFloat();
-    if (isAnimated(reader, propertyName))
+    if (reader->isAnimatedProperty(propertyName))
         reader->getAnimationManager()->setBaseValue(engine::Value(degrees), node, propertyName);
     return degrees;
 }
@@ -348,7 +346,7 @@ void NodeLoader::parsePropTypeFloatVar(engine::Node*, engine::Node*, ScnReader* 
 bool NodeLoader::parsePropTypeCheck(engine::Node* node, engine::Node*, ScnReader* reader,
                                     const char* propertyName) {
     bool check = reader->readBool();
-    if (isAnimated(reader, propertyName))
+    if (reader->isAnimatedProperty(propertyName))
         reader->getAnimationManager()->setBaseValue(engine::Value(check), node, propertyName);
     return check;
 }
@@ -359,7 +357,7 @@ engine::SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(engine::Node* node, en
     const std::string& file = reader->getStringCache()[index];
     if (file.empty()) return nullptr;
     if (engine::SpriteFrame* frame = reader->imageFrameNamed(index)) {
-        if (isAnimated(reader, propertyName))
+        if (reader->isAnimatedProperty(propertyName))
             reader->getAnimationManager()->setObject(asRef(frame), node, propertyName);
         return frame;
     }
@@ -384,7 +382,7 @@ engine::Texture2D* NodeLoader::parsePropTypeTexture(engine::Node*, engine::Node*
 unsigned char NodeLoader::parsePropTypeByte(engine::Node* node, engine::Node*, ScnReader* reader,
                                             const char* propertyName) {
     unsigned char byte = reader->readByte();
-    if (isAnimated(reader, propertyName))
+    if (reader->isAnimatedProperty(propertyName))
         reader->getAnimationManager()->setBaseValue(engine::Value(byte), node, propertyName);
     return byte;
 }
@@ -394,7 +392,7 @@ engine::Color3B NodeLoader::parsePropTypeColor3(engine::Node* node, engine::Node
     unsigned char r = reader->readByte();
     unsigned char g = reader->readByte();
     unsigned char b = reader->readByte();
-    if (isAnimated(reader, propertyName)) {
+    if (reader->isAnimatedProperty(propertyName)) {
         engine::ValueMap base{{"r", engine::Value(r)}, {"g", engine::Value(g)}, {"b", engine::Value(b)}};
         reader->getAnimationManager()->setBaseValue(engine::Value(std::move(base)), node, propertyName);
     }
@@ -407,7 +405,7 @@ engine::Color4F NodeLoader::parsePropTypeColor4(engine::Node* node, engine::Node
     float g = reader->readFloat();
     float b = reader->readFloat();
     float a = reader->readFloat();
-    if (isAnimated(reader, propertyName)) {
+    if (reader->isAnimatedProperty(propertyName)) {
         engine::ValueMap base{{"r", engine::Value(r)},
                               {"g", engine::Value(g)},
                               {"b", engine::Value(b)},

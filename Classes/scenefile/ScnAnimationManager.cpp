@@ -85,9 +85,7 @@ void ScnAnimationManager::addNode(engine::Node* node, SequenceTracks tracks) {
 }
 
 engine::Value& ScnAnimationManager::baseValue(engine::Node* node, const std::string& propertyName) {
-    NodeEntry& entry = _nodeEntries[node];
-    entry.hasBases = true;
-    BaseValues& bases = entry.bases;
+    BaseValues& bases = _nodeEntries[node].bases;
     for (auto& base : bases)
         if (base.first == propertyName) return base.second;
     bases.emplace_back(propertyName, engine::Value());
@@ -167,10 +165,7 @@ void ScnAnimationManager::moveAnimationsFromNode(engine::Node* fromNode, engine:
     }
     // Each part replaces the target's only when the source had it.
     NodeEntry& to = _nodeEntries[toNode];
-    if (moved.hasBases) {
-        to.bases = std::move(moved.bases);
-        to.hasBases = true;
-    }
+    if (!moved.bases.empty()) to.bases = std::move(moved.bases);
     if (moved.hasTracks) {
         to.tracks = std::move(moved.tracks);
         to.hasTracks = true;

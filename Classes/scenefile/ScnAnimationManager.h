@@ -165,12 +165,12 @@ private:
     // A node's base values by property name, in the order they were first set: a node has a few,
     // and a list costs less than a table per node.
     using BaseValues = std::vector<std::pair<std::string, engine::Value>>;
-    // One entry a node for its tracks and its base values; each part counts once it is set.
+    // One entry a node for its tracks and its base values. A node given tracks has them even when
+    // empty; a base value, once asked for, is never taken out again.
     struct NodeEntry {
         SequenceTracks tracks;
         BaseValues bases;
         bool hasTracks = false;
-        bool hasBases = false;
     };
     std::unordered_map<engine::Node*, NodeEntry> _nodeEntries;
     // The node's base value of that name, made null when it has none yet.
