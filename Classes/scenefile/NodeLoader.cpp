@@ -250,8 +250,8 @@ engine::Vec2 NodeLoader::parsePropTypePosition(engine::Node* node, engine::Node*
     engine::Size container = reader->getAnimationManager()->getContainerSize(parent);
     engine::Vec2 pt = getAbsolutePosition({x, y}, type, xUnit, yUnit, container, propertyName);
     if (reader->isAnimatedProperty(propertyName)) {
-        reader->getAnimationManager()->setBaseValue(engine::Value(engine::valueList(x, y, type, xUnit, yUnit)),
-                                                    node, propertyName);
+        reader->getAnimationManager()->setBaseValue(
+            engine::Value(engine::valueList(x, y, type, xUnit, yUnit)), node, propertyName);
     }
     return pt;
 }

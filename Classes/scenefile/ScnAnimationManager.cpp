@@ -286,7 +286,8 @@ void ScnAnimationManager::resetToBase(engine::Node* node, const TrackMap* driven
     if (stored != _nodeEntries.end() && anyUndriven(stored->second.bases)) {
         BaseValues bases = stored->second.bases;
         for (const auto& base : bases)
-            if (!isDriven(base.first)) setAnimatedProperty(base.first, node, base.second, nullptr, tweenDuration);
+            if (!isDriven(base.first))
+                setAnimatedProperty(base.first, node, base.second, nullptr, tweenDuration);
     }
     auto storedObjects = _objects.find(node);
     if (storedObjects != _objects.end() && anyUndriven(storedObjects->second)) {
