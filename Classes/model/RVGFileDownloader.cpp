@@ -123,8 +123,8 @@ bool writeCache(const std::vector<char>& body, std::vector<unsigned char>& store
 void logBufferStart(const std::vector<char>& body) {
     const size_t kShownBytes = 256;
     const bool cut = body.size() > kShownBytes;
-    engine::log("buffer = %.*s%s (%zu bytes)", static_cast<int>(cut ? kShownBytes : body.size()), body.data(),
-                cut ? "..." : "", body.size());
+    engine::log("buffer = %.*s%s (%zu bytes)", static_cast<int>(cut ? kShownBytes : body.size()),
+                body.empty() ? "" : body.data(), cut ? "..." : "", body.size());
 }
 
 engine::HttpRequest* makeQuery(const PKBackendSettings& settings) {
