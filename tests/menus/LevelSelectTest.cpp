@@ -77,8 +77,9 @@ TEST_F(LevelSelectTest, ALevelThenAStageRecordsThePlayClosesThePopUpAndPushesThe
     EXPECT_EQ(audio("stopBackgroundMusic").size(), 1u);
 }
 
-// One finger holds the level strip 200 points to the left, past the page threshold, while another opens level 1 and starts
-// its first stage; the first finger is lifted during the stage, which is then left.
+// One finger holds the level strip 200 points to the left, past the page threshold, while another
+// opens level 1 and starts its first stage; the first finger is lifted during the stage, which is
+// then left.
 TEST_F(LevelSelectTest, AStripFingerLiftedDuringAStageLeavesTheStripOnItsPageAndDraggable) {
     show();
     RVSlideMenu* strip = screen->getSlideMenu();
