@@ -290,6 +290,12 @@ TEST_F(HostTest, TheWholeRoadPlaysTheSameForOneSeedAndWithoutErrors) {
     HostRun second = runHost(autoplay(VUDI_PACKAGE_DIR, "--log --seed 7"));
     EXPECT_EQ(first.output, second.output);
     EXPECT_EQ(first.exitCode, second.exitCode);
+    // A 4:3 tablet shows 640 x 853 points: the same road, traced alike past the start line.
+    freshData();
+    HostRun tablet = runHost(autoplay(VUDI_PACKAGE_DIR, "--log --seed 7 --frame-size 768x1024"));
+    EXPECT_EQ(tablet.exitCode, first.exitCode) << tablet.output;
+    auto pastStart = [](const std::string& output) { return output.substr(output.find('\n') + 1); };
+    EXPECT_EQ(pastStart(tablet.output), pastStart(first.output));
 
     std::vector<std::string> lines = linesOf(first.output);
     size_t endAt = 0;
