@@ -45,9 +45,10 @@ protected:
 
     // The scene of the stage's kind, started and past the accelerators' first block.
     PKGameScene* play(const StageSetup& stage, const Gifts& gifts = {}) {
-        PKGameScene* scene = stage.type == 1   ? static_cast<PKGameScene*>(open<PKGameChefScene>(stage, gifts))
-                             : stage.type == 3 ? static_cast<PKGameScene*>(open<PKGameMemoryScene>(stage, gifts))
-                                               : open<PKGamePatternScene>(stage, gifts);
+        PKGameScene* scene = stage.type == 1 ? static_cast<PKGameScene*>(open<PKGameChefScene>(stage, gifts))
+                             : stage.type == 3
+                                 ? static_cast<PKGameScene*>(open<PKGameMemoryScene>(stage, gifts))
+                                 : open<PKGamePatternScene>(stage, gifts);
         if (!scene) return nullptr;
         startStage(scene);
         frames(16, 0.1f);
@@ -142,7 +143,6 @@ TEST_F(StageStateTest, InTheCoinWindowReplayAndSolveTakeNothing) {
         closeScene();
     }
 }
-
 
 TEST_F(StageStateTest, AnEndedStageTakesNoDragAndNoAccelerator) {
     struct Case {
@@ -243,6 +243,13 @@ TEST_F(StageStateTest, TheSecondAfterTheEndTakesNoPauseAndItsOverlayLeadsOn) {
         EXPECT_TRUE(childrenAt<PKPhaseScene>(scene, PKGameScene::kOverlayZOrder).empty());
         closeScene();
     }
+    // A replay in that second, whoever asks for it, takes the end's overlay with the ended run.
+    PKGameScene* scene = play(stageOf(2, 5, 2));
+    ASSERT_NE(scene, nullptr);
+    untilEnded(scene);
+    scene->playAgain();
+    frames(15, 0.1f);
+    EXPECT_TRUE(childrenAt<PKPhaseScene>(scene, PKGameScene::kOverlayZOrder).empty());
 }
 
 TEST_F(StageStateTest, NothingBelowAStoppingOverlayResumesPlay) {
@@ -334,6 +341,7 @@ TEST_F(StageStateTest, PauseStopsTheBoardWhereItStood) {
         press(scene, "btnPauseCallback");
         ASSERT_NE(chef->getBonusImage(), nullptr);
         float scale = chef->getBonusImage()->getScale();
+        EXPECT_LT(scale, 0.6f) << "shrunk by its countdown";
         frames(30, 0.1f);
         EXPECT_EQ(challenge(), before) << "no new challenge under the pause";
         EXPECT_FLOAT_EQ(chef->getBonusImage()->getScale(), scale) << "the bonus stops shrinking";
@@ -357,6 +365,30 @@ TEST_F(StageStateTest, PauseStopsTheBoardWhereItStood) {
         frames(10, 0.1f);
         EXPECT_EQ(takeStepSounds(), (std::vector<int>{1, 2, 3}));
         EXPECT_TRUE(PlayerBoard::awaitsDrag(board));
+        closeScene();
+    }
+    {
+        SCOPED_TRACE("a drag under way");
+        auto* scene = static_cast<PKGamePatternScene*>(play(stageOf(2, 5, 30)));
+        ASSERT_NE(scene, nullptr);
+        auto* board = static_cast<RVGGamePlayPattern*>(scene->getBoard());
+        finishPlayback(board);
+        Input::touchBegan(1, cellPoint(board, 12));
+        Input::touchMoved(1, cellPoint(board, 12));
+        Input::touchMoved(1, cellPoint(board, 13));
+        frames(1);
+        press(scene, "btnPauseCallback");
+        EXPECT_TRUE(litSteps(board).empty()) << "its cells go dark";
+        float remaining = scene->getController().getRemainingTime();
+        Input::touchMoved(1, cellPoint(board, 14));
+        Input::touchEnded(1, cellPoint(board, 14));
+        frames(1);
+        EXPECT_TRUE(litSteps(board).empty());
+        EXPECT_EQ(balance("pomkin_coins"), 0) << "not paid";
+        EXPECT_FLOAT_EQ(scene->getController().getRemainingTime(), remaining) << "nor failed";
+        tapButton(pauseShown(scene), "btnResumeCallback");
+        dragCells(board, kPath);
+        EXPECT_EQ(balance("pomkin_coins"), 1) << "a drag after the pause counts";
         closeScene();
     }
 }
