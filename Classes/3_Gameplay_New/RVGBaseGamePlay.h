@@ -50,11 +50,9 @@ public:
     // again.
     void closeInput();
     void openInput() { _touchInput = true; }
-    bool isInputOpen() const { return _touchInput; }
     // Frozen, the board's timers, actions and countdown stand still, and so do those of what it
     // shows; thawed, they go on from where they stood.
     void setFrozen(bool frozen);
-    bool isFrozen() const { return _frozen; }
     // A path was reported and the board waits for the controller's continuation to go on.
     virtual bool awaitsContinuation() const { return false; }
 

@@ -96,8 +96,7 @@ public:
     // A pop-up over the scene closed on this key press: the scene does not act on it again.
     void keyPressTakenAbove(engine::Event* event) { takenKeyPress = event; }
 
-    StageState getStageState() const { return stageState; }
-    // The stage's end has been shown (its test no longer runs).
+    // The scene has ended the stage: its end test no longer runs.
     bool isFinished() const { return finished; }
     // Play is under way: started and not stopped; it stays so once the stage has ended.
     bool isRunning() const { return stageState == StageState::Playing || stageState == StageState::Ended; }
