@@ -28,8 +28,17 @@ const int kFramesZOrder = 500;
 const float kHopDuration = 0.12f;
 const float kPlaybackInterval = 0.1f;
 const char* const kFadeKey = "emitterFade";
+const int kContinuationTag = 0x0c01;
 // Layouts for windows shorter than the 1136-point design sit the rows a quarter cell lower.
 const float kTallWindowHeight = 1136.0f;
+
+void freezeTree(engine::Node* node, bool frozen) {
+    if (frozen)
+        node->pause();
+    else
+        node->resume();
+    for (engine::Node* child : node->getChildren()) freezeTree(child, frozen);
+}
 }  // namespace
 
 RVGBaseGamePlay* RVGBaseGamePlay::create(int n, engine::Node* host, const engine::Color4B& color) {
@@ -145,6 +154,7 @@ void RVGBaseGamePlay::resetSteps() {
 }
 
 void RVGBaseGamePlay::resetGamePlay() {
+    cancelContinuation();
     stopTouchEmitter();
     resetSteps();
 }
@@ -280,6 +290,21 @@ std::vector<int> RVGBaseGamePlay::shownStepsBefore(int count) const {
     return steps;
 }
 
+void RVGBaseGamePlay::closeInput() {
+    _touchInput = false;
+    retireClaimedTouches();
+    dropDrag();
+}
+
+void RVGBaseGamePlay::setFrozen(bool frozen) {
+    if (frozen == _frozen) return;
+    _frozen = frozen;
+    // Off the running scene the engine holds everything already, and entering it again thaws.
+    if (isRunning()) freezeTree(this, frozen);
+}
+
+void RVGBaseGamePlay::cancelContinuation() { stopAllActionsByTag(kContinuationTag); }
+
 void RVGBaseGamePlay::launchAnimatedBonusOverStep(const std::string& image, int stepNumber) {
     engine::Sprite* sprite = engine::Sprite::create(image);
     ENGINE_FAIL_IF(!sprite, , "RVGBaseGamePlay: reward image '%s' not found", image.c_str());
@@ -294,9 +319,12 @@ void RVGBaseGamePlay::launchAnimatedBonusOverStep(const std::string& image, int 
 void RVGBaseGamePlay::launchBonusWithFramesOverStep(const std::vector<std::string>& frames, int stepNumber,
                                                     const std::function<void()>& callback) {
     // The callback is the controller's continuation: it runs even when nothing can be shown.
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([callback] {
-                                           if (callback) callback();
-                                       })));
+    engine::Action* continuation =
+        engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([callback] {
+                                     if (callback) callback();
+                                 }));
+    continuation->setTag(kContinuationTag);
+    runAction(continuation);
     ENGINE_FAIL_IF(frames.empty(), , "RVGBaseGamePlay: no frames for the reward over cell %d", stepNumber);
     engine::Sprite* sprite = engine::Sprite::create(frames.front());
     ENGINE_FAIL_IF(!sprite, , "RVGBaseGamePlay: reward frame '%s' not found", frames.front().c_str());

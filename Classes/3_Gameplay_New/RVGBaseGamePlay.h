@@ -46,6 +46,16 @@ public:
     void launchBonusWithFramesOverStep(const std::vector<std::string>& frames, int stepNumber,
                                        const std::function<void()>& callback);
 
+    // Closed, the board takes no touch and drops a drag under way unjudged; open it takes them
+    // again.
+    void closeInput();
+    void openInput() { _touchInput = true; }
+    // Frozen, the board's timers, actions and countdown stand still, and so do those of what it
+    // shows; thawed, they go on from where they stood.
+    void setFrozen(bool frozen);
+    // A path was reported and the board waits for the controller's continuation to go on.
+    virtual bool awaitsContinuation() const { return false; }
+
     int getStepSize() const { return _stepSize; }
     int getSide() const { return _n; }
     const PKPath& getShownPath() const { return _shownPath; }
@@ -97,6 +107,10 @@ protected:
     // Drops a cancelled drag unjudged: its cells go dark at full alpha, but for those in keepLit,
     // and the trail forgets the cells it had still to visit.
     void dropTracedPath(const std::vector<int>& keepLit);
+    // Drops the drag under way unjudged; each board puts back what its drags change.
+    virtual void dropDrag() { dropTracedPath({}); }
+    // The coin continuation still to come, if any, never runs.
+    void cancelContinuation();
     // The first `count` steps of the shown path: what a running playback has lit so far.
     std::vector<int> shownStepsBefore(int count) const;
     void registerTouchListener(const std::function<bool(engine::Touch*, engine::Event*)>& began,
@@ -110,6 +124,7 @@ protected:
     bool _particlesMoving = false;
     bool _touchInput = false;
     bool _dragging = false;
+    bool _frozen = false;
     std::vector<RVGStep*> _steps;
     std::vector<RVGStep*> _tracedPath;
     // Ids of the touches claimed since the last report.

@@ -5,6 +5,7 @@
 #include "3_Gameplay_New/RVGStep.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/base/Log.h"
+#include "engine/events/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "model/PKModelGameController.h"
 
@@ -33,8 +34,8 @@ bool RVGGamePlayChef::init(int n, engine::Node* host, const engine::Color4B& col
     if (!RVGBaseGamePlay::init(n, host, color)) return false;
     registerTouchListener([this](engine::Touch* touch, engine::Event*) { return onBoardTouchBegan(touch); },
                           [this](engine::Touch* touch, engine::Event*) { onBoardTouchMoved(touch); },
-                          [this](engine::Touch*, engine::Event*) { onBoardTouchEnded(); },
-                          [this](engine::Touch*, engine::Event*) { onBoardTouchCancelled(); });
+                          [this](engine::Touch* touch, engine::Event*) { onBoardTouchEnded(touch); },
+                          [this](engine::Touch* touch, engine::Event*) { onBoardTouchCancelled(touch); });
     _touchInput = true;
     _dragging = false;
     _complete = false;
@@ -162,7 +163,7 @@ void RVGGamePlayChef::resetSteps() {
 
 bool RVGGamePlayChef::onBoardTouchBegan(engine::Touch* touch) {
     engine::Vec2 point = convertTouchToNodeSpace(touch);
-    if (!isOnBoardSquare(point)) return false;
+    if (!_touchInput || !isOnBoardSquare(point)) return false;
     RVGStep* start = stepAt(_startStep);
     RVGStep* end = stepAt(_endStep);
     if ((start && start->getBoundingBox().containsPoint(point)) ||
@@ -178,10 +179,12 @@ bool RVGGamePlayChef::onBoardTouchBegan(engine::Touch* touch) {
         }
     }
     _complete = false;
-    return _touchInput;
+    _liveTouches.insert(touch->getID());
+    return true;
 }
 
 void RVGGamePlayChef::onBoardTouchMoved(engine::Touch* touch) {
+    if (!isLiveTouch(touch)) return;
     RVGStep* step = touchIsOverAnyStep(touch);
     if (!_dragging || !step || !movementIsAllowedToStep(step)) return;
     int number = step->getStepNumber();
@@ -223,7 +226,9 @@ void RVGGamePlayChef::onBoardTouchMoved(engine::Touch* touch) {
     }
 }
 
-void RVGGamePlayChef::onBoardTouchEnded() {
+void RVGGamePlayChef::onBoardTouchEnded(engine::Touch* touch) {
+    // A touch the board stopped taking meanwhile was dropped then.
+    if (!releaseTouch(touch)) return;
     resetSteps();
     if (!_complete) {
         if (_listener.onPatternFailed) _listener.onPatternFailed();
@@ -252,9 +257,15 @@ void RVGGamePlayChef::onBoardTouchEnded() {
     _tracedPath.clear();
 }
 
-void RVGGamePlayChef::onBoardTouchCancelled() {
-    // Back to what the drag found: end cells lit, the bonus cell as earlier drags left it.
-    resetSteps();
+void RVGGamePlayChef::onBoardTouchCancelled(engine::Touch* touch) {
+    if (releaseTouch(touch)) dropDrag();
+}
+
+void RVGGamePlayChef::dropDrag() {
+    // The bonus keeps the size its countdown gives it, also on a board that stands still.
+    if (_hazardImage) _hazardImage->setScale(kObjectScale);
+    if (_startMarker) _startMarker->setScale(1.0f);
+    if (_endMarker) _endMarker->setScale(1.0f);
     std::vector<int> keepLit = {_startStep, _endStep};
     if (!_bonusLitByDrag) keepLit.push_back(_bonusStep);
     dropTracedPath(keepLit);
@@ -270,6 +281,7 @@ void RVGGamePlayChef::solveCurrentPattern() {
 }
 
 void RVGGamePlayChef::resetGamePlay() {
+    cancelContinuation();
     _bonusesByDrag = 0;
     _objectIndex = 0;
     removeImage(_bonusImage);

@@ -53,9 +53,11 @@ public:
 private:
     bool onBoardTouchBegan(engine::Touch* touch);
     void onBoardTouchMoved(engine::Touch* touch);
-    void onBoardTouchEnded();
+    void onBoardTouchEnded(engine::Touch* touch);
     // The system took the touch away: the drag is dropped, neither judged nor reported.
-    void onBoardTouchCancelled();
+    void onBoardTouchCancelled(engine::Touch* touch);
+    // Back to what the drag found: end cells lit, the bonus cell as earlier drags left it.
+    void dropDrag() override;
     bool isEndStep(int stepNumber) const { return stepNumber == _startStep || stepNumber == _endStep; }
     void removeImage(engine::Sprite*& image);
     engine::Sprite* makeMarker(const std::string& name, int stepNumber);

@@ -73,7 +73,7 @@ void RVGGamePlayMemory::drawNextStep() {
 }
 
 bool RVGGamePlayMemory::onBoardTouchBegan(engine::Touch* touch) {
-    return inputEnabled && !_awaitingContinuation && claimTouchOnBoard(touch);
+    return _touchInput && inputEnabled && !_awaitingContinuation && claimTouchOnBoard(touch);
 }
 
 void RVGGamePlayMemory::onBoardTouchMoved(engine::Touch* touch) {
@@ -164,6 +164,8 @@ void RVGGamePlayMemory::resetCurrentPatternNumberForReplay() {
 }
 
 void RVGGamePlayMemory::resetGamePlay() {
+    // The path of the run replayed is neither continued nor counted as the last.
+    cancelContinuation();
     drawSequence();
     resetSteps();
     currentRound = 0;

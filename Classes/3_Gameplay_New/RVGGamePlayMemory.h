@@ -39,7 +39,10 @@ public:
     int getCurrentRound() const { return currentRound; }
     int getExpectedPathIndex() const { return expectedPathIndex; }
     // The round's playback has ended and the next drag will be judged.
-    bool awaitsDrag() const { return inputEnabled && playbackFinished && !_awaitingContinuation; }
+    bool awaitsDrag() const {
+        return _touchInput && inputEnabled && playbackFinished && !_awaitingContinuation;
+    }
+    bool awaitsContinuation() const override { return _awaitingContinuation; }
 
     // The drawn sequence; the controller replays a round from its first path.
     std::vector<PKPath> memoryPaths;
@@ -51,7 +54,7 @@ private:
     // The system took the touch away: the drag is dropped, neither judged nor reported.
     void onBoardTouchCancelled(engine::Touch* touch);
     // Drops the traced path unjudged; a playback running meanwhile keeps the cells it has lit.
-    void dropDrag();
+    void dropDrag() override;
     // Shows one path of the round; the round's next path follows on the tick after its last cell.
     void playRoundPath(const PKPath& path);
     // A new sequence for the selected stage.

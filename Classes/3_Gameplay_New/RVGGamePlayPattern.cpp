@@ -53,7 +53,7 @@ void RVGGamePlayPattern::drawNextStep() {
 }
 
 bool RVGGamePlayPattern::onBoardTouchBegan(engine::Touch* touch) {
-    return inputEnabled && !_awaitingNextPath && claimTouchOnBoard(touch);
+    return _touchInput && inputEnabled && !_awaitingNextPath && claimTouchOnBoard(touch);
 }
 
 float RVGGamePlayPattern::alphaForPlace(int place) const {
@@ -125,4 +125,8 @@ void RVGGamePlayPattern::solveCurrentPattern() {
     reportCompleted();
 }
 
-void RVGGamePlayPattern::resetGamePlay() { resetSteps(); }
+void RVGGamePlayPattern::resetGamePlay() {
+    // The path of the run replayed is not followed by another.
+    cancelContinuation();
+    resetSteps();
+}

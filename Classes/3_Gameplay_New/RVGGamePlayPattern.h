@@ -29,7 +29,8 @@ public:
     void drawNextStep();
     bool playbackPatternFinished() const { return playbackFinished; }
     // The shown path's playback has ended and the next drag will be judged.
-    bool awaitsDrag() const { return inputEnabled && playbackFinished && !_awaitingNextPath; }
+    bool awaitsDrag() const { return _touchInput && inputEnabled && playbackFinished && !_awaitingNextPath; }
+    bool awaitsContinuation() const override { return _awaitingNextPath; }
     void solveCurrentPattern();
     void resetGamePlay();
 
@@ -40,7 +41,7 @@ private:
     // The system took the touch away: the drag is dropped, neither judged nor reported.
     void onBoardTouchCancelled(engine::Touch* touch);
     // Drops the traced path unjudged; a playback running meanwhile keeps the cells it has lit.
-    void dropDrag();
+    void dropDrag() override;
     // Reports the shown path as done and holds input until the next playback.
     void reportCompleted();
     float alphaForPlace(int place) const;

@@ -158,8 +158,12 @@ void PKAnimationScreen::btnShareCallback(Ref*, unsigned int) {
 }
 
 void PKAnimationScreen::addExchange(const char* sceneFile) {
+    PKPopUpBase* open = exchange.get();
+    if (open && open->getParent() == this) return;
     soundManager->playEffect(kClickSound);
-    if (PKPopUpBase* popup = PKPopUpBase::create(sceneFile)) addChild(popup, kExchangeZOrder);
+    PKPopUpBase* popup = PKPopUpBase::create(sceneFile);
+    exchange = popup;
+    if (popup) addChild(popup, kExchangeZOrder);
 }
 
 void PKAnimationScreen::btnTimeBuyCallback(Ref*, unsigned int) {
@@ -183,9 +187,13 @@ void PKAnimationScreen::btnEndLevelNext(Ref*, unsigned int) {
 }
 
 void PKAnimationScreen::btnGoToLibrary(Ref*, unsigned int) {
+    // Pushed and not yet left: the library is on its way or shown.
+    if (library.get()) return;
     WBGoogleAnalyticsFactory::NativeTrackEvent("movie_bonus", "library_click",
                                                "Library from Movie Bonus PopUp", "0");
-    if (Scene* library = PKMovieLibraryScene::createScene()) pushScene(library);
+    Scene* shown = PKMovieLibraryScene::createScene();
+    library = shown;
+    if (shown) pushScene(shown);
 }
 
 bool PKAnimationScreen::onTouchBegan(Touch*, Event*) { return true; }

@@ -13,6 +13,8 @@
 // The modal overlay of one scene file, with an optional skeletal animation over it, whose
 // buttons move the stage flow on: next stage, end of level, replay, home, the coin exchanges,
 // the share dialog and the movie library. Held by its parent alone.
+class PKPopUpBase;
+
 class PKAnimationScreen : public RVBaseScene,
                           public scenefile::ScnSelectorResolver,
                           public scenefile::ScnMemberVariableAssigner,
@@ -71,4 +73,7 @@ private:
     std::string sceneFile;
     engine::RefPtr<scenefile::ScnReader> reader;
     engine::RefPtr<engine::Armature> armature;
+    // What the overlay opened and is still open: one at a time, however many fingers press.
+    engine::WeakRef<PKPopUpBase> exchange;
+    engine::WeakRef<engine::Scene> library;
 };

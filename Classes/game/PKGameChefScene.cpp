@@ -29,7 +29,7 @@ bool PKGameChefScene::init() {
 void PKGameChefScene::update(float dt) {
     if (!finished && controller.isGameFinished())
         gameFinished(true);  // a cooking stage cannot be lost
-    else if (running)
+    else if (isRunning())
         updateController(dt);
 }
 

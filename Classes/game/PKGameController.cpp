@@ -90,4 +90,5 @@ void PKGameController::tellScenePatternFailed() {
 void PKGameController::finishStage() {
     gameFinished = true;
     PKGlobalController::getInstance()->setCurrentGameFinished(true);
+    if (parent) parent->onStageDecided();
 }

@@ -47,7 +47,7 @@ protected:
     // The hosting scene's feedback, when there is a scene.
     void tellScenePatternCompleted();
     void tellScenePatternFailed();
-    // Ends the stage: the scene sees it on its next frame.
+    // Ends the stage: the scene takes no more play at once and shows the end on its next frame.
     void finishStage();
 
     float gameTime = 0;

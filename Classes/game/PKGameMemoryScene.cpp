@@ -36,7 +36,7 @@ RVGGamePlayMemory* PKGameMemoryScene::memoryBoard() const { return static_cast<R
 void PKGameMemoryScene::update(float dt) {
     if (!finished && controller.isGameFinished())
         gameFinished(controller.isGameSuccess());
-    else if (running)
+    else if (isRunning())
         updateController(dt);
 }
 
@@ -74,7 +74,7 @@ void PKGameMemoryScene::patternFailed() {
 }
 
 void PKGameMemoryScene::btnReplayCallback(engine::Ref* sender, unsigned int controlEvent) {
-    if (!acceleratorsAllowed) return;
+    if (!acceleratorActs()) return;
     PKGameScene::btnReplayCallback(sender, controlEvent);
     // The run ends as on a failure, without costing a life.
     controller.patternFailed();

@@ -52,7 +52,7 @@ void PKGamePatternScene::update(float dt) {
     }
     // The clock stands still while a path is shown.
     RVGGamePlayPattern* pattern = patternBoard();
-    if (running && pattern && pattern->playbackPatternFinished()) updateController(dt);
+    if (isRunning() && pattern && pattern->playbackPatternFinished()) updateController(dt);
     if (timerLayer && blueBar) blueBar->setScaleX(controller.getTimeRatio());
 }
 
@@ -77,7 +77,7 @@ void PKGamePatternScene::patternFailed() {
 }
 
 void PKGamePatternScene::btnReplayCallback(engine::Ref* sender, unsigned int controlEvent) {
-    if (!acceleratorsAllowed) return;
+    if (!acceleratorActs()) return;
     PKGameScene::btnReplayCallback(sender, controlEvent);
     // The run ends as on a failure, without costing time.
     controller.patternFailed();

@@ -39,6 +39,9 @@ const char* const kAcceleratorSound = "audio/time_resove_repeat_buttons.mp3";
 const char* const kCoinsItem = "pomkin_coins";
 const char* const kTimeItem = "accelerator_time";
 const char* const kSolveItem = "accelerator_solve";
+// The stage-end timers' keys.
+const char* const kEndStageKey = "fireEndStagePopup";
+const char* const kStageFailedKey = "fireStageFailedPopup";
 
 struct Counter {
     engine::RefPtr<Node> PKGameScene::*node;
@@ -91,7 +94,7 @@ bool PKGameScene::init() {
 void PKGameScene::initParams() {
     RVBaseScene::initParams();
     finished = false;
-    running = false;
+    stageState = StageState::NotStarted;
 }
 
 bool PKGameScene::setupViews() {
@@ -209,20 +212,58 @@ void PKGameScene::animFinished(float) {
 }
 
 void PKGameScene::resumeGame() {
-    running = true;
+    ENGINE_FAIL_IF(stageState == StageState::Ended, , "PKGameScene: the stage has ended, no play to resume");
+    releaseBoard();
+    stageState = StageState::Playing;
     sendToPlatform("hideBanner");
 }
 
 void PKGameScene::popupDismissed() {
-    resumedFrame = engine::Director::getInstance()->getTotalFrames();
     buildAndSetLabels();
-    resumeGame();
+    // The intro starts the stage itself, and an ended stage has no play to resume.
+    if (stageState == StageState::Stopped) resumeGame();
+}
+
+void PKGameScene::stopPlay(Node* overlay) {
+    stageState = StageState::Stopped;
+    stopper = overlay;
+    if (board) {
+        board->closeInput();
+        board->setFrozen(true);
+    }
+}
+
+void PKGameScene::releaseBoard() {
+    stopper.reset();
+    if (!board) return;
+    board->setFrozen(false);
+    board->openInput();
+}
+
+bool PKGameScene::stopperShown() const {
+    Node* overlay = stopper.get();
+    return overlay && overlay->getParent() == this;
+}
+
+void PKGameScene::onStageDecided() { endPlay(); }
+
+void PKGameScene::endPlay() {
+    stageState = StageState::Ended;
+    if (!board) return;
+    board->closeInput();
+    // Its end runs: the last coin and the playback in hand go on.
+    board->setFrozen(false);
+}
+
+bool PKGameScene::acceleratorActs() const {
+    return acceleratorsAllowed && stageState == StageState::Playing &&
+           !(board && board->awaitsContinuation());
 }
 
 void PKGameScene::resetStats() {
     initParams();
     finished = false;
-    running = true;
+    stageState = StageState::Playing;
 }
 
 void PKGameScene::resetGame() {
@@ -230,16 +271,21 @@ void PKGameScene::resetGame() {
 }
 
 void PKGameScene::playAgain() {
+    // The run replayed shows no end of its own.
+    unschedule(kEndStageKey);
+    unschedule(kStageFailedKey);
+    releaseBoard();
     resetStats();
     resetGame();
 }
 
 void PKGameScene::gameFinished(bool won) {
     finished = true;
+    endPlay();
     if (soundManager) soundManager->stopBackgroundMusic();
     if (!won) {
         scheduleOnce([this](float elapsed) { fireStageFailedPopup(elapsed); }, kStageEndDelay,
-                     "fireStageFailedPopup");
+                     kStageFailedKey);
         return;
     }
     PKModelGameController* model = PKModelGameController::getInstance();
@@ -253,7 +299,7 @@ void PKGameScene::gameFinished(bool won) {
         store::logError("PKLevelSelectScene::giveItem", error);
     else
         engine::log("Given item stage_%d_%d", level, stage);
-    scheduleOnce([this](float elapsed) { fireEndStagePopup(elapsed); }, kStageEndDelay, "fireEndStagePopup");
+    scheduleOnce([this](float elapsed) { fireEndStagePopup(elapsed); }, kStageEndDelay, kEndStageKey);
 }
 
 void PKGameScene::fireEndStagePopup(float) {
@@ -272,22 +318,23 @@ void PKGameScene::fireStageFailedPopup(float) {
 }
 
 void PKGameScene::gotoNextPhase() {
+    if (!beginLeaving()) return;
     PKModelGameController* model = PKModelGameController::getInstance();
     model->setSelectedPhase(model->getSelectedPhase().getOrdinal() + 2);
     engine::Director::getInstance()->replaceScene(PKLevelLoadingScene::createScene());
 }
 
 void PKGameScene::btnPauseCallback(Ref*, unsigned int) {
-    if (!running) {
-        popupDismissed();
-        return;
-    }
+    // Only play can be paused: under an overlay it is stopped already, and an ended stage's own
+    // overlay is on its way.
+    if (stageState != StageState::Playing) return;
     if (soundManager) soundManager->playEffect(kClickSound);
-    running = false;
-    if (PKPauseScreen* pause = PKPauseScreen::create()) {
+    PKPauseScreen* pause = PKPauseScreen::create();
+    if (pause) {
         pause->setPosition(RVVisibleRect::leftBottom());
         addChild(pause, kOverlayZOrder);
     }
+    stopPlay(pause);
     sendToPlatform("showBanner");
 }
 
@@ -297,36 +344,61 @@ void PKGameScene::btnSettingsCallback(Ref* sender, unsigned int) {
 }
 
 void PKGameScene::onMenuButtonReleased(Ref*) {
-    if (!running) {
-        popupDismissed();
-        return;
-    }
-    running = false;
-    if (PKSettingsScreen* settings = PKSettingsScreen::create()) {
-        settings->setPosition(RVVisibleRect::leftBottom());
-        addChild(settings, kOverlayZOrder);
+    switch (stageState) {
+        case StageState::Playing: {
+            PKSettingsScreen* settings = PKSettingsScreen::create();
+            if (settings) {
+                settings->setPosition(RVVisibleRect::leftBottom());
+                addChild(settings, kOverlayZOrder);
+            }
+            stopPlay(settings);
+            break;
+        }
+        case StageState::Stopped:
+            // The settings close on this key themselves; any other overlay keeps play stopped.
+            if (!stopperShown()) popupDismissed();
+            break;
+        case StageState::NotStarted:
+        case StageState::Ended:
+            break;
     }
 }
 
+void PKGameScene::onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) {
+    // Keys reach the overlays first. A pop-up that closed on this press has had it, unless play
+    // is still stopped with its overlay gone: then the press is the one that resumes it.
+    bool taken = event && takenKeyPress.get() == event;
+    if (taken && !(stageState == StageState::Stopped && !stopperShown())) return;
+    RVBaseScene::onKeyReleased(code, event);
+}
+
 void PKGameScene::onBackButtonReleased(Ref*) {
-    // An overlay hands the key on and the scene then gets its own copy; a pop-up that the same
-    // key closed has already resumed play. Either way the press has been handled.
-    unsigned int frame = engine::Director::getInstance()->getTotalFrames();
-    if (frame == backHandledFrame || frame == resumedFrame) return;
-    backHandledFrame = frame;
     if (soundManager) soundManager->playEffect(kClickSound);
-    if (running)
-        leaveStage();
-    else
-        popupDismissed();
+    switch (stageState) {
+        case StageState::NotStarted:
+            // The intro and its instructions have the key; the stage has not started.
+            break;
+        case StageState::Stopped:
+            // The pause and settings overlays close on this key themselves: play resumes.
+            if (!stopperShown()) popupDismissed();
+            break;
+        case StageState::Playing:
+        case StageState::Ended:
+            leaveStage();
+            break;
+    }
 }
 
 void PKGameScene::btnCloseCallback(Ref*, unsigned int) { leaveStage(); }
 
-void PKGameScene::leaveStage() {
-    if (leaving) return;
+bool PKGameScene::beginLeaving() {
+    ENGINE_FAIL_IF(leaving, false, "PKGameScene: the stage is being left already");
     leaving = true;
-    popLastScene();
+    return true;
+}
+
+void PKGameScene::leaveStage() {
+    if (beginLeaving()) popLastScene();
 }
 
 void PKGameScene::onEnter() {
@@ -346,7 +418,7 @@ void PKGameScene::onExit() {
 // ---- accelerators ----
 
 void PKGameScene::btnReplayCallback(Ref*, unsigned int) {
-    if (!acceleratorsAllowed) return;
+    if (!acceleratorActs()) return;
     if (soundManager) soundManager->playEffect(kAcceleratorSound);
     track("game_scene", "replay_click", "User try to use a replay accelerator");
     // The replay goes on whether or not a coin was there to take.
@@ -357,14 +429,15 @@ void PKGameScene::btnReplayCallback(Ref*, unsigned int) {
 }
 
 void PKGameScene::btnExtraTimeCallback(Ref*, unsigned int) {
+    // No block, but only while play runs: an exchange open keeps it from opening another.
+    if (stageState != StageState::Playing) return;
     if (soundManager) soundManager->playEffect(kAcceleratorSound);
     track("game_scene", "extra_time_click", "User try to use an extra time accelerator");
     engine::log("Click on extra time");
     if (balanceOf(kTimeItem) <= 0) {
         engine::log("Not enough extra time items");
         track("accelerator_usage", "extra_time", "Not enough extra time accelerators");
-        running = false;
-        openExchange("PKAcceleratorTimeExchange.scnb");
+        stopPlay(openExchange("PKAcceleratorTimeExchange.scnb"));
         return;
     }
     PKGlobalControllerListener* controller = PKGlobalController::getInstance()->getCurrentGameController();
@@ -381,16 +454,15 @@ void PKGameScene::btnExtraTimeCallback(Ref*, unsigned int) {
 }
 
 void PKGameScene::btnSolveCallback(Ref*, unsigned int) {
-    if (!acceleratorsAllowed) return;
+    // A solve is taken only where the board can take it.
+    if (!acceleratorActs()) return;
     if (soundManager) soundManager->playEffect(kAcceleratorSound);
     track("game_scene", "solve_click", "User try to use a solve accelerator");
     engine::log("Click on solve");
     if (balanceOf(kSolveItem) <= 0) {
         engine::log("Not enough solve items");
-        if (!running) return;
         track("accelerator_usage", "solve", "Not enough solve accelerators");
-        running = false;
-        openExchange("PKAcceleratorSolveExchange.scnb");
+        stopPlay(openExchange("PKAcceleratorSolveExchange.scnb"));
         sendToPlatform("showBanner");
         return;
     }
@@ -413,8 +485,10 @@ bool PKGameScene::takeAccelerator(const char* itemId) {
     return false;
 }
 
-void PKGameScene::openExchange(const char* sceneFile) {
-    if (PKPopUpBase* exchange = PKPopUpBase::create(sceneFile)) addChild(exchange, kExchangeZOrder);
+PKPopUpBase* PKGameScene::openExchange(const char* sceneFile) {
+    PKPopUpBase* exchange = PKPopUpBase::create(sceneFile);
+    if (exchange) addChild(exchange, kExchangeZOrder);
+    return exchange;
 }
 
 // ---- scene-file bindings shared by the kinds ----

@@ -15,13 +15,20 @@ class NodeLoader;
 }
 
 class PKPhaseScene;
+class PKPopUpBase;
 class RVGBaseGamePlay;
 
 // Base of the three in-game scenes: the stage intro, the heads-up counters, the reacting
-// character, the running and finished flags every kind polls, the end of the stage, the move to
-// the next stage, the pause, settings and back keys, the accelerators, the music and the banner.
+// character, the stage state every kind polls, the end of the stage, the move to the next stage,
+// the pause, settings and back keys, the accelerators, the music and the banner.
 class PKGameScene : public RVBaseScene {
 public:
+    // Where the stage stands. The clock, the board, the accelerators and the keys all go by it:
+    // before its intro is through nothing runs; stopped under an overlay the scene opened (pause,
+    // settings, an exchange) the board stands still until that overlay is gone; once ended no
+    // drag nor accelerator counts.
+    enum class StageState { NotStarted, Playing, Stopped, Ended };
+
     static constexpr int kOverlayZOrder = 5;
     static constexpr int kCharacterZOrder = 4;
     static constexpr int kBoardZOrder = 1;
@@ -44,6 +51,7 @@ public:
     bool setupViews() override;
     void onBackButtonReleased(engine::Ref* sender) override;
     void onMenuButtonReleased(engine::Ref* sender) override;
+    void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
     void popupDismissed() override;
     void onEnter() override;
     void onExit() override;
@@ -79,8 +87,19 @@ public:
     void gotoEndLevel(engine::Ref* sender, unsigned int controlEvent);
     void setItemLabels() {}
 
+    // The controller has ended the stage: no drag nor accelerator counts from here on, and the
+    // scene shows the end on its next frame.
+    void onStageDecided();
+    // Back to level selection. Every way out of the stage goes through here, and only the first
+    // acts.
+    void leaveStage();
+    // A pop-up over the scene closed on this key press: the scene does not act on it again.
+    void keyPressTakenAbove(engine::Event* event) { takenKeyPress = event; }
+
+    // The scene has ended the stage: its end test no longer runs.
     bool isFinished() const { return finished; }
-    bool isRunning() const { return running; }
+    // Play is under way: started and not stopped; it stays so once the stage has ended.
+    bool isRunning() const { return stageState == StageState::Playing || stageState == StageState::Ended; }
     bool areAcceleratorsAllowed() const { return acceleratorsAllowed; }
     PKPhaseScene* getStageOverlay() const { return stageOverlay.get(); }
     RVGBaseGamePlay* getBoard() const { return board; }
@@ -113,13 +132,16 @@ protected:
     void playGoodAnimation();
     void playBadAnimation();
 
+    // Replay and solve act now: play runs and the board is not waiting for its continuation.
+    bool acceleratorActs() const;
+
     // The names every kind's scene file may bind: the shared members and the six buttons.
     // Answers whether the name was one of the shared members.
     bool assignSharedMember(const char* name, engine::Node* node);
     scenefile::SEL_ControlHandler resolveSharedButton(engine::Ref* target, const char* name);
 
     bool finished = false;
-    bool running = false;
+    StageState stageState = StageState::NotStarted;
     bool acceleratorsAllowed = true;
     engine::WeakRef<PKPhaseScene> stageOverlay;  // a child; it may remove itself
     RVGBaseGamePlay* board = nullptr;            // a child
@@ -146,17 +168,25 @@ private:
     engine::ActionInterval* buildAnimation(const std::vector<std::string>& images, float passTime,
                                            const char* kind);
     void playReaction(engine::Action* animation);
-    // The pop of the scene stack that leaves the stage; once only.
-    void leaveStage();
     // Takes one accelerator; a refused take is logged and shown, and answers false.
     bool takeAccelerator(const char* itemId);
     // Replay and solve stay off for a few seconds after the stage starts and after each use.
     void blockAccelerators();
-    void openExchange(const char* sceneFile);
+    PKPopUpBase* openExchange(const char* sceneFile);
+    // Play stops under the overlay: the board takes no touch and stands still.
+    void stopPlay(engine::Node* overlay);
+    // No overlay stops play any more: the board takes touches and goes on.
+    void releaseBoard();
+    // The overlay that stopped play is still shown.
+    bool stopperShown() const;
+    // The stage is over: the board takes no more touches.
+    void endPlay();
+    // False, with a log line, once the stage is being left.
+    bool beginLeaving();
 
-    // The frame of the last back press handled, and of the last resume from an overlay: one
-    // press that reaches the scene twice (through an overlay and on its own) acts once.
-    unsigned int backHandledFrame = ~0u;
-    unsigned int resumedFrame = ~0u;
+    // The overlay the scene opened to stop play; it closes itself.
+    engine::WeakRef<engine::Node> stopper;
+    // The last key press a pop-up over the scene closed on.
+    engine::WeakRef<engine::Event> takenKeyPress;
     bool leaving = false;
 };

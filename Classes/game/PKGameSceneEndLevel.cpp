@@ -36,6 +36,8 @@ void PKGameScene::fireEndLevelAnimation(Ref*, unsigned int) {
 }
 
 void PKGameScene::gotoEndLevel(Ref*, unsigned int) {
+    // Left meanwhile (the back key), the level's end is not run: no video is given.
+    ENGINE_FAIL_IF(leaving, , "PKGameScene: the stage is being left, no end of level");
     log("checking video good");
     const int ordinal = PKModelGameController::getInstance()->getSelectedLevel().getOrdinal();
     const char* video = videoItemOfOrdinal(ordinal);
@@ -43,7 +45,7 @@ void PKGameScene::gotoEndLevel(Ref*, unsigned int) {
     // Once the bonus pop-up has shown, its button leaves whatever the give did; a level
     // without a video has nothing to show.
     if (!video || inventory->getItemBalance(video) > 0 || getChildByName(kBonusPopupName)) {
-        popLastScene();
+        leaveStage();
         return;
     }
     if (PKAnimationScreen* bonus = PKAnimationScreen::create("PKPopupMovieBonus.scnb", "", "")) {

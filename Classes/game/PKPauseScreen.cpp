@@ -69,7 +69,11 @@ void PKPauseScreen::btnReplayCallback(Ref*, unsigned int) {
 
 void PKPauseScreen::btnHomeCallback(Ref*, unsigned int) {
     soundManager->playEffect(kPillSound);
-    popLastScene();
+    // The stage's way out acts once, however many fingers press.
+    if (auto* game = dynamic_cast<PKGameScene*>(getParent()))
+        game->leaveStage();
+    else
+        popLastScene();
     pauseEvent("Home pressed from pause menu");
 }
 

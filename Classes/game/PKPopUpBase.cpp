@@ -7,6 +7,7 @@
 #include "framework/RVVisibleRect.h"
 #include "framework/WBGoogleAnalyticsFactory.h"
 #include "game/PKFailureText.h"
+#include "game/PKGameScene.h"
 #include "game/PKOverlayTouch.h"
 #include "game/PKSceneFile.h"
 #include "game/PKTextFormat.h"
@@ -107,8 +108,14 @@ bool PKPopUpBase::init(const char* sceneFile) {
 
 bool PKPopUpBase::setupViews() { return true; }
 
-void PKPopUpBase::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
-    if (code == EventKeyboard::KeyCode::KEY_ESCAPE) onBackButtonReleased(this);
+void PKPopUpBase::onKeyReleased(EventKeyboard::KeyCode code, Event* event) {
+    if (code != EventKeyboard::KeyCode::KEY_ESCAPE) return;
+    // The screens below get the same press next; a stage below must not leave on it too.
+    WeakRef<PKGameScene> stage;
+    for (Node* node = getParent(); node && !stage.get(); node = node->getParent())
+        stage = dynamic_cast<PKGameScene*>(node);
+    onBackButtonReleased(this);
+    if (PKGameScene* game = stage.get()) game->keyPressTakenAbove(event);
 }
 
 void PKPopUpBase::onBackButtonReleased(Ref*) { btnBackCallback(this, 0); }

@@ -123,34 +123,41 @@ TEST_F(GameSceneControlsTest, Accelerators) {
          "",
          true,
          {"Using time accelerator", "Using time accelerator"}},
-        {"no extra time opens its exchange, running or not",
+        {"under the pause overlay no accelerator acts",
          2,
          30,
-         {},
+         {{"pomkin_coins", 1}, {"accelerator_time", 1}, {"accelerator_solve", 1}},
          [this](PKGameScene* s) {
              press(s, "btnPauseCallback");
              EXPECT_FALSE(s->isRunning());
-             // The pause overlay takes every touch: the button's handler is called as a tap would.
+             takeEffects();
+             takeMessages();
+             // The pause overlay takes every touch: a finger already on a button lifts.
              s->btnExtraTimeCallback(s, engine::Control::TOUCH_UP_INSIDE);
+             s->btnSolveCallback(s, engine::Control::TOUCH_UP_INSIDE);
+             s->btnReplayCallback(s, engine::Control::TOUCH_UP_INSIDE);
+             EXPECT_TRUE(takeEffects().empty());
+             EXPECT_TRUE(takeMessages().empty());
          },
-         {0, 0, 0},
-         "PKAcceleratorTimeExchange.scnb",
+         {1, 1, 1},
+         "",
          false,
-         {"Not enough extra time items"}},
-        {"no solve while stopped only logs",
+         {}},
+        {"with none left, no exchange opens under the pause overlay",
          1,
          0,
          {},
          [this](PKGameScene* s) {
              press(s, "btnPauseCallback");
-             takeMessages();
+             s->btnExtraTimeCallback(s, engine::Control::TOUCH_UP_INSIDE);
              s->btnSolveCallback(s, engine::Control::TOUCH_UP_INSIDE);
-             EXPECT_TRUE(takeMessages().empty());
+             EXPECT_FALSE(log.contains("Click on extra time"));
+             EXPECT_FALSE(log.contains("Click on solve"));
          },
          {0, 0, 0},
          "",
          false,
-         {"Not enough solve items"}},
+         {}},
         {"no solve while running opens its exchange with the banner",
          1,
          0,
