@@ -8,6 +8,7 @@
 #include "engine/scene/Label.h"
 #include "framework/UTToastNotification.h"
 #include "game/OverlayFixture.h"
+#include "game/PKBeginPhaseScene.h"
 #include "game/PKGamePatternScene.h"
 #include "game/PKGameScene.h"
 #include "game/PKPopUpBase.h"
@@ -30,13 +31,17 @@ protected:
         frame();
         return popup;
     }
-    // The package's first stage, shown, past the accelerators' first block.
+    // The package's first stage, started through its intro, past the accelerators' first block.
     PKGameScene* gameScene() {
         select(1, 1);
         Scene* wrapper = PKGamePatternScene::createScene();
         director()->pushScene(wrapper);
+        frame();
+        auto* game = dynamic_cast<PKGameScene*>(wrapper->getChildByTag(1));
+        if (!game) return nullptr;
+        if (auto* intro = dynamic_cast<PKBeginPhaseScene*>(game->getStageOverlay())) intro->resumeGame();
         frames(100);
-        return dynamic_cast<PKGameScene*>(wrapper->getChildByTag(1));
+        return game;
     }
 };
 
