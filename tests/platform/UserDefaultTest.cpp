@@ -225,7 +225,11 @@ TEST_F(UserDefaultTest, ADamagedStoreCostsAtMostTheLastChangeAndKeepsItsBytes) {
         bool keptInPlace;  // not moved aside nor written over in that run
     };
     const Damage damages[] = {
-        {"cut short", [](const std::string& f) { writeAll(f, readAll(f).substr(0, readAll(f).size() / 2)); },
+        {"cut short",
+         [](const std::string& f) {
+             const std::string text = readAll(f);
+             writeAll(f, text.substr(0, text.size() / 2));
+         },
          false},
         {"bad value",
          [](const std::string& f) {
@@ -241,7 +245,7 @@ TEST_F(UserDefaultTest, ADamagedStoreCostsAtMostTheLastChangeAndKeepsItsBytes) {
              writeAll(f, text);
          },
          false},
-        {"unreadable", [](const std::string& f) { ::chmod(f.c_str(), 0); }, true},
+        {"unreadable (no right to read it)", [](const std::string& f) { ::chmod(f.c_str(), 0); }, true},
         {"missing with its copy present", [](const std::string& f) { std::filesystem::remove(f); }, false},
     };
     for (const Damage& damage : damages) {
