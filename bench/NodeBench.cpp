@@ -1,9 +1,11 @@
-// Freeing, removing and reordering n nodes: the time per n should grow as n or n log n.
+// Freeing, removing and reordering n nodes, and n actions on them ending together: the time per n
+// should grow as n or n log n.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "BenchSupport.h"
+#include "engine/actions/PropertyActions.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -77,10 +79,35 @@ void BM_ReorderChildren(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// One move on each of n nodes, all run in one frame, so that all end in the same frame.
+void BM_ActionsEndingInOneFrame(benchmark::State& state) {
+    RunningScene running;
+    engine::Director* director = engine::Director::getInstance();
+    engine::Node* parent = engine::Node::create();
+    director->getRunningScene()->addChild(parent);
+    std::vector<engine::Node*> nodes;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        nodes.push_back(engine::Node::create());
+        parent->addChild(nodes.back());
+    }
+    for (auto _ : state) {
+        for (engine::Node* node : nodes) node->runAction(engine::MoveBy::create(0.05f, engine::Vec2(1, 0)));
+        while (nodes.back()->getNumberOfRunningActions() > 0) director->mainLoop(1.0f / 60);
+    }
+    parent->removeFromParent();
+    state.SetComplexityN(state.range(0));
+}
+
 #define NODE_COUNTS ->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Complexity()
 BENCHMARK(BM_FreeTouchEnabledNodes) NODE_COUNTS;
 BENCHMARK(BM_RemoveChildrenOneByOne) NODE_COUNTS;
 BENCHMARK(BM_ReorderChildren) NODE_COUNTS;
 #undef NODE_COUNTS
+BENCHMARK(BM_ActionsEndingInOneFrame)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
 
 }  // namespace

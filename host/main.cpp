@@ -1,6 +1,10 @@
 // The desktop host: plays the engine's part for the game on an application package, headless,
 // and prints a trace of what happens.
+#include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +19,7 @@
 #include "engine/base/GLView.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "engine/scene/TextureCache.h"
 #include "framework/GameApplication.h"
 #include "store/StoreInventory.h"
@@ -39,62 +44,170 @@ struct Options {
 // Long enough for the whole road; the player's own waits end a stuck road sooner.
 constexpr double kAutoplaySeconds = 900;
 
-void usage() {
-    std::fprintf(stderr,
-                 "usage: vudidizer --package DIR --data DIR [--frame-size WxH] [--dpi N] [--language xx]\n"
-                 "                 [--seconds S] [--fast] [--log] [--autoplay] [--seed N]\n");
+// What --help prints, a line an option; defaults in parentheses at the end.
+struct OptionHelp {
+    const char* option;
+    const char* text;
+};
+constexpr OptionHelp kOptionHelp[] = {
+    {"--package DIR", "the application package to play (needed)"},
+    {"--data DIR", "the data folder: stored settings, coins, downloads; made when missing (needed)"},
+    {"--frame-size WxH", "the frame in pixels (640x1136)"},
+    {"--dpi N", "the screen density in dots per inch (320)"},
+    {"--language xx", "the device language, two letters (en)"},
+    {"--seconds S", "stop after S seconds of game time (10; 900 with --autoplay)"},
+    {"--fast", "run the frames as fast as possible, not in real time"},
+    {"--log", "print the engine log too, as log: lines"},
+    {"--autoplay", "the built-in player plays the whole road, fast; it starts from a fresh data folder"},
+    {"--seed N", "the seed of the game's random draws, so one seed always gives the same trace (1)"},
+    {"--help", "print this and exit"},
+};
+
+const char* const kUsage =
+    "usage: vudidizer --package DIR --data DIR [--frame-size WxH] [--dpi N] [--language xx]\n"
+    "                 [--seconds S] [--fast] [--log] [--autoplay] [--seed N] [--help]\n";
+
+void usage() { std::fprintf(stderr, "%s", kUsage); }
+
+void help() {
+    std::printf(
+        "%s\nRuns the game headless on an application package and prints a trace of what happens.\n\n",
+        kUsage);
+    for (const OptionHelp& o : kOptionHelp) std::printf("  %-18s  %s\n", o.option, o.text);
+    std::printf(
+        "\nExit status: 0 when the run ends (or the status the game ends with), 1 when the player got\n"
+        "stuck, 2 for a command line or data folder the host cannot use.\n");
 }
 
-bool parse(int argc, char** argv, Options& o) {
+// The whole text must be the number: "2x", "" and " 2" are refused alike.
+bool readWhole(const std::string& text, long& out) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || errno == ERANGE) return false;
+    out = value;
+    return true;
+}
+
+bool readPositive(const std::string& text, double& out) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(value) || value <= 0) return false;
+    out = value;
+    return true;
+}
+
+bool readFrameSize(const std::string& text, float& width, float& height) {
+    const size_t x = text.find('x');
+    double w = 0, h = 0;
+    if (x == std::string::npos || !readPositive(text.substr(0, x), w) || !readPositive(text.substr(x + 1), h))
+        return false;
+    width = static_cast<float>(w);
+    height = static_cast<float>(h);
+    return true;
+}
+
+bool refuse(const std::string& option, const std::string& value, const char* wanted) {
+    std::fprintf(stderr, "vudidizer: %s: \"%s\" is not %s\n", option.c_str(), value.c_str(), wanted);
+    return false;
+}
+
+enum class Parsed { Run, Help, Refused };
+
+// The options of the help that are followed by a value.
+bool takesValue(const std::string& arg) {
+    for (const OptionHelp& help : kOptionHelp)
+        if (std::string(help.option).rfind(arg + " ", 0) == 0) return true;
+    return false;
+}
+
+bool parseValue(const std::string& arg, const std::string& v, Options& o) {
+    long whole = 0;
+    if (arg == "--package") {
+        o.package = v;
+    } else if (arg == "--data") {
+        o.data = v;
+    } else if (arg == "--language") {
+        if (v.size() != 2) return refuse(arg, v, "two letters");
+        o.language = v;
+    } else if (arg == "--frame-size") {
+        if (!readFrameSize(v, o.frameWidth, o.frameHeight))
+            return refuse(arg, v, "WxH (two numbers above 0)");
+    } else if (arg == "--dpi") {
+        if (!readWhole(v, whole) || whole <= 0 || whole > INT_MAX)
+            return refuse(arg, v, "a whole number above 0");
+        o.dpi = static_cast<int>(whole);
+    } else if (arg == "--seconds") {
+        if (!readPositive(v, o.seconds)) return refuse(arg, v, "a number above 0");
+        o.secondsGiven = true;
+    } else if (arg == "--seed") {
+        if (!readWhole(v, o.seed)) return refuse(arg, v, "a whole number");
+    }
+    return true;
+}
+
+// The option at i, and its value when it takes one.
+bool parseOne(int argc, char** argv, int& i, Options& o) {
+    const std::string arg = argv[i];
+    if (arg == "--fast") {
+        o.fast = true;
+    } else if (arg == "--log") {
+        o.log = true;
+    } else if (arg == "--autoplay") {
+        o.autoplay = true;
+    } else if (!takesValue(arg)) {
+        std::fprintf(stderr, "vudidizer: no option %s\n", arg.c_str());
+        return false;
+    } else if (i + 1 >= argc) {
+        std::fprintf(stderr, "vudidizer: %s wants a value\n", arg.c_str());
+        return false;
+    } else {
+        return parseValue(arg, argv[++i], o);
+    }
+    return true;
+}
+
+Parsed parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--fast") {
-            o.fast = true;
-        } else if (arg == "--log") {
-            o.log = true;
-        } else if (arg == "--autoplay") {
-            o.autoplay = true;
-        } else if (arg == "--seed") {
-            char* end = nullptr;
-            if (!value(v) || (o.seed = std::strtol(v.c_str(), &end, 10), *end != '\0' || v.empty()))
-                return false;
-        } else if (arg == "--package") {
-            if (!value(o.package)) return false;
-        } else if (arg == "--data") {
-            if (!value(o.data)) return false;
-        } else if (arg == "--language") {
-            if (!value(o.language) || o.language.size() != 2) return false;
-        } else if (arg == "--frame-size") {
-            if (!value(v) || std::sscanf(v.c_str(), "%fx%f", &o.frameWidth, &o.frameHeight) != 2 ||
-                o.frameWidth <= 0 || o.frameHeight <= 0)
-                return false;
-        } else if (arg == "--dpi") {
-            if (!value(v) || (o.dpi = std::atoi(v.c_str())) <= 0) return false;
-        } else if (arg == "--seconds") {
-            if (!value(v) || (o.seconds = std::atof(v.c_str())) <= 0) return false;
-            o.secondsGiven = true;
-        } else {
-            return false;
-        }
+        if (std::string(argv[i]) == "--help") return Parsed::Help;
+        if (!parseOne(argc, argv, i, o)) return Parsed::Refused;
+    }
+    if (o.package.empty() || o.data.empty()) {
+        std::fprintf(stderr, "vudidizer: --package and --data are needed\n");
+        return Parsed::Refused;
     }
     if (o.autoplay) {
         o.fast = true;
         if (!o.secondsGiven) o.seconds = kAutoplaySeconds;
     }
-    return !o.package.empty() && !o.data.empty();
+    return Parsed::Run;
+}
+
+// The road counts on a first launch: the gift, level 1 alone unlocked, no video owned.
+bool freshForTheRoad(const Options& o) {
+    const std::string settings = engine::UserDefault::getFilePath();
+    if (!o.autoplay || !std::filesystem::exists(settings)) return true;
+    std::fprintf(stderr,
+                 "vudidizer: --autoplay plays the road from a fresh data folder, and %s holds the stored "
+                 "settings of an earlier run (%s); give a new or empty folder\n",
+                 o.data.c_str(), engine::UserDefault::kFileName);
+    return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Line by line also into a file, so that a crash does not take the trace's last lines with it.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options options;
-    if (!parse(argc, argv, options)) {
+    const Parsed parsed = parse(argc, argv, options);
+    if (parsed == Parsed::Help) {
+        help();
+        return 0;
+    }
+    if (parsed == Parsed::Refused) {
         usage();
         return 2;
     }
@@ -113,6 +226,7 @@ int main(int argc, char** argv) {
     auto* files = engine::FileUtils::getInstance();
     files->setResourceRoot(std::filesystem::absolute(options.package).string() + "/");
     files->setWritablePath(std::filesystem::absolute(options.data).string() + "/");
+    if (!freshForTheRoad(options)) return 2;
 
     engine::Device::setDPI(options.dpi);
     engine::Application::setCurrentLanguageCode(options.language);

@@ -1,6 +1,7 @@
 #include "3_Gameplay_New/RVGGamePlay.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "3_Gameplay_New/RVGStep.h"
 #include "engine/actions/ActionInterval.h"
@@ -23,6 +24,7 @@ const int kBlinkTag = 0xB11C;
 
 bool RVGGamePlay::init(int n, engine::Node* host, const engine::Color4B& color) {
     ENGINE_ASSERT_OR_RETURN(n > 0 && host != nullptr, false, "Something is missing");
+    ENGINE_FAIL_IF(n > INT_MAX / n, false, "RVGGamePlay: %d cells a side are too many", n);
     const engine::Size& hostSize = host->getContentSize();
     const int side = static_cast<int>(std::min(hostSize.width, hostSize.height));
     if (!engine::LayerColor::initWithColor(color, static_cast<float>(side), static_cast<float>(side)))

@@ -19,7 +19,8 @@ class RVGStep;
 class RVGGamePlay : public engine::LayerColor {
 public:
     using engine::LayerColor::init;
-    // False, with an assertion, for fewer than one cell a side or no host.
+    // False, with an assertion, for fewer than one cell a side or no host; false, with a log
+    // line, for more cells than an int counts.
     bool init(int n, engine::Node* host, const engine::Color4B& color);
 
     engine::Vec2 calculatePositionForStepNumber(int i) const;

@@ -40,8 +40,7 @@ bool RVSlideMenu::init(const Vector<Node*>& pages, SlideType type) {
         touches->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
         touches->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
         touches->onTouchEnded = [this](Touch*, Event*) { onTouchEnded(); };
-        // A cancelled drag would otherwise leave the strip between pages, refusing every touch.
-        touches->onTouchCancelled = [this](Touch*, Event*) { onTouchEnded(); };
+        touches->onTouchCancelled = [this](Touch*, Event*) { onTouchCancelled(); };
         Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
     }
     return true;
@@ -130,5 +129,12 @@ void RVSlideMenu::onTouchEnded() {
         gotoPageNumber(currentPage - forward);
     else
         moveToCurrentPage();
+    dragging = false;
+}
+
+void RVSlideMenu::onTouchCancelled() {
+    // Not a release: the drag chose nothing. It may come while the screen is covered (the finger
+    // was lifted in a scene pushed above), so no page changes and the listener is not told.
+    moveToCurrentPage();
     dragging = false;
 }

@@ -8,8 +8,8 @@
 enum SlideType { SLIDE_HORIZONTAL = 0, SLIDE_VERTICAL = 1, SLIDE_STATIC = 2 };
 
 // A paging strip of whole-screen pages, one shown at a time. The player drags it with one
-// finger; on release it snaps back or, past the threshold, to the neighbouring page. The static
-// kind takes no touches and is moved by code only, without animation.
+// finger; on release it snaps back or, past the threshold, to the neighbouring page; a cancelled
+// drag snaps back. The static kind takes no touches and is moved by code only, without animation.
 class RVSlideMenu : public engine::LayerColor {
 public:
     static constexpr float kMoveDuration = 0.25f;
@@ -45,6 +45,7 @@ private:
     bool onTouchBegan(engine::Touch* touch);
     void onTouchMoved(engine::Touch* touch);
     void onTouchEnded();
+    void onTouchCancelled();
     double axisOf(const engine::Vec2& point) const { return vertical ? point.y : point.x; }
 
     RVSlideMenuListener* listener = nullptr;

@@ -15,7 +15,7 @@ class Touch;
 // a swipe turns the page, a tap activates the item under the finger.
 class RVSlidingMenuGrid : public engine::Layer {
 public:
-    // Null, with a log line, for fewer than one column or row.
+    // Null, with a log line, for fewer than one column or row or more items a page than an int counts.
     static RVSlidingMenuGrid* createWithArray(const engine::Vector<engine::MenuItem*>& items, int columns,
                                               int rows, const engine::Vec2& position,
                                               const engine::Vec2& spacing, bool verticalPaging);

@@ -67,6 +67,8 @@ std::unique_ptr<WBBasicResponse> WBExecutor::executeRequest(WBBasicRequest reque
 
     std::string received;
     curl_easy_setopt(curl, CURLOPT_URL, request.getURL().c_str());
+    // Web requests only: no local files or other schemes.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write_to_string);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, transferTimeoutMs().load());
@@ -83,6 +85,9 @@ std::unique_ptr<WBBasicResponse> WBExecutor::executeRequest(WBBasicRequest reque
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (code != CURLE_OK) {
         fail(*response, code, curl_easy_strerror(code));
+    } else if (status == 0) {
+        // Completed without an HTTP status; the code must not read as the success code.
+        fail(*response, CURLE_WEIRD_SERVER_REPLY, "no HTTP status");
     } else if (status < 200 || status > 299) {
         // A completed transfer the server refused: its status and body are kept.
         fail(*response, static_cast<int>(status), "HTTP " + std::to_string(status));

@@ -15,6 +15,7 @@
 #include "framework/WBGoogleAnalyticsFactory.h"
 #include "game/PKBeginPhaseScene.h"
 #include "game/PKEndPhaseScene.h"
+#include "game/PKFailureText.h"
 #include "game/PKGlobalController.h"
 #include "game/PKLevelLoadingScene.h"
 #include "game/PKPauseScreen.h"
@@ -408,7 +409,7 @@ bool PKGameScene::takeAccelerator(const char* itemId) {
     store::StoreInventory::getInstance()->takeItem(itemId, 1, &error);
     if (!error) return true;
     store::logError("PKGameScene::takeItem", error);
-    showToastError("kError_000");
+    showFailureText(this, kAcceleratorFailedText);
     return false;
 }
 

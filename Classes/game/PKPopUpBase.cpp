@@ -6,6 +6,7 @@
 #include "engine/base/Macros.h"
 #include "framework/RVVisibleRect.h"
 #include "framework/WBGoogleAnalyticsFactory.h"
+#include "game/PKFailureText.h"
 #include "game/PKOverlayTouch.h"
 #include "game/PKSceneFile.h"
 #include "game/PKTextFormat.h"
@@ -130,7 +131,7 @@ void PKPopUpBase::btnUnlockLevel(Ref*, unsigned int) {
     store::StoreInventory::getInstance()->buyItem(item, &error);
     if (error) {
         store::logError("PKLevelSelectScene::buyItem", error);
-        showToastError(error.message);
+        showFailureText(this, kUnlockFailedText);
         return;
     }
     RefGuard guard(this);
@@ -147,7 +148,7 @@ void PKPopUpBase::exchange(const PKExchange& row) {
     store::StoreInventory::getInstance()->exchangeItems(kCoins, row.price, row.item, row.count, &error);
     if (error) {
         store::logError("PKGameScene::takeItem", error);
-        showToastError(error.message);
+        showFailureText(this, kExchangeFailedText);
         return;
     }
     WBGoogleAnalyticsFactory::NativeTrackEvent(kExchangeCategory, row.action, row.successLabel, "0");

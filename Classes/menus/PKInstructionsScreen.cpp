@@ -80,7 +80,9 @@ scenefile::SEL_ControlHandler PKInstructionsScreen::onResolveScnControlSelector(
 bool PKInstructionsScreen::onAssignScnMemberVariable(Ref*, const char* name, Node* node) {
     if (std::strcmp(name, "_containerInstructionsPages") == 0) {
         pagesContainer = node;
-        addPages();
+        // A failed read hands the container back as null: its pages went with it.
+        pages = nullptr;
+        if (node) addPages();
     }
     return true;
 }

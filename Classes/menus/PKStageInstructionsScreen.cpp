@@ -86,7 +86,8 @@ scenefile::SEL_ControlHandler PKStageInstructionsScreen::onResolveScnControlSele
 bool PKStageInstructionsScreen::onAssignScnMemberVariable(Ref*, const char* name, Node* node) {
     if (std::strcmp(name, "_containerInstructionsPages") == 0) {
         pagesContainer = node;
-        addPage();
+        // A failed read hands the container back as null, with its page.
+        if (node) addPage();
     }
     return true;
 }

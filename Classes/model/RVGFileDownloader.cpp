@@ -119,6 +119,14 @@ bool writeCache(const std::vector<char>& body, std::vector<unsigned char>& store
     return true;
 }
 
+// The start of a downloaded body and its length: a whole file in one line floods the log.
+void logBufferStart(const std::vector<char>& body) {
+    const size_t kShownBytes = 256;
+    const bool cut = body.size() > kShownBytes;
+    engine::log("buffer = %.*s%s (%zu bytes)", static_cast<int>(cut ? kShownBytes : body.size()),
+                body.empty() ? "" : body.data(), cut ? "..." : "", body.size());
+}
+
 engine::HttpRequest* makeQuery(const PKBackendSettings& settings) {
     auto* request = new engine::HttpRequest();
     request->setHeaders({"X-Parse-Application-Id: " + settings.applicationId,
@@ -197,7 +205,7 @@ void RVGFileDownloader::downloadFileFromUrlWithBlock(const std::string&, const s
             return;
         }
         const std::vector<char>& body = response->getResponseData();
-        engine::log("buffer = %.*s", static_cast<int>(body.size()), body.data());
+        logBufferStart(body);
         std::vector<unsigned char> stored;
         if (!writeCache(body, stored)) {
             block(false, {});

@@ -6,6 +6,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
+#include "engine/base/Numbers.h"
 #include "engine/scene/Label.h"
 #include "scenefile/LabelTTFLoader.h"
 #include "scenefile/SceneEditorButtonControl.h"
@@ -204,10 +205,10 @@ void ControlButtonLoader::updateForState(engine::Node* node, engine::Control::St
     auto* label = button ? dynamic_cast<engine::Label*>(button->getTitleLabelForState(state)) : nullptr;
     if (!label) return;
     float scale = engine::Director::getInstance()->getContentScaleFactor();
-    label->enableOutline(rgbaBytes(_outlineColor), static_cast<int>(_outlineWidth / scale));
+    label->enableOutline(rgbaBytes(_outlineColor), engine::truncToInt(_outlineWidth / scale));
     label->enableShadow(rgbaBytes(_shadowColor),
                         engine::Size(_shadowOffset.x / scale, _shadowOffset.y / scale),
-                        static_cast<int>(_shadowBlurRadius / scale));
+                        engine::truncToInt(_shadowBlurRadius / scale));
 }
 
 }  // namespace scenefile

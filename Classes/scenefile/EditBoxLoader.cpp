@@ -1,6 +1,7 @@
 #include "scenefile/EditBoxLoader.h"
 
 #include "engine/base/Macros.h"
+#include "engine/base/Numbers.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "scenefile/ExtTextField.h"
 
@@ -25,7 +26,7 @@ void EditBoxLoader::onHandlePropTypeSize(engine::Node* node, engine::Node* paren
     if (!field || !isProperty(propertyName, "preferredSize"))
         return ControlLoader::onHandlePropTypeSize(node, parent, propertyName, size, reader);
     field->setPreferredSize(size);
-    field->setFontSize(static_cast<int>(size.height * 2 / 3));
+    field->setFontSize(engine::truncToInt(size.height * 2 / 3));
 }
 
 void EditBoxLoader::onHandlePropTypeSpriteFrame(engine::Node* node, engine::Node* parent,

@@ -1,9 +1,12 @@
 #include "scenefile/LabelTTFLoader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/Director.h"
 #include "engine/base/Macros.h"
+#include "engine/base/Numbers.h"
 #include "engine/scene/Label.h"
 #include "scenefile/LabelProperties.h"
 
@@ -28,7 +31,7 @@ engine::Node* LabelTTFLoader::createNode(engine::Node*, ScnReader*) { return eng
 
 void LabelTTFLoader::applyShadow(engine::Node* node) const {
     if (auto* label = nodeAs<engine::Label>(node))
-        label->enableShadow(_shadowColor, _shadowOffset, static_cast<int>(_shadowBlurRadius));
+        label->enableShadow(_shadowColor, _shadowOffset, engine::truncToInt(_shadowBlurRadius));
 }
 
 void LabelTTFLoader::onHandlePropTypeColor4(engine::Node* node, engine::Node* parent,
@@ -111,8 +114,8 @@ void LabelTTFLoader::onHandlePropTypeSize(engine::Node* node, engine::Node* pare
     auto* label = nodeAs<engine::Label>(node);
     if (!label || std::strcmp(propertyName, "dimensions") != 0)
         return NodeLoader::onHandlePropTypeSize(node, parent, propertyName, size, reader);
-    // Whole points: a negative size from a damaged file is no box at all.
-    auto whole = [](float v) { return v > 0 ? static_cast<float>(static_cast<unsigned>(v)) : 0.0f; };
+    // Whole points: a negative size from a damaged file is no box at all, a huge one the largest.
+    auto whole = [](float v) { return v > 0 ? std::trunc(std::min(v, 4294967295.0f)) : 0.0f; };
     label->setDimensions(whole(size.width), whole(size.height));
 }
 
@@ -129,7 +132,7 @@ void LabelTTFLoader::onHandlePropTypeIntegerLabeled(engine::Node* node, engine::
 
 void LabelTTFLoader::onDone(engine::Node* node, engine::Node* parent, ScnReader* reader) {
     if (auto* label = nodeAs<engine::Label>(node))
-        label->enableOutline(_outlineColor, _outlineColor.a > 0 ? static_cast<int>(_outlineWidth) : 0);
+        label->enableOutline(_outlineColor, _outlineColor.a > 0 ? engine::truncToInt(_outlineWidth) : 0);
     NodeLoader::onDone(node, parent, reader);
 }
 

@@ -238,11 +238,14 @@ void ScnAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId
     if (!seq) return;
     engine::RefGuard keepSelf(this);
     auto* actions = engine::Director::getInstance()->getActionManager();
-    engine::Node* root = _rootAlive.get();
-    if (root) actions->removeAllActionsFromTarget(root);
+    // A node the game took off the screen is kept by its running actions alone: stopping them
+    // must not free it while this start still works on it.
+    engine::RefPtr<engine::Node> root(_rootAlive.get());
+    if (root) actions->removeAllActionsFromTarget(root.get());
 
     for (const AnimatedNode& animated : _nodeOrder) {
-        engine::Node* node = animated.alive.get();
+        engine::RefPtr<engine::Node> held(animated.alive.get());
+        engine::Node* node = held.get();
         if (!node) continue;
         actions->removeAllActionsFromTarget(node);
         const TrackMap* driven = nullptr;
@@ -260,7 +263,7 @@ void ScnAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId
     }
 
     if (root) {
-        _playedRoot = root;
+        _playedRoot = root.get();
         // Weak: a completion left behind by a root that outlives its manager must do nothing.
         engine::WeakRef<ScnAnimationManager> self(this);
         auto* done = engine::CallFunc::create([self] {
@@ -489,7 +492,7 @@ engine::FiniteTimeAction* ScnAnimationManager::callbackAction(ScnKeyframe* keyfr
         return registered ? dynamic_cast<engine::FiniteTimeAction*>(registered->clone()) : nullptr;
     }
     engine::Ref* target = targetType == 1   ? static_cast<engine::Ref*>(_rootAlive.get())
-                          : targetType == 2 ? _owner
+                          : targetType == 2 ? _owner.get()
                                             : nullptr;
     if (!target) return nullptr;
     ENGINE_FAIL_IF(selector.empty(), nullptr, "Unexpected empty selector.");

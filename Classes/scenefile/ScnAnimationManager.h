@@ -56,8 +56,8 @@ public:
     void setRootNode(engine::Node* node);
     const engine::Size& getRootContainerSize() const { return _rootContainerSize; }
     void setRootContainerSize(const engine::Size& size) { _rootContainerSize = size; }
-    // Not retained: the reader's owner holds the reader.
-    engine::Ref* getOwner() const { return _owner; }
+    // Not retained: the reader's owner holds the reader. Null once the owner has gone.
+    engine::Ref* getOwner() const { return _owner.get(); }
     void setOwner(engine::Ref* owner) { _owner = owner; }
     bool isJSControlled() const { return _jsControlled; }
     void setJSControlled(bool controlled) { _jsControlled = controlled; }
@@ -150,7 +150,7 @@ private:
     void resetToBase(engine::Node* node, const TrackMap* driven, float tweenDuration);
 
     bool _jsControlled = false;
-    engine::Ref* _owner = nullptr;
+    engine::WeakRef<engine::Ref> _owner;
     engine::Vector<ScnSequence*> _sequences;
     // The animated nodes in file order; one the game has freed since is passed over.
     struct AnimatedNode {

@@ -21,12 +21,30 @@ float ScnJointBuilder::floatOr(const char* name, float fallback) const {
     return it == _properties.end() ? fallback : it->second.asFloat();
 }
 
-bool ScnJointBuilder::point(const char* name, engine::Vec2& out) const {
+void ScnJointBuilder::noteIfNotFinite(const char* name, float value) {
+    if (!std::isfinite(value) && !_notFinite) _notFinite = name;
+}
+
+float ScnJointBuilder::number(const char* name, float fallback, float scale) {
+    float v = floatOr(name, fallback) * scale;
+    noteIfNotFinite(name, v);
+    return v;
+}
+
+bool ScnJointBuilder::allFinite() const {
+    ENGINE_FAIL_IF(_notFinite, false, "%s: \"%s\" is not a finite number: no joint made", _className.c_str(),
+                   _notFinite);
+    return true;
+}
+
+bool ScnJointBuilder::point(const char* name, engine::Vec2& out) {
     auto it = _properties.find(name);
     ENGINE_FAIL_IF(it == _properties.end() || it->second.getType() != engine::Value::Type::MAP, false,
                    "Joint without a point \"%s\": no joint made", name);
     const engine::ValueMap& p = it->second.asValueMap();
     out = engine::Vec2(engine::valueAt(p, "x").asFloat(), engine::valueAt(p, "y").asFloat());
+    noteIfNotFinite(name, out.x);
+    noteIfNotFinite(name, out.y);
     return true;
 }
 
@@ -50,7 +68,12 @@ bool ScnJointBuilder::prepare(const std::string& className) {
     _nodeB = _reader.getNodeByRef(ref("bodyB"));
     if (_nodeA) _offsetA = offsetOf(_nodeA);
     if (_nodeB) _offsetB = offsetOf(_nodeB);
+    _className = className;
+    _notFinite = nullptr;
+    // A breaking force that is no finite number breaks nothing; the joints bound a maximum force
+    // themselves.
     _breakingForce = isOn("breakingForceEnabled") ? floatOr("breakingForce", 0) : INFINITY;
+    if (!std::isfinite(_breakingForce)) _breakingForce = INFINITY;
     _maxForce = isOn("maxForceEnabled") ? floatOr("maxForce", 0) : INFINITY;
     _collideBodies = isOn("collideBodies");
 
@@ -63,16 +86,6 @@ bool ScnJointBuilder::prepare(const std::string& className) {
         _builder = &ScnJointBuilder::buildPin;
     if (!_builder) return false;
 
-    // Chipmunk aborts on values that are not finite numbers.
-    for (const auto& entry : _properties) {
-        const engine::Value& v = entry.second;
-        bool finite = v.getType() != engine::Value::Type::FLOAT || std::isfinite(v.asFloat());
-        if (v.getType() == engine::Value::Type::MAP)
-            for (const auto& c : v.asValueMap()) finite = finite && std::isfinite(c.second.asFloat());
-        ENGINE_FAIL_IF(!finite, false, "%s: \"%s\" is not a finite number: no joint made", className.c_str(),
-                       entry.first.c_str());
-    }
-
     ENGINE_FAIL_IF(!_nodeA || !_nodeB, false, "%s: bodyA or bodyB names no node: no joint made",
                    className.c_str());
     _bodyA = _nodeA->getPhysicsBody();
@@ -81,6 +94,8 @@ bool ScnJointBuilder::prepare(const std::string& className) {
                    className.c_str());
     ENGINE_FAIL_IF(_bodyA == _bodyB, false, "%s: joins a body to itself: no joint made", className.c_str());
     _world = _bodyA->getWorld();
+    ENGINE_FAIL_IF(_world && _bodyB->getWorld() != _world, false,
+                   "%s: joins bodies of two physics worlds: no joint made", className.c_str());
     return true;
 }
 
@@ -105,24 +120,34 @@ void ScnJointBuilder::buildPivot() {
     engine::Vec2 anchorA;
     if (!point("anchorA", anchorA)) return;
     const float k = kRadiansPerDegree;
-    if (isOn("motorEnabled")) {
-        float maxForce = isOn("motorMaxForceEnabled") ? floatOr("motorMaxForce", INFINITY) : INFINITY;
-        addSubJoint(ScnPhysicsJointMotor::construct(_bodyA, _bodyB, floatOr("motorRate", 1.0f)), maxForce,
-                    "motor");
-    }
+    // Every number a sub-joint uses is read before the first is made: a record that cannot be
+    // built makes none of them.
+    const bool motor = isOn("motorEnabled");
     // The editor has one switch for the spring, the limit and the ratchet.
-    if (isOn("dampedSpringEnabled")) {
-        auto spring = ScnPhysicsJointRotarySpring::construct(_bodyA, _bodyB,
-                                                             floatOr("dampedSpringStiffness", 1.0f) * 1000.0f,
-                                                             floatOr("dampedSpringDamping", 4.0f) * 100.0f);
-        if (spring) spring->setRestAngle(floatOr("dampedSpringRestAngle", 0) * k);
-        addSubJoint(std::move(spring), _maxForce, "rotary spring");
-        addSubJoint(ScnPhysicsJointRotaryLimit::construct(_bodyA, _bodyB, floatOr("limitMin", 0) * k,
-                                                          floatOr("limitMax", 90) * k),
-                    _maxForce, "rotary limit");
-        addSubJoint(ScnPhysicsJointRatchet::construct(_bodyA, _bodyB, floatOr("ratchetPhase", 0) * k,
-                                                      floatOr("ratchetValue", 30) * k),
-                    _maxForce, "ratchet");
+    const bool spring = isOn("dampedSpringEnabled");
+    float rate = motor ? number("motorRate", 1.0f) : 0;
+    float stiffness = 0, damping = 0, restAngle = 0, limitMin = 0, limitMax = 0, phase = 0, ratchet = 0;
+    if (spring) {
+        stiffness = number("dampedSpringStiffness", 1.0f, 1000.0f);
+        damping = number("dampedSpringDamping", 4.0f, 100.0f);
+        restAngle = number("dampedSpringRestAngle", 0, k);
+        limitMin = number("limitMin", 0, k);
+        limitMax = number("limitMax", 90, k);
+        phase = number("ratchetPhase", 0, k);
+        ratchet = number("ratchetValue", 30, k);
+    }
+    if (!allFinite()) return;
+    if (motor) {
+        float maxForce = isOn("motorMaxForceEnabled") ? floatOr("motorMaxForce", INFINITY) : INFINITY;
+        addSubJoint(ScnPhysicsJointMotor::construct(_bodyA, _bodyB, rate), maxForce, "motor");
+    }
+    if (spring) {
+        auto rotary = ScnPhysicsJointRotarySpring::construct(_bodyA, _bodyB, stiffness, damping);
+        if (rotary) rotary->setRestAngle(restAngle);
+        addSubJoint(std::move(rotary), _maxForce, "rotary spring");
+        addSubJoint(ScnPhysicsJointRotaryLimit::construct(_bodyA, _bodyB, limitMin, limitMax), _maxForce,
+                    "rotary limit");
+        addSubJoint(ScnPhysicsJointRatchet::construct(_bodyA, _bodyB, phase, ratchet), _maxForce, "ratchet");
     }
     engine::Vec2 pivot = (anchorA + _nodeA->getPosition() + _offsetA) / ScnReader::getPTMRatio();
     auto joint = std::make_unique<engine::PhysicsJointPivot>();
@@ -134,10 +159,11 @@ void ScnJointBuilder::buildSpring() {
     engine::Vec2 anchorA, anchorB;
     if (!point("anchorA", anchorA) || !point("anchorB", anchorB)) return;
     const float ratio = ScnReader::getPTMRatio();
-    float rest = isOn("restLengthEnabled") ? floatOr("restLength", 0) : worldDistance(anchorA, anchorB);
+    float rest = isOn("restLengthEnabled") ? number("restLength", 0) : worldDistance(anchorA, anchorB);
+    float stiffness = number("stiffness", 0), damping = number("damping", 0);
+    if (!allFinite()) return;
     auto joint = ScnPhysicsJointSpring::construct(_bodyA, _bodyB, (anchorA + _offsetA) / ratio,
-                                                  (anchorB + _offsetB) / ratio, floatOr("stiffness", 0),
-                                                  floatOr("damping", 0));
+                                                  (anchorB + _offsetB) / ratio, stiffness, damping);
     ENGINE_FAIL_IF(!joint, , "SEPhysicsSpringJoint: cannot make the spring");
     joint->setRestLength(rest / ratio);
     finishMainJoint(std::move(joint));
@@ -151,12 +177,15 @@ void ScnJointBuilder::buildPin() {
     engine::Vec2 localB = (anchorB + _offsetB) / ratio;
     bool minOn = isOn("minDistanceEnabled");
     bool maxOn = isOn("maxDistanceEnabled");
+    float min = minOn ? number("minDistance", 0) : 0;
+    float max = maxOn ? number("maxDistance", 0) : 0;
+    if (!allFinite()) return;
     std::unique_ptr<ScnPhysicsJointDistance> joint;
     if (minOn || maxOn) {
         float distance = worldDistance(anchorA, anchorB);
-        float min = minOn ? floatOr("minDistance", 0) : distance;
-        float max = maxOn ? floatOr("maxDistance", 0) : distance;
-        joint = ScnPhysicsJointDistance::construct(_bodyA, _bodyB, localA, localB, min / ratio, max / ratio);
+        joint = ScnPhysicsJointDistance::construct(_bodyA, _bodyB, localA, localB,
+                                                   (minOn ? min : distance) / ratio,
+                                                   (maxOn ? max : distance) / ratio);
     } else {
         joint = ScnPhysicsJointDistance::construct(_bodyA, _bodyB, localA, localB);
     }

@@ -36,8 +36,15 @@ public:
 private:
     bool isOn(const char* name) const;
     float floatOr(const char* name, float fallback) const;
-    // The map {"x", "y"} under the name; false (logged) when absent or not a map.
-    bool point(const char* name, engine::Vec2& out) const;
+    // A number that reaches the physics layer, times the scale: Chipmunk aborts on one that is not
+    // finite, so the first such name is noted and the record then makes no joint.
+    float number(const char* name, float fallback, float scale = 1.0f);
+    void noteIfNotFinite(const char* name, float value);
+    // False (logged) when a number the joint uses was noted as not finite.
+    bool allFinite() const;
+    // The map {"x", "y"} under the name; false (logged) when absent or not a map. Its numbers
+    // reach the physics layer.
+    bool point(const char* name, engine::Vec2& out);
     // Minus the anchor point in points: from a node's anchor to its bottom-left corner.
     static engine::Vec2 offsetOf(const engine::Node* node);
     // The distance between two body-local anchors placed in the world.
@@ -52,6 +59,8 @@ private:
     void addToWorld(std::unique_ptr<engine::PhysicsJoint> joint, float maxForce);
 
     ScnReader& _reader;
+    std::string _className;
+    const char* _notFinite = nullptr;
     void (ScnJointBuilder::*_builder)() = nullptr;
     const engine::ValueMap& _properties;
     engine::Node* _nodeA = nullptr;

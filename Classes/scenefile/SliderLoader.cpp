@@ -21,8 +21,12 @@ engine::Sprite* holder(const engine::Size& size) {
 SliderLoader* SliderLoader::loader() { return engine::finishCreate(new SliderLoader(), true); }
 
 engine::Node* SliderLoader::createNode(engine::Node*, ScnReader*) {
-    // Each slider starts from no size: one that leaves it out must not take the previous one's.
+    // Each slider starts from nothing: one that leaves out its size or frames must not take the
+    // previous one's, even when that one's read failed before it was done.
     _preferredSize = engine::Size();
+    _backgroundFrame = nullptr;
+    _handleFrame = nullptr;
+    _highlightedHandleFrame = nullptr;
     return engine::ControlSlider::create(engine::Sprite::create(), engine::Sprite::create(),
                                          engine::Sprite::create());
 }

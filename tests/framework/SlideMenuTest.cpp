@@ -112,17 +112,19 @@ TEST_F(SlideMenuTest, TouchesWithinTheSettleTimeAreRefused) {
     EXPECT_EQ(menu->getCurrentPage(), 2);
 }
 
-TEST_F(SlideMenuTest, ACancelledDragEndsAsAReleaseAndTheNextDragWorks) {
+TEST_F(SlideMenuTest, ACancelledDragSnapsBackSilentlyAndTheNextDragWorks) {
     RVSlideMenu* menu = show(SLIDE_HORIZONTAL);
     Input::touchBegan(0, Vec2(320, 500));
-    Input::touchMoved(0, Vec2(100, 500));
+    Input::touchMoved(0, Vec2(100, 500));  // past the threshold: a release would turn the page
     Input::touchCancelled(0);
     frames(20);
     EXPECT_FALSE(menu->isDragging());
-    EXPECT_EQ(menu->getCurrentPage(), 1);
+    EXPECT_EQ(menu->getCurrentPage(), 0);
+    EXPECT_EQ(menu->getPosition(), menu->getPositionOfPage(0));
+    EXPECT_TRUE(recorder.told.empty());
     drag(Vec2(-200, 0));
-    EXPECT_EQ(menu->getCurrentPage(), 2);
-    EXPECT_EQ(recorder.told, (std::vector<int>{1, 2}));
+    EXPECT_EQ(menu->getCurrentPage(), 1);
+    EXPECT_EQ(recorder.told, (std::vector<int>{1}));
 }
 
 TEST_F(SlideMenuTest, MoveToPageAnimatedIsUnclampedAndSilent) {

@@ -91,6 +91,22 @@ TEST_F(SlidingMenuGridTest, FewerThanOneColumnOrRowMakesNoGrid) {
         log.containsSubstring("RVSlidingMenuGrid: a grid needs at least one column and one row (3 x -1)"));
 }
 
+TEST_F(SlidingMenuGridTest, MoreItemsAPageThanAnIntHoldsMakesNoGrid) {
+    Vector<MenuItem*> none;
+    const std::pair<int, int> cases[] = {{65536, 65536}, {46341, 46341}, {2, 1 << 30}};
+    for (const auto& [columns, rows] : cases) {
+        log.clear();
+        EXPECT_EQ(RVSlidingMenuGrid::createWithArray(none, columns, rows, kPosition, kSpacing, false),
+                  nullptr);
+        EXPECT_TRUE(log.contains("RVSlidingMenuGrid: " + std::to_string(columns) + " x " +
+                                 std::to_string(rows) + " items a page are too many"));
+    }
+    RVSlidingMenuGrid* widest =
+        RVSlidingMenuGrid::createWithArray(none, 46340, 46340, kPosition, kSpacing, false);
+    ASSERT_NE(widest, nullptr);
+    EXPECT_EQ(widest->getPageCount(), 0);
+}
+
 TEST_F(SlidingMenuGridTest, ATapActivatesTheItemUnderTheFinger) {
     RVSlidingMenuGrid* grid = makeGrid(10, false);
     tap(Vec2(320, 636));

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,4 +196,17 @@ TEST_F(WebRequestTest, ResponseCodesReadFromText) {
     EXPECT_EQ(user.getName(), "pomkin");
     EXPECT_EQ(user.getScore(), 42);
     EXPECT_EQ(RVRankingUser().getScore(), 0);
+}
+
+TEST_F(WebRequestTest, OnlyHttpAndHttpsAreFetched) {
+    const std::string local = writablePath() + "local.txt";
+    std::ofstream(local) << "local bytes";
+    const std::string refusedFtp = "ftp" + closed.url("/file").substr(4);
+    for (const std::string& url : {"file://" + local, "FILE://" + local, refusedFtp}) {
+        CountingRequest request(url);
+        const WBBasicResponse& response = run(request);
+        EXPECT_EQ(response.getResponseCode(), CURLE_UNSUPPORTED_PROTOCOL) << url;
+        EXPECT_EQ(response.getResponseData(), "") << url;
+        EXPECT_EQ(request.successes, 0) << url;
+    }
 }

@@ -192,6 +192,11 @@ TEST_F(GameSceneSetUpTest, PatternStagesWithoutAClock) {
         EXPECT_EQ(scene->getTimerLayer() != nullptr, c.timeLimit > 0);
         EXPECT_EQ(scene->getTimerLayer() ? scene->getTimerLayer()->getParent() : nullptr, nullptr);
         ASSERT_NE(scene->getBlueBar(), nullptr);
+        // An untimed stage shows no time bar: it goes with its hidden container.
+        bool barShown = true;
+        for (engine::Node* n = scene->getBlueBar(); n && n != scene; n = n->getParent())
+            barShown &= n->isVisible();
+        EXPECT_EQ(barShown, c.timeLimit > 0);
         auto* extraTime = findButton<engine::ControlButton>(scene, "btnExtraTimeCallback");
         ASSERT_NE(extraTime, nullptr);
         EXPECT_EQ(extraTime->isEnabled(), c.timeLimit != -1);

@@ -96,4 +96,47 @@ TEST_F(InstructionsTest, TheGeneralPagesGoToFixedPagesAndBackClosesThroughThePar
     EXPECT_EQ(effects(), std::vector<std::string>{"audio/circle_button.mp3"});
 }
 
+// A base file cut short fails its read after the pages container was bound, so the reader hands
+// the member back as null: both overlays build nothing and stay usable.
+TEST_F(InstructionsTest, ACutShortBaseFileLeavesBothOverlaysEmptyAndUsable) {
+    auto* files = FileUtils::getInstance();
+    for (const char* base : {"PKInstructionsScreen.scnb", "PKInstructionsScreenBase.scnb"}) {
+        std::vector<unsigned char> bytes = files->getDataFromFile(base);
+        ASSERT_GT(bytes.size(), 1u) << base;
+        bytes.pop_back();
+        ASSERT_TRUE(files->writeDataToFile(bytes, writablePath() + base));
+    }
+    files->setSearchPaths({writablePath(), "Published-Mobile/resources-phonehd", "Published-Mobile"});
+    select(1, 1);
+
+    ParentProbe* settings = ParentProbe::create();
+    scene->addChild(settings);
+    PKInstructionsScreen* general = PKInstructionsScreen::create();
+    ASSERT_NE(general, nullptr);
+    EXPECT_TRUE(log.contains("could not read the scene file 'PKInstructionsScreen.scnb'"));
+    EXPECT_EQ(general->getPagesContainer(), nullptr);
+    EXPECT_EQ(general->getPages(), nullptr);
+    RefPtr<PKInstructionsScreen> kept = general;  // the settings overlay holds it between showings
+    settings->addChild(general, 10);
+    frame();
+    effects();
+    general->btnNextCallback(nullptr, 32);
+    general->btnPrevCallback(nullptr, 32);
+    general->btnBackCallback(nullptr, 32);
+    EXPECT_EQ(effects(), (std::vector<std::string>{"audio/pastilla_button.mp3", "audio/pastilla_button.mp3",
+                                                   "audio/circle_button.mp3"}));
+    EXPECT_EQ(settings->dismissed, 1);
+    EXPECT_EQ(general->getParent(), nullptr);
+
+    log.clear();
+    PKStageInstructionsScreen* stage = PKStageInstructionsScreen::create();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_TRUE(log.contains("could not read the scene file 'PKInstructionsScreenBase.scnb'"));
+    EXPECT_EQ(stage->getPagesContainer(), nullptr);
+    settings->addChild(stage);
+    frame();
+    stage->btnNextCallback(nullptr, 32);
+    EXPECT_EQ(effects(), std::vector<std::string>{"audio/pastilla_button.mp3"});
+}
+
 }  // namespace

@@ -99,6 +99,14 @@ TEST_F(SingleBoardTest, CellsSpanTheHostsShorterSideWithNoRowLowering) {
     }
 }
 
+TEST_F(SingleBoardTest, ASideWhoseCellCountOverflowsFailsInit) {
+    for (int n : {46341, 65536, 1 << 30}) {
+        log.clear();
+        EXPECT_EQ(makeBoard(n, host), nullptr) << n;
+        EXPECT_TRUE(log.contains("RVGGamePlay: " + std::to_string(n) + " cells a side are too many")) << n;
+    }
+}
+
 TEST_F(SingleBoardTest, MissingSizeOrHostFailsInit) {
     const std::pair<int, bool> cases[] = {{0, true}, {-2, true}, {5, false}};
     for (const auto& [n, withHost] : cases) {

@@ -224,14 +224,54 @@ TEST_F(HostTest, AFirstRunShowsTheSplashAndTheGiftAndASecondRunNoGift) {
     EXPECT_NE(second.output.find("log: "), std::string::npos);
 }
 
-TEST_F(HostTest, BadOptionsAreRefused) {
-    for (const std::string& arguments :
-         {std::string("--frame-size 640"), std::string("--dpi x"), std::string("--package"),
-          std::string("--unknown"), std::string("--seed 2x"), std::string("--seed")}) {
-        HostRun run = runHost(arguments);
-        EXPECT_EQ(run.exitCode, 2) << arguments;
-        EXPECT_NE(run.output.find("usage: vudidizer"), std::string::npos);
+TEST_F(HostTest, HelpTellsEveryOptionAndBadOptionsAreRefused) {
+    const std::string run1 = play(1);
+    struct Case {
+        std::string arguments;
+        int exitCode;
+        std::vector<std::string> shown;
+    } cases[] = {
+        // A line of its own for each option, saying what it does.
+        {"--help",
+         0,
+         {"usage: vudidizer", "\n  --package DIR  ", "\n  --data DIR  ", "\n  --frame-size WxH  ",
+          "\n  --dpi N  ", "\n  --language xx  ", "\n  --seconds S  ", "\n  --fast  ", "\n  --log  ",
+          "\n  --autoplay  ", "\n  --seed N  ", "\n  --help  "}},
+        {"--frame-size 640", 2, {"usage: vudidizer"}},
+        {"--dpi x", 2, {"usage: vudidizer"}},
+        {"--package", 2, {"usage: vudidizer"}},
+        {"--unknown", 2, {"usage: vudidizer"}},
+        {"--seed 2x", 2, {"usage: vudidizer"}},
+        {"--seed", 2, {"usage: vudidizer"}},
+        // Every number is read whole, with or without the rest of a good command line.
+        {run1 + " --seconds 2x",
+         2,
+         {"vudidizer: --seconds: \"2x\" is not a number above 0", "usage: vudidizer"}},
+        {run1 + " --seconds nan", 2, {"vudidizer: --seconds: \"nan\" is not a number above 0"}},
+        {run1 + " --dpi 5x", 2, {"vudidizer: --dpi: \"5x\" is not a whole number above 0"}},
+        {run1 + " --seed 5x", 2, {"vudidizer: --seed: \"5x\" is not a whole number"}},
+        {run1 + " --frame-size 640x1136px", 2, {"vudidizer: --frame-size: \"640x1136px\" is not WxH"}},
+        {run1 + " --frame-size 640x-1", 2, {"vudidizer: --frame-size: \"640x-1\" is not WxH"}},
+    };
+    for (const Case& c : cases) {
+        HostRun run = runHost(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.output;
+        for (const std::string& text : c.shown)
+            EXPECT_NE(run.output.find(text), std::string::npos) << c.arguments << ": no " << text << "\n"
+                                                                << run.output;
     }
+}
+
+TEST_F(HostTest, TheRoadIsRefusedOnADataFolderAnEarlierRunLeft) {
+    ASSERT_EQ(runHost(play(1)).exitCode, 0);
+    // Capped, so that a road that is let go on a used folder still ends soon.
+    HostRun run = runHost(autoplay(VUDI_PACKAGE_DIR, "--seconds 30"));
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("vudidizer: --autoplay plays the road from a fresh data folder, and " + data +
+                              " holds the stored settings of an earlier run"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("scene: "), std::string::npos) << run.output;
 }
 
 TEST_F(HostTest, FastFramesStillDeliverTheSplashImageAndTheSplashFadesToTheMainMenu) {
@@ -250,6 +290,12 @@ TEST_F(HostTest, TheWholeRoadPlaysTheSameForOneSeedAndWithoutErrors) {
     HostRun second = runHost(autoplay(VUDI_PACKAGE_DIR, "--log --seed 7"));
     EXPECT_EQ(first.output, second.output);
     EXPECT_EQ(first.exitCode, second.exitCode);
+    // A 4:3 tablet shows 640 x 853 points: the same road, traced alike past the start line.
+    freshData();
+    HostRun tablet = runHost(autoplay(VUDI_PACKAGE_DIR, "--log --seed 7 --frame-size 768x1024"));
+    EXPECT_EQ(tablet.exitCode, first.exitCode) << tablet.output;
+    auto pastStart = [](const std::string& output) { return output.substr(output.find('\n') + 1); };
+    EXPECT_EQ(pastStart(tablet.output), pastStart(first.output));
 
     std::vector<std::string> lines = linesOf(first.output);
     size_t endAt = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Texture2D.h"
+#include "game/PKGameScene.h"
 #include "game/PKLevelLoadingScene.h"
 #include "menus/LevelSelectFixture.h"
 #include "model/PKModelGameController.h"
@@ -74,6 +75,37 @@ TEST_F(LevelSelectTest, ALevelThenAStageRecordsThePlayClosesThePopUpAndPushesThe
     EXPECT_EQ(director()->getSceneCount(), 3u);
     EXPECT_NE(firstChild<PKLevelLoadingScene>(director()->getRunningScene()), nullptr);
     EXPECT_EQ(audio("stopBackgroundMusic").size(), 1u);
+}
+
+// One finger holds the level strip 200 points to the left, past the page threshold, while another
+// opens level 1 and starts its first stage; the first finger is lifted during the stage, which is
+// then left.
+TEST_F(LevelSelectTest, AStripFingerLiftedDuringAStageLeavesTheStripOnItsPageAndDraggable) {
+    show();
+    RVSlideMenu* strip = screen->getSlideMenu();
+    Input::touchBegan(1, Vec2(400, 300));
+    Input::touchMoved(1, Vec2(200, 300));
+    frame();
+    ASSERT_TRUE(strip->isDragging());
+    tap(Vec2(kLevelButtonX - 200, kLevelButtonY));  // level 1's button, moved with the strip
+    ASSERT_TRUE(screen->isStagePopupShown());
+    tap(stageButton(1));
+    frames(300);  // the loading scene, then the game scene
+    ASSERT_NE(dynamic_cast<PKGameScene*>(director()->getRunningScene()->getChildByTag(1)), nullptr);
+    effects();
+    Input::touchEnded(1, Vec2(200, 300));
+    frames(20);
+    EXPECT_TRUE(effects().empty()) << "the covered strip turns no page during the stage";
+
+    director()->popScene();
+    frames(20);
+    ASSERT_EQ(director()->getRunningScene(), screen->getParent());
+    EXPECT_FALSE(strip->isDragging());
+    EXPECT_EQ(strip->getCurrentPage(), 0);
+    EXPECT_EQ(strip->getPosition(), strip->getPositionOfPage(0));
+    dragPage(+1);
+    EXPECT_EQ(strip->getCurrentPage(), 1);
+    EXPECT_EQ(effects(), std::vector<std::string>{"audio/slide_level.mp3"});
 }
 
 TEST_F(LevelSelectTest, WhileTheStagePopUpIsShownTheLevelPagesGetNoTouch) {

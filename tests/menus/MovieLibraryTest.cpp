@@ -22,7 +22,7 @@ protected:
     // The middle of video n's button in the window, wherever the list is scrolled.
     Vec2 videoButton(int video) const {
         Node* content = library->getScrollView()->getContainer();
-        return content->convertToWorldSpace(Vec2(320, 1250 - (video - 1) * 400.0f));
+        return content->convertToWorldSpace(Vec2(320, 900 - (video - 1) * 210.0f));
     }
     PKMovieLibraryScene* library = nullptr;
 };
@@ -51,7 +51,7 @@ TEST_F(MovieLibraryTest, CoversAndTapsFollowTheMovieItems) {
         EXPECT_EQ(log.contains("Must hide locked video"), !c.covered[0]);
         effects();
         for (int video = 1; video <= 3; ++video) {
-            library->getScrollView()->setContentOffset(Vec2(0, -350 + (video - 1) * 400.0f));
+            library->getScrollView()->setContentOffset(Vec2(0, -350 + (video - 1) * 210.0f));
             tap(videoButton(video));
         }
         std::vector<std::string> sent;

@@ -136,8 +136,12 @@ TEST_F(RefreshTest, ANewerVersionIsFetchedStoredAndLoaded) {
     auto at = [&](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) - lines.begin();
     };
-    EXPECT_LT(at("LA VERSION DE GAME CONFIG ESTA OBSOLETA"), at("buffer = " + newer));
-    EXPECT_LT(at("buffer = " + newer), at("File closed"));
+    // The start of the body and its length, not the whole body.
+    ASSERT_GT(newer.size(), 256u);
+    const std::string buffer =
+        "buffer = " + newer.substr(0, 256) + "... (" + std::to_string(newer.size()) + " bytes)";
+    EXPECT_LT(at("LA VERSION DE GAME CONFIG ESTA OBSOLETA"), at(buffer));
+    EXPECT_LT(at(buffer), at("File closed"));
     EXPECT_EQ(lines.back(), "Updated configuration file");
     for (const auto& line : lines) {
         EXPECT_EQ(line.find(kAppId), std::string::npos) << line;
@@ -252,6 +256,7 @@ TEST_F(RefreshTest, EveryFailureLeavesConfigurationAndVersionAsTheyWere) {
              std::filesystem::remove(storedConfigurationPath());
              std::filesystem::rename(writablePath() + "kept.plist", storedConfigurationPath());
          }},
+        {"a file beyond 4 MiB", [&] { serveFile(newer + std::string(4u << 20, ' ')); }, both, {fileError}},
         {"a stage of more than 1000 paths",
          [&] { serveFile(withStagePaths(1001)); },
          both,

@@ -33,7 +33,10 @@ protected:
         if (!armature) return nullptr;
         Scene* scene = Scene::create();
         scene->addChild(armature);
-        Director::getInstance()->runWithScene(scene);
+        if (Director::getInstance()->getRunningScene())
+            Director::getInstance()->replaceScene(scene);
+        else
+            Director::getInstance()->runWithScene(scene);
         Director::getInstance()->mainLoop(0);
         return armature;
     }
@@ -109,6 +112,55 @@ TEST_F(ArmatureTest, PositionAndScaleAreTheNodes) {
     EXPECT_EQ(armature->getPosition(), Vec2(320, 454.4f));
     EXPECT_FLOAT_EQ(armature->getScaleX(), 0.5f);
     EXPECT_EQ(armature->getArmatureName(), "Looping");
+}
+
+TEST_F(ArmatureTest, ALaterFileCannotReplaceARegisteredArmature) {
+    auto* manager = ArmatureDataManager::getInstance();
+    ASSERT_TRUE(manager->addArmatureFileInfo("hero.anim.json"));
+    Armature* armature = show("Once");
+    ASSERT_NE(armature, nullptr);
+    ASSERT_TRUE(armature->getAnimation()->play("idle"));
+
+    write("other.anim.json", R"({"armatures":[{"name":"Once","animations":[{"name":"x","duration":1}]},
+                                              {"name":"Fresh","animations":[{"name":"y","duration":1}]}]})");
+    EXPECT_TRUE(manager->addArmatureFileInfo("other.anim.json"));
+    EXPECT_TRUE(log.contains(
+        "ArmatureDataManager::addArmatureFileInfo: other.anim.json: armature 'Once' is already registered"));
+    ASSERT_NE(manager->getArmatureData("Once"), nullptr);
+    EXPECT_EQ(manager->getArmatureData("Once")->animations.size(), 2u);
+    EXPECT_NE(manager->getArmatureData("Fresh"), nullptr);
+    advance(1.5f);
+    EXPECT_EQ(armature->getAnimation()->getCurrentMovementID(), "idle");
+    EXPECT_TRUE(armature->getAnimation()->isPlaying());
+}
+
+TEST_F(ArmatureTest, ALoopTooShortToAdvanceIsRefused) {
+    struct Case {
+        const char* duration;
+        bool loop;
+        bool accepted;
+    } cases[] = {{"1e-10", true, false}, {"0.0009", true, false}, {"0.001", true, true},
+                 {"0", true, false},     {"1e-10", false, true},  {"0", false, true}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string file = "short" + std::to_string(n) + ".anim.json";
+        const std::string name = "Short" + std::to_string(n++);
+        write(file, std::string(R"({"armatures":[{"name":")") + name +
+                        R"(","animations":[{"name":"a","duration":)" + c.duration + R"(,"loop":)" +
+                        (c.loop ? "true" : "false") + "}]}]}");
+        log.clear();
+        EXPECT_EQ(ArmatureDataManager::getInstance()->addArmatureFileInfo(file), c.accepted) << file;
+        EXPECT_EQ(log.containsSubstring("ArmatureDataManager::addArmatureFileInfo: " + file +
+                                        ": animation 'a' of " + name + " loops over"),
+                  !c.accepted)
+            << file;
+        if (!c.accepted) continue;
+        Armature* armature = show(name);
+        ASSERT_NE(armature, nullptr);
+        ASSERT_TRUE(armature->getAnimation()->playWithIndex(0));
+        advance(0.1f);
+        EXPECT_EQ(armature->getAnimation()->isPlaying(), c.loop) << file;
+    }
 }
 
 }  // namespace

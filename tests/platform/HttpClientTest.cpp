@@ -141,3 +141,18 @@ TEST_F(HttpClientTest, AResetDropsPendingRequestsWithoutAnswering) {
     for (int i = 0; i < 3; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
     EXPECT_EQ(answer.calls, 0);
 }
+
+TEST_F(HttpClientTest, AnAnswerBeyondFourMebibytesFailsAndKeepsNoBody) {
+    const size_t bound = 4u << 20;
+    server.route("/at", {200, std::string(bound, 'a'), 0, false});
+    server.route("/beyond", {200, std::string(bound + 1, 'b'), 0, false});
+    Answer& at = send(HttpRequest::Type::GET, server.url("/at"));
+    Answer& beyond = send(HttpRequest::Type::GET, server.url("/beyond"));
+    ASSERT_TRUE(waitFor(beyond));
+    EXPECT_TRUE(at.succeeded);
+    EXPECT_EQ(at.body.size(), bound);
+    EXPECT_FALSE(beyond.succeeded);
+    EXPECT_TRUE(beyond.body.empty());
+    EXPECT_EQ(beyond.error, "answer larger than 4194304 bytes");
+    EXPECT_TRUE(log.contains("HTTP answer larger than 4194304 bytes: transfer stopped"));
+}

@@ -39,6 +39,7 @@ protected:
         };
         l->onTouchMoved = [this, name](Touch*, Event*) { journal.push_back(name + " moved"); };
         l->onTouchEnded = [this, name](Touch*, Event*) { journal.push_back(name + " ended"); };
+        l->onTouchCancelled = [this, name](Touch*, Event*) { journal.push_back(name + " cancelled"); };
         dispatcher()->addEventListenerWithSceneGraphPriority(l, node);
         return l;
     }
@@ -142,6 +143,52 @@ TEST_F(InputTest, HandlerThatRemovesItsNodeOrItsParentDoesNotCrash) {
         Director::getInstance()->mainLoop(0);  // only the tree holds the nodes now
         Input::drag({Vec2(1, 1), Vec2(3, 3)});
         EXPECT_EQ(journal, (std::vector<std::string>{"back began", "back moved", "back ended"}));
+    }
+}
+
+TEST_F(InputTest, AClaimWhoseNodeLeftTheRunningSceneEndsAsACancel) {
+    struct Case {
+        const char* name;
+        bool pushed;  // else the strip alone is taken off the scene
+        bool lifted;  // else the platform cancels the touch
+        std::vector<std::string> ends;
+    } cases[] = {
+        {"covered by a pushed scene, lifted", true, true, {"strip cancelled", "stays cancelled"}},
+        {"covered by a pushed scene, cancelled", true, false, {"strip cancelled", "stays cancelled"}},
+        {"taken off the scene, lifted", false, true, {"stays ended", "strip cancelled"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        dispatcher()->removeAllEventListeners();
+        RefPtr<Node> strip = child(scene, 0);
+        listen(strip, "strip", true, false);
+        listen(child(scene, 0), "stays", true, false);
+        listen(child(scene, 1), "passes", false, false);
+        Input::touchBegan(1, Vec2(5, 5));
+        if (c.pushed) {
+            Director::getInstance()->pushScene(Scene::create());
+            Director::getInstance()->mainLoop(0);
+        } else {
+            strip->removeFromParent();
+        }
+        journal.clear();
+        if (c.lifted)
+            Input::touchEnded(1);
+        else
+            Input::touchCancelled(1);
+        EXPECT_EQ(journal, c.ends);
+        if (c.pushed) {
+            Director::getInstance()->popScene();
+            Director::getInstance()->mainLoop(0);
+        } else {
+            scene->addChild(strip, -1);  // behind the others again
+        }
+        // Nothing of the first touch is left over.
+        journal.clear();
+        Input::touchBegan(2, Vec2(5, 5));
+        Input::touchEnded(2);
+        EXPECT_EQ(journal, (std::vector<std::string>{"passes began", "stays began", "strip began",
+                                                     "stays ended", "strip ended"}));
     }
 }
 

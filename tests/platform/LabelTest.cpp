@@ -61,6 +61,21 @@ TEST_F(LabelTest, MissingFontFilesFailTheCreator) {
     EXPECT_EQ(Label::createWithBMFont("broken.fnt", "x"), nullptr);
 }
 
+// Numbers of a damaged font file that no int holds are bounded; the good entries still count.
+TEST_F(LabelTest, FontFileNumbersBeyondAnIntAreBounded) {
+    testimages::writeText(writablePath() + "wild.fnt",
+                          "common lineHeight=40\n"
+                          "char id=49 xadvance=12\n"
+                          "char id=1e39 xadvance=99\n"
+                          "char id=nan xadvance=99\n"
+                          "char id=-3e9 xadvance=99\n"
+                          "kerning first=1e39 second=nan amount=-5\n"
+                          "kerning first=49 second=-inf amount=-5\n");
+    Label* label = Label::createWithBMFont("wild.fnt", "11");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 24);
+}
+
 TEST_F(LabelTest, TextChangesResizeAndEffectsAreKept) {
     Label* label = Label::createWithTTF("ab", "font.ttf", 10);
     ASSERT_NE(label, nullptr);

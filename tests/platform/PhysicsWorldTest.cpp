@@ -112,6 +112,26 @@ TEST_F(PhysicsWorldTest, ABodyMovedToAnotherWorldJoinsItWhicheverUpdatesFirst) {
     }
 }
 
+// A scene with a world of its own keeps its bodies and joints when it is placed below another.
+TEST_F(PhysicsWorldTest, AWorldPlacedBelowAnotherKeepsItsBodiesAndJoints) {
+    PhysicsScene* outer = scene;
+    scene = PhysicsScene::create();  // bodyNode() fills the inner one
+    Node* a = bodyNode(Vec2(0, 0), false);
+    Node* b = bodyNode(Vec2(30, 0));
+    auto joint = std::make_unique<PhysicsJointDistance>();
+    ASSERT_TRUE(joint->init(a->getPhysicsBody(), b->getPhysicsBody(), Vec2(), Vec2()));
+    ASSERT_NE(world()->addJoint(std::move(joint)), nullptr);
+    outer->addChild(scene);
+    step(2);
+    for (Node* n : {a, b}) EXPECT_EQ(n->getPhysicsBody()->getWorld(), world());
+    EXPECT_EQ(world()->getAllBodies().size(), 2u);
+    EXPECT_EQ(world()->getJointCount(), 1u);
+    EXPECT_TRUE(outer->getPhysicsWorld()->getAllBodies().empty());
+    RefGuard keep(scene);
+    scene->removeFromParent();
+    EXPECT_EQ(world()->getJointCount(), 1u);
+}
+
 TEST_F(PhysicsWorldTest, WhatChipmunkWouldAbortOnIsRefusedWithALine) {
     auto* body = PhysicsBody::create();
     EXPECT_EQ(body->addPolygon({Vec2(0, 0), Vec2(1, 1)}), nullptr);

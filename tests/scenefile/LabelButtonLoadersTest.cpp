@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,27 @@ TEST_F(LabelButtonLoadersTest, TitleStylingIsDividedByTheContentScaleAndStartsFr
     EXPECT_EQ(plainTitle->getOutlineColor(), Color4B(0, 0, 0, 0));
     EXPECT_EQ(plainTitle->getOutlineSize(), 0);
     EXPECT_EQ(plainTitle->getShadowOffset(), Size(0, 0));
+}
+
+// A damaged file's widths beyond an int's range (1e39 reads as infinity) become the nearest int.
+TEST_F(LabelButtonLoadersTest, WidthsAndRadiiBeyondAnIntAreBounded) {
+    Label* text = label(R"({"type": "Color4", "name": "outlineColor", "value": [1, 0, 0, 1]},
+        {"type": "FloatScale", "name": "outlineWidth", "value": [1e39, 0]},
+        {"type": "FloatScale", "name": "shadowBlurRadius", "value": [-3e9, 0]},
+        {"type": "Size", "name": "dimensions", "value": [1e39, 5e9, 0, 0]})");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getOutlineSize(), INT_MAX);
+    EXPECT_EQ(text->getShadowBlurRadius(), INT_MIN);
+    EXPECT_EQ(text->getDimensions(), Size(4294967296.0f, 4294967296.0f));
+
+    SceneEditorButtonControl* b = button(R"({"type": "String", "name": "title", "value": ["Go", false]},
+        {"type": "FloatScale", "name": "outlineWidth", "value": [-1e39, 0]},
+        {"type": "FloatScale", "name": "shadowBlurRadius", "value": [3e9, 0]})");
+    ASSERT_NE(b, nullptr);
+    Label* title = titleOf(b, Control::State::NORMAL);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getOutlineSize(), INT_MIN);
+    EXPECT_EQ(title->getShadowBlurRadius(), INT_MAX);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <chipmunk/chipmunk.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "PhysicsFixture.h"
@@ -226,6 +228,118 @@ TEST_F(PhysicsJointsTest, RecordsThatCannotBeBuiltMakeNoJoint) {
     EXPECT_TRUE(log.contains("Assert failed: This node is not added to PhysicNode!"));
     EXPECT_TRUE(log.containsSubstring("ScnReader.cpp function:readJoint line:"));
     EXPECT_TRUE(joints().empty());
+}
+
+// A physics node below another keeps its own world: its bodies and joints stay there, and a joint
+// between bodies of the two worlds is none.
+TEST_F(PhysicsJointsTest, ANestedPhysicsNodeKeepsItsBodiesAndJoints) {
+    writeScn("inner.scnb", R"({"root": {"class": "SEPhysicsNode", "children": [)" +
+                               bodyNode(1, 0, 100, circle()) + "," + bodyNode(2, 50, 100, circle()) +
+                               R"(]}, "joints": )" + jointRecord("SEPhysicsPinJoint", anchors()) + "}");
+    PhysicsNode* outer = readPhysics(bodyNode(1, 0, 0, circle()) + R"(, {"class": "ScnFile", "properties": [
+        {"type": "ScnFile", "name": "scnFile", "value": "inner.scnb"}]})");
+    ASSERT_NE(outer, nullptr);
+    auto* inner = dynamic_cast<PhysicsNode*>(outer->getChildren().at(1));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(world(inner)->getJointCount(), 1u);
+    for (engine::Node* node : inner->getChildren())
+        EXPECT_EQ(node->getPhysicsBody()->getWorld(), world(inner));
+    run(outer);
+    step(1.0f / 60, 2);
+    EXPECT_EQ(world(outer)->getAllBodies().size(), 1u);
+    EXPECT_EQ(world(inner)->getAllBodies().size(), 2u);
+    EXPECT_EQ(world(inner)->getJointCount(), 1u);
+
+    // The same in one file, with a pivot and its motor from the outer body to an inner one.
+    log.clear();
+    outer = readPhysics(
+        bodyNode(1, 0, 0, circle()) + R"(, {"class": "SEPhysicsNode", "children": [)" +
+            bodyNode(2, 50, 0, circle()) + "]}",
+        jointRecord("SEPhysicsPivotJoint", R"({"type": "Point", "name": "anchorA", "value": [0, 0]},
+                            {"type": "Check", "name": "motorEnabled", "value": true})"));
+    ASSERT_NE(outer, nullptr);
+    inner = dynamic_cast<PhysicsNode*>(outer->getChildren().at(1));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(reader->getNodeByRef(2)->getPhysicsBody()->getWorld(), world(inner));
+    EXPECT_TRUE(joints().empty());
+    EXPECT_EQ(world(outer)->getJointCount() + world(inner)->getJointCount(), 0u);
+    EXPECT_TRUE(log.contains("SEPhysicsPivotJoint: joins bodies of two physics worlds: no joint made"));
+    run(outer);
+    step(1.0f / 60, 2);
+}
+
+// Only what reaches the physics layer must be a finite number: a breaking force that is none sets
+// no break check, an infinite maximum force is its own default, and what a joint does not use is
+// not looked at. 1234.5 stands for a NaN, which the writer cannot take.
+TEST_F(PhysicsJointsTest, OnlyNumbersAJointUsesMustBeFinite) {
+    auto withNaN = [](const scenefile::ScnData& data) {
+        const float mark = 1234.5f, nan = std::nanf("");
+        unsigned char from[4], to[4];
+        std::memcpy(from, &mark, 4);
+        std::memcpy(to, &nan, 4);
+        std::vector<unsigned char> bytes = *data;
+        for (auto at = bytes.begin(); (at = std::search(at, bytes.end(), from, from + 4)) != bytes.end();)
+            at = std::copy(to, to + 4, at);
+        return scnBytes(bytes);
+    };
+    auto floatCheck = [](const char* name, const char* value) {
+        return std::string(R"(, {"type": "FloatCheck", "name": ")") + name + R"(", "value": [)" + value +
+               ", true]}";
+    };
+    const std::string pivot = R"({"type": "Point", "name": "anchorA", "value": [0, 0]})";
+    const std::string motor = pivot + R"(, {"type": "Check", "name": "motorEnabled", "value": true})";
+    struct Case {
+        const char* className;
+        std::string properties;
+        size_t made;
+        const char* notFinite;
+    };
+    const Case cases[] = {
+        {"SEPhysicsPinJoint", anchors() + floatCheck("breakingForce", "1234.5"), 1, nullptr},
+        {"SEPhysicsSpringJoint", anchors() + floatCheck("breakingForce", "1e39"), 1, nullptr},
+        {"SEPhysicsPinJoint", anchors() + floatCheck("breakingForce", "-1e39"), 1, nullptr},
+        {"SEPhysicsPinJoint", anchors() + floatCheck("maxForce", "1e39"), 1, nullptr},
+        {"SEPhysicsPinJoint", anchors() + R"(, {"type": "Float", "name": "stiffness", "value": 1234.5})", 1,
+         nullptr},
+        {"SEPhysicsPivotJoint", pivot + R"(, {"type": "Float", "name": "motorRate", "value": 1e39})", 1,
+         nullptr},
+        {"SEPhysicsPivotJoint", motor + R"(, {"type": "Float", "name": "motorRate", "value": 1e39})", 0,
+         "motorRate"},
+        {"SEPhysicsPivotJoint", motor + R"(, {"type": "Check", "name": "dampedSpringEnabled", "value": true},
+                     {"type": "Float", "name": "dampedSpringStiffness", "value": 1e37})",
+         0, "dampedSpringStiffness"},
+        {"SEPhysicsPinJoint",
+         R"({"type": "Point", "name": "anchorA", "value": [1234.5, 5]},
+            {"type": "Point", "name": "anchorB", "value": [5, 5]})",
+         0, "anchorA"},
+        {"SEPhysicsPinJoint", anchors() + floatCheck("minDistance", "1e39"), 0, "minDistance"},
+        {"SEPhysicsSpringJoint", anchors() + R"(, {"type": "Float", "name": "damping", "value": 1234.5})", 0,
+         "damping"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.properties);
+        log.clear();
+        auto* root = dynamic_cast<PhysicsNode*>(readData(
+            withNaN(scnFromJson(R"({"root": {"class": "SEPhysicsNode", "children": [)" +
+                                bodyNode(1, 0, 100, circle()) + "," + bodyNode(2, 50, 100, circle()) +
+                                R"(]}, "joints": )" + jointRecord(c.className, c.properties) + "}"))));
+        ASSERT_NE(root, nullptr);
+        auto list = joints();
+        ASSERT_EQ(list.size(), c.made);
+        for (auto* joint : list) {
+            EXPECT_TRUE(std::isinf(joint->getMaxForce()));
+            EXPECT_EQ(cpConstraintGetPostSolveFunc(constraint(joint)), nullptr);
+            if (auto* info = dynamic_cast<scenefile::ExternalJointsInfo*>(joint)) {
+                EXPECT_EQ(info->getBreakingForce(), INFINITY);
+            }
+        }
+        if (c.notFinite) {
+            EXPECT_TRUE(log.contains(std::string(c.className) + ": \"" + c.notFinite +
+                                     "\" is not a finite number: no joint made"));
+        }
+        run(root);
+        step(1.0f / 60, 3);
+    }
 }
 
 // Chipmunk aborts on a negative maximum force: a damaged file's leaves the joint unbounded.

@@ -1,4 +1,7 @@
+#include <climits>
+
 #include "LoaderFixture.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Director.h"
 #include "engine/events/Input.h"
 #include "engine/scene/Scene.h"
@@ -182,6 +185,35 @@ TEST_F(SliceSliderTextFieldLoadersTest, TextFieldsSendReturnToTheirBlock) {
     EXPECT_EQ(field->getText(), "pomkin");
     EXPECT_FALSE(log.containsSubstring("Unexpected property"));
     owner->release();
+}
+
+// A read that fails inside a slider's properties never reaches its end: the next slider, without
+// frames of its own, must not be built from the frames the failed one had read.
+TEST_F(SliceSliderTextFieldLoadersTest, ASliderOfAFailedReadLeavesNoFramesBehind) {
+    auto full =
+        scnFromJson(R"({"root": )" +
+                    node("SESlider", prop("SpriteFrame", "backgroundSpriteFrame|Normal", "\"track\"") + "," +
+                                         prop("SpriteFrame", "handleSpriteFrame|Normal", "\"knob\"") + "," +
+                                         prop("Size", "preferredSize", "[150, 20, 0, 0]")) +
+                    "}");
+    const std::string bare = node("SESlider", prop("Check", "enabled", "true"));
+    for (size_t cut = 1; cut < full->size(); ++cut) {
+        ASSERT_EQ(readData(scnBytes(std::vector<unsigned char>(full->begin(), full->begin() + cut))),
+                  nullptr);
+        auto* slider = dynamic_cast<engine::ControlSlider*>(readRoot(bare));
+        ASSERT_NE(slider, nullptr);
+        EXPECT_EQ(slider->getProgressSprite()->getChildrenCount(), 0) << "cut at " << cut;
+        EXPECT_EQ(slider->getContentSize(), Size(0, 0)) << "cut at " << cut;
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+}
+
+// 1e39 reads as infinity: the font size is the largest int, not an undefined cast.
+TEST_F(SliceSliderTextFieldLoadersTest, ATextFieldTooTallForAnIntHasTheLargestFontSize) {
+    auto* field = dynamic_cast<scenefile::ExtTextField*>(
+        readRoot(node("SETextField", prop("Size", "preferredSize", "[300, 1e39, 0, 0]"))));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->getFontSize(), INT_MAX);
 }
 
 }  // namespace

@@ -271,6 +271,41 @@ TEST_F(ScnTimelinePlayerTest, AManagerThatForgotItsRootStillStopsWhatItStarted) 
     runUntil(3.0);  // nothing reaches the freed manager
 }
 
+// The game may take a node off the screen without stopping it: its running actions alone keep it.
+// A new start stops those and must not lose the node, nor the root, while it works on them.
+TEST_F(ScnTimelinePlayerTest, AStartKeepsTheNodesItStopsWhileItWorksOnThem) {
+    for (bool dropRoot : {false, true}) {
+        Node* root = play(kTracks);
+        ASSERT_NE(root, nullptr);
+        Node* box = root->getChildren().at(0);
+        runUntil(0.5);
+        (dropRoot ? root : box)->removeFromParentAndCleanup(false);
+        manager()->runAnimationsForSequenceIdTweenDuration(0, 0);
+        EXPECT_NEAR(box->getRotation(), 350, 0.01) << dropRoot;
+        EXPECT_STREQ(manager()->getRunningSequenceName(), "Intro");
+        runUntil(3.0);
+    }
+}
+
+// The manager does not keep its owner: a loop whose callback aims at an owner that has gone since
+// skips that callback when it plays again.
+TEST_F(ScnTimelinePlayerTest, ALoopOutlivesTheOwnerItCallsBack) {
+    auto* owner = new CallbackOwner(&clock);
+    Node* root = play(R"({
+        "sequences": [{"duration": 1, "name": "Loop", "id": 0, "chained": 0,
+                       "callbacks": [{"time": 0.2, "selector": "onA", "target": 2}]}],
+        "autoplay": 0, "root": {"class": "SENode"}})",
+                      owner);
+    ASSERT_NE(root, nullptr);
+    runUntil(0.5);
+    EXPECT_EQ(owner->calls.size(), 1u);
+    EXPECT_EQ(manager()->getOwner(), owner);
+    owner->release();
+    EXPECT_EQ(manager()->getOwner(), nullptr);
+    runUntil(2.5);  // two more rounds
+    EXPECT_STREQ(manager()->getRunningSequenceName(), "Loop");
+}
+
 class ScnTimelineActionsTest : public EngineTest {};
 
 TEST_F(ScnTimelineActionsTest, RotationsTurnFromWhereTheyStartAndInstantEaseJumpsToTheEnd) {

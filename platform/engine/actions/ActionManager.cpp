@@ -1,7 +1,7 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
-#include <tuple>
+#include <iterator>
 #include <utility>
 
 #include "engine/actions/Action.h"
@@ -17,8 +17,7 @@ ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
     auto it = _targets.find(target);
-    // The entries are the manager's own: a const member only reads what it is handed.
-    return it == _targets.end() ? nullptr : const_cast<Entry*>(&it->second);
+    return it == _targets.end() ? nullptr : &*it->second;
 }
 
 bool ActionManager::isRunning(const Node* target, const Action* action) const {
@@ -28,25 +27,19 @@ bool ActionManager::isRunning(const Node* target, const Action* action) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    // One search finds the target's entry and where a new one goes.
-    auto place = _targets.lower_bound(target);
-    bool known = place != _targets.end() && place->first == target;
-    if (known) {
-        const auto& actions = place->second.actions;
-        if (std::find(actions.begin(), actions.end(), action) != actions.end()) return;
-    }
+    Entry* e = find(target);
+    if (e && std::find(e->actions.begin(), e->actions.end(), action) != e->actions.end()) return;
     Node* elsewhere = action->getOriginalTarget();
     ENGINE_FAIL_IF(
         elsewhere && elsewhere != target && isRunning(elsewhere, action), ,
         "ActionManager::addAction: the action is already running on another node; clone it to run it twice");
-    if (!known) {
-        place = _targets.emplace_hint(place, std::piecewise_construct, std::forward_as_tuple(target),
-                                      std::forward_as_tuple());
-        place->second.target = target;
-        place->second.paused = paused;
-        _order.push_back(&place->second);
+    if (!e) {
+        _order.emplace_back();
+        e = &_order.back();
+        e->target = target;
+        e->paused = paused;
+        _targets.emplace(target, std::prev(_order.end()));
     }
-    Entry* e = &place->second;
     e->actions.push_back(action);
     action->startWithTarget(target);
 }
@@ -62,16 +55,16 @@ void ActionManager::detach(Entry* entry, Action* action) {
 void ActionManager::purgeIfEmpty(const Node* target) {
     if (target == _currentTarget) return;  // update() purges it after its step
     auto it = _targets.find(target);
-    if (it == _targets.end() || !it->second.actions.empty()) return;
-    _order.erase(std::find(_order.begin(), _order.end(), &it->second));
+    if (it == _targets.end() || !it->second->actions.empty()) return;
     // The entry goes before its target is released.
-    RefPtr<Node> t = std::move(it->second.target);
+    RefPtr<Node> t = std::move(it->second->target);
+    _order.erase(it->second);
     _targets.erase(it);
 }
 
 void ActionManager::removeAllActions() {
     std::vector<Node*> targets;
-    for (Entry* e : _order) targets.push_back(e->target);
+    for (const Entry& e : _order) targets.push_back(e.target);
     for (Node* t : targets) removeAllActionsFromTarget(t);
 }
 
@@ -152,7 +145,7 @@ void ActionManager::update(float dt) {
     };
     std::vector<Work> work;
     work.reserve(_order.size());
-    for (Entry* e : _order) work.push_back({e->target, e->actions});
+    for (const Entry& e : _order) work.push_back({e.target, e.actions});
     for (Work& w : work) {
         _currentTarget = w.target;
         for (Action* a : w.actions) {

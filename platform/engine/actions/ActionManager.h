@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
+#include <list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
@@ -51,8 +52,10 @@ private:
     void detach(Entry* entry, Action* action);
     void purgeIfEmpty(const Node* target);
 
-    std::map<const Node*, Entry> _targets;  // a map keeps each entry in place
-    std::vector<Entry*> _order;             // the entries of _targets, in order of arrival
+    // The entries in order of arrival; a list keeps each in place and lets one go without a search,
+    // so that many targets ending in one frame cost as many steps.
+    std::list<Entry> _order;
+    std::unordered_map<const Node*, std::list<Entry>::iterator> _targets;
     const Node* _currentTarget = nullptr;
 };
 

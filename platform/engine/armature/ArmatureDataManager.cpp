@@ -12,6 +12,9 @@ namespace engine {
 
 namespace {
 
+// A loop shorter than this could not take a frame's time off in whole laps.
+constexpr float kShortestLoop = 0.001f;  // seconds
+
 struct JsonDeleter {
     void operator()(json_t* json) const { json_decref(json); }
 };
@@ -65,6 +68,13 @@ bool ArmatureDataManager::parse(const std::string& file, const std::string& text
         ENGINE_FAIL_IF(!parseArmature(item, data), false,
                        "ArmatureDataManager::addArmatureFileInfo: %s: armature %zu is malformed",
                        file.c_str(), i);
+        for (const auto& animation : data.animations)
+            ENGINE_FAIL_IF(
+                animation.loop && animation.duration < kShortestLoop, false,
+                "ArmatureDataManager::addArmatureFileInfo: %s: animation '%s' of %s loops over %g s, "
+                "too short to advance",
+                file.c_str(), animation.name.c_str(), data.name.c_str(),
+                static_cast<double>(animation.duration));
         out.push_back(std::move(data));
     }
     return true;
@@ -77,7 +87,16 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& file) {
                    "ArmatureDataManager::addArmatureFileInfo: no animation file '%s'", file.c_str());
     std::vector<ArmatureData> read;
     if (!parse(file, files->getStringFromFile(file), read)) return false;
-    for (auto& data : read) _armatures[data.name] = std::move(data);
+    for (auto& data : read) {
+        // A playing armature points into its data: the first registration stands.
+        if (_armatures.count(data.name)) {
+            log("ArmatureDataManager::addArmatureFileInfo: %s: armature '%s' is already registered",
+                file.c_str(), data.name.c_str());
+            continue;
+        }
+        std::string name = data.name;
+        _armatures.emplace(std::move(name), std::move(data));
+    }
     _files.insert(file);
     return true;
 }

@@ -26,7 +26,8 @@ public:
     static ArmatureDataManager* getInstance();
 
     // Reads the file once (later calls with the same name do nothing); answers whether its
-    // armatures are registered. A missing or malformed file logs and registers nothing.
+    // armatures are registered. A missing or malformed file, or one with a loop shorter than
+    // 1 ms, logs and registers nothing. A name already registered keeps its data, with a log line.
     bool addArmatureFileInfo(const std::string& file);
     // Null when no registered file holds an armature of that name.
     const ArmatureData* getArmatureData(const std::string& name) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <type_traits>
 
@@ -36,23 +37,30 @@ void forgetShared(void (*destroy)());
 void lockShared();
 void unlockShared();
 
+struct SharedLock {
+    SharedLock() { lockShared(); }
+    ~SharedLock() { unlockShared(); }
+    SharedLock(const SharedLock&) = delete;
+    SharedLock& operator=(const SharedLock&) = delete;
+};
+
 template <class T>
 class SharedSlot {
 public:
     // Never destroyed at exit: objects freed late in the process may still reach it.
-    static T*& instance() {
-        static T** slot = new T*(nullptr);
+    static std::atomic<T*>& instance() {
+        static auto* slot = new std::atomic<T*>(nullptr);
         return *slot;
     }
     // While the object's destructor runs, getInstance() still answers it.
     static void destroy() {
-        T* p = instance();
+        T* p = instance().load(std::memory_order_acquire);
         if (!p) return;
         if constexpr (std::is_base_of_v<Ref, T>)
             p->release();
         else
             delete p;
-        instance() = nullptr;
+        instance().store(nullptr, std::memory_order_release);
     }
 };
 
@@ -64,16 +72,17 @@ template <class Order, class T, class Make>
 T* sharedInstance(Make make) {
     constexpr int rank = Order::template rankOf<T>();
     static_assert(rank >= 0, "declare the shared instance in its layer's order");
-    T*& slot = detail::SharedSlot<T>::instance();
-    if (!slot) {
-        detail::lockShared();
-        if (!slot) {
-            slot = make();
-            detail::noteShared(rank, &detail::SharedSlot<T>::destroy);
-        }
-        detail::unlockShared();
+    std::atomic<T*>& slot = detail::SharedSlot<T>::instance();
+    // Worker threads may be first: the release below and this acquire hand over the whole object.
+    if (T* ready = slot.load(std::memory_order_acquire)) return ready;
+    detail::SharedLock lock;
+    T* made = slot.load(std::memory_order_relaxed);
+    if (!made) {
+        made = make();
+        slot.store(made, std::memory_order_release);
+        detail::noteShared(rank, &detail::SharedSlot<T>::destroy);
     }
-    return slot;
+    return made;
 }
 
 template <class T>

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/base/Numbers.h"
+
 namespace engine {
 
 const Value Value::Null;
@@ -156,16 +158,6 @@ bool Value::operator==(const Value& o) const {
     }
     return false;
 }
-
-namespace {
-// Truncation toward zero that stays defined for values outside int's range.
-int truncToInt(double d) {
-    if (std::isnan(d)) return 0;
-    if (d >= 2147483647.0) return 2147483647;
-    if (d <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(d);
-}
-}  // namespace
 
 unsigned char Value::asByte() const { return static_cast<unsigned char>(asInt()); }
 

@@ -171,10 +171,27 @@ void EventDispatcher::dispatchEvent(Event* event) {
     }
 }
 
-void EventDispatcher::forgetClaims(const Touch* touch) {
-    for (const auto& entry : _listeners)
-        if (entry.second->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
-            static_cast<EventListenerTouchOneByOne*>(entry.second.get())->unclaim(touch);
+void EventDispatcher::cancelDroppedClaims(Touch* touch) {
+    // Listeners skipped at the end of a touch (their node left the running scene, or they are
+    // paused or disabled) still hold a claim: they hear a cancel, or they would wait for an end
+    // that never comes.
+    std::vector<RefPtr<EventListenerTouchOneByOne>> dropped;
+    for (const auto& entry : _listeners) {
+        if (entry.second->getType() != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
+        auto* l = static_cast<EventListenerTouchOneByOne*>(entry.second.get());
+        if (!l->hasClaimed(touch)) continue;
+        l->unclaim(touch);
+        dropped.emplace_back(l);
+    }
+    if (dropped.empty()) return;
+    EventTouch cancel(EventTouch::EventCode::CANCELLED, touch);
+    for (const auto& l : dropped) {
+        if (!l->_registered) continue;  // removed by an earlier cancel
+        RefGuard nodeGuard(l->_node);
+        cancel.setCurrentTarget(l->_node);
+        auto cancelled = l->onTouchCancelled.share();
+        if (cancelled) (*cancelled)(touch, &cancel);
+    }
 }
 
 void EventDispatcher::dispatchTouch(EventTouch* event) {
@@ -210,7 +227,8 @@ void EventDispatcher::dispatchTouch(EventTouch* event) {
         if (finish) (*finish)(touch, event);
     }
     event->setCurrentTarget(nullptr);
-    if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED) forgetClaims(touch);
+    if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED)
+        cancelDroppedClaims(touch);
 }
 
 void EventDispatcher::dispatchKeyboard(EventKeyboard* event) {

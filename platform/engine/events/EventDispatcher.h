@@ -19,7 +19,8 @@ class Touch;
 // Delivers touches and keys to listeners. Scene-graph listeners are asked front-most first
 // (reverse drawing order) and only while their node is running in the running scene; fixed
 // priorities below 0 come before them, above 0 after them. Listeners added during a dispatch
-// miss that event; removed ones are skipped. The asking order is kept between events and made
+// miss that event; removed ones are skipped. A listener that claimed a touch and is skipped when
+// it ends hears a cancel instead. The asking order is kept between events and made
 // again only after the listeners, a parent, a child list or a z-order changed.
 class EventDispatcher {
 public:
@@ -58,7 +59,8 @@ private:
     std::shared_ptr<const Ordered> makeOrder(EventListener::Type type) const;
     void listenersChanged();
     static bool isAvailable(const EventListener* listener);
-    void forgetClaims(const Touch* touch);
+    // Ends the claims on a finished touch that its end did not reach, as a cancel.
+    void cancelDroppedClaims(Touch* touch);
     void setPausedForTarget(Node* node, bool recursive, bool paused);
 
     std::map<uint64_t, RefPtr<EventListener>> _listeners;  // by order of arrival

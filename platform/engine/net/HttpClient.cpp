@@ -6,15 +6,27 @@
 
 #include "PlatformInstances.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 
 namespace engine {
 
 namespace {
+struct Body {
+    std::vector<char> bytes;
+    bool tooLarge = false;
+};
+
+// Stops the transfer, by taking fewer bytes than offered, once the answer passes the bound.
 size_t appendBody(char* data, size_t size, size_t count, void* userdata) {
-    auto* body = static_cast<std::vector<char>*>(userdata);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
+    auto* body = static_cast<Body*>(userdata);
+    const size_t bytes = size * count;
+    if (bytes > HttpClient::kMaxResponseBytes - body->bytes.size()) {
+        body->tooLarge = true;
+        return 0;
+    }
+    body->bytes.insert(body->bytes.end(), data, data + bytes);
+    return bytes;
 }
 
 // Lets a reset or shutdown abort a transfer in progress instead of waiting for its time-out.
@@ -104,7 +116,8 @@ HttpClient::Result HttpClient::perform(const Job& job) {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
+    Body body;
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &_stopping);
@@ -131,12 +144,16 @@ HttpClient::Result HttpClient::perform(const Job& job) {
     }
 
     CURLcode code = curl_easy_perform(curl);
-    if (code == CURLE_OK) {
+    if (body.tooLarge) {
+        log("HTTP answer larger than %zu bytes: transfer stopped", kMaxResponseBytes);
+        result.error = "answer larger than " + std::to_string(kMaxResponseBytes) + " bytes";
+    } else if (code == CURLE_OK) {
         result.completed = true;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.code);
     } else {
         result.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
     }
+    if (!body.tooLarge) result.body = std::move(body.bytes);
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     return result;

@@ -19,6 +19,10 @@ namespace engine {
 // request gets exactly one answer, on the main thread in a later frame. TLS peers are verified.
 class HttpClient {
 public:
+    // An answer whose body would pass this fails, and its body is dropped. Far above any
+    // configuration the game fetches, which is tens of kilobytes.
+    static constexpr size_t kMaxResponseBytes = 4u << 20;
+
     static HttpClient* getInstance();
 
     // Retains the request until its answer has been delivered.

@@ -146,25 +146,29 @@ PhysicsWorld* PhysicsWorld::nearest(const Node* node) {
     return nullptr;
 }
 
+namespace {
+// A node with a world of its own: it and everything below it belong to that world.
+bool hasOwnWorld(const Node* node) {
+    auto* scene = dynamic_cast<const Scene*>(node);
+    return scene && scene->getPhysicsWorld();
+}
+}  // namespace
+
 void PhysicsWorld::addBodiesBelow(Node* node) {
+    if (hasOwnWorld(node)) return;
     if (PhysicsBody* body = node->getPhysicsBody()) {
         addBody(body);
         body->onNodeMoved();
         body->onNodeRotated();
     }
-    for (Node* child : node->getChildren()) {
-        auto* scene = dynamic_cast<Scene*>(child);
-        if (!scene || !scene->getPhysicsWorld()) addBodiesBelow(child);
-    }
+    for (Node* child : node->getChildren()) addBodiesBelow(child);
 }
 
 void PhysicsWorld::removeBodiesBelow(Node* node) {
+    if (hasOwnWorld(node)) return;
     PhysicsBody* body = node->getPhysicsBody();
     if (body && body->_world == this) removeBody(body);
-    for (Node* child : node->getChildren()) {
-        auto* scene = dynamic_cast<Scene*>(child);
-        if (!scene || !scene->getPhysicsWorld()) removeBodiesBelow(child);
-    }
+    for (Node* child : node->getChildren()) removeBodiesBelow(child);
 }
 
 // ---- joints ----

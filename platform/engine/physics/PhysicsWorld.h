@@ -66,7 +66,8 @@ public:
 
     // The world of the node or of its nearest ancestor that has one; null when none.
     static PhysicsWorld* nearest(const Node* node);
-    // The bodies of a subtree just added to, or about to leave, the tree below this world.
+    // The bodies of a subtree just added to, or about to leave, the tree below this world; a
+    // scene with a world of its own keeps its bodies there.
     void addBodiesBelow(Node* node);
     void removeBodiesBelow(Node* node);
 

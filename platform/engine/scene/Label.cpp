@@ -9,6 +9,7 @@
 
 #include "PlatformInstances.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
@@ -111,9 +112,10 @@ bool BMFontConfiguration::parse(const std::string& text, BMFontConfiguration* ou
         } else if (kind == "page") {
             out->imageFile = f["file"];
         } else if (kind == "char") {
-            out->advances[int(number(f, "id"))] = number(f, "xadvance");
+            out->advances[truncToInt(number(f, "id"))] = number(f, "xadvance");
         } else if (kind == "kerning") {
-            out->kerning[{int(number(f, "first")), int(number(f, "second"))}] = number(f, "amount");
+            out->kerning[{truncToInt(number(f, "first")), truncToInt(number(f, "second"))}] =
+                number(f, "amount");
         }
     }
     for (const auto& advance : out->advances) {
