@@ -150,19 +150,11 @@ void PKPopUpBase::exchange(const PKExchange& row) {
     WBGoogleAnalyticsFactory::NativeTrackEvent(kExchangeCategory, row.action, row.attemptLabel, "0");
     soundManager->playEffect(kPillSound);
     ENGINE_FAIL_IF(coinBalance() < row.price, , "Not enough pomkin coins");
-    auto* inventory = store::StoreInventory::getInstance();
+    // One stored change: a failure or a crash can never take the coins without giving the item.
     store::StoreError error;
-    inventory->takeItem(kCoins, row.price, &error);
+    store::StoreInventory::getInstance()->exchangeItems(kCoins, row.price, row.item, row.count, &error);
     if (error) {
         store::logError("PKGameScene::takeItem", error);
-        showFailureText(this, kExchangeFailedText);
-        return;
-    }
-    inventory->giveItem(row.item, row.count, &error);
-    if (error) {
-        // Nothing was bought: the coins go back.
-        store::logError("PKGameScene::giveItem", error);
-        inventory->giveItem(kCoins, row.price);
         showFailureText(this, kExchangeFailedText);
         return;
     }

@@ -27,17 +27,22 @@ engine::ValueMap PKGameDynamics::loadDynamics() {
     const std::string path = buildDefaultInnerConfigurationPath();
     if (!fileExistsInInternalStorage(path)) {
         engine::log("-- Writing internal storage file from 'Resources' folder --");
-        restorePackagedCopy();
+        const bool copied = restorePackagedCopy();
         engine::log("-- done --");
-        return loadDynamicsFile(path);
+        return copied ? loadDynamicsFile(path) : loadPackagedFile();
     }
     engine::ValueMap root = loadDynamicsFile(path);
     if (hasLevels(root)) return root;
 
     // A broken stored copy would leave the game without levels until the next download.
     engine::log("Stored configuration has no 'levels' array: restoring the packaged one");
-    if (!restorePackagedCopy()) return root;
-    return loadDynamicsFile(path);
+    return restorePackagedCopy() ? loadDynamicsFile(path) : loadPackagedFile();
+}
+
+engine::ValueMap PKGameDynamics::loadPackagedFile() {
+    // A full or read-only data folder must not cost the run its levels.
+    engine::log("No stored copy could be made: reading the packaged configuration");
+    return loadDynamicsFile(engine::FileUtils::getInstance()->fullPathForFilename(kConfigurationFile));
 }
 
 bool PKGameDynamics::restorePackagedCopy() {

@@ -29,6 +29,8 @@ private:
     PKGameDynamics() = default;
     // Copies the packaged file over the stored one and forgets the version of any download.
     bool restorePackagedCopy();
+    // For a run whose writable copy cannot be made.
+    engine::ValueMap loadPackagedFile();
     bool writeToInternalStorage(const std::vector<unsigned char>& data, const std::string& path,
                                 engine::WriteSync sync);
     bool storeUnlessEmpty(const std::vector<unsigned char>& data, const std::string& resourceName);

@@ -96,31 +96,64 @@ void StoreInventory::commitBalance(VirtualItem* item, int balance, int newBalanc
     if (storeBalances({{item, newBalance}}, error)) notifyBalance(item, newBalance, newBalance - balance);
 }
 
+bool StoreInventory::balanceAfterGive(VirtualItem* item, int balance, int amount, int& newBalance,
+                                      StoreError* error) const {
+    auto* good = dynamic_cast<VirtualGood*>(item);
+    if (good && good->isLifetime()) {
+        newBalance = 1;
+    } else if (amount > INT_MAX - balance) {
+        fail(error, StoreError::Code::INVALID_AMOUNT, "balance of " + item->getItemId() + " would overflow");
+        return false;
+    } else {
+        newBalance = balance + amount;
+    }
+    return true;
+}
+
+bool StoreInventory::covers(const VirtualItem* item, int balance, int amount, StoreError* error) const {
+    if (balance >= amount) return true;
+    fail(error, StoreError::Code::NOT_ENOUGH_BALANCE,
+         "not enough balance of " + item->getItemId() + ": " + std::to_string(balance) + " < " +
+             std::to_string(amount));
+    return false;
+}
+
 void StoreInventory::giveItem(const std::string& itemId, int amount, StoreError* error) {
     VirtualItem* item = itemToChange(itemId, amount, "give", error);
     if (!item) return;
     int balance = readBalance(item);
-    auto* good = dynamic_cast<VirtualGood*>(item);
-    if (good && good->isLifetime()) {
-        commitBalance(item, balance, 1, error);
-    } else if (amount > INT_MAX - balance) {
-        fail(error, StoreError::Code::INVALID_AMOUNT, "balance of " + itemId + " would overflow");
-    } else {
-        commitBalance(item, balance, balance + amount, error);
-    }
+    int newBalance = 0;
+    if (balanceAfterGive(item, balance, amount, newBalance, error))
+        commitBalance(item, balance, newBalance, error);
 }
 
 void StoreInventory::takeItem(const std::string& itemId, int amount, StoreError* error) {
     VirtualItem* item = itemToChange(itemId, amount, "take", error);
     if (!item) return;
     int balance = readBalance(item);
-    if (balance < amount) {
-        fail(error, StoreError::Code::NOT_ENOUGH_BALANCE,
-             "not enough balance of " + itemId + ": " + std::to_string(balance) + " < " +
-                 std::to_string(amount));
+    if (covers(item, balance, amount, error)) commitBalance(item, balance, balance - amount, error);
+}
+
+void StoreInventory::exchangeItems(const std::string& paidItemId, int price, const std::string& itemId,
+                                   int amount, StoreError* error) {
+    VirtualItem* paid = findItem(paidItemId, error);
+    VirtualItem* item = paid ? findItem(itemId, error) : nullptr;
+    if (!item) return;
+    if (price < 0 || amount < 0 || paid == item) {
+        fail(error, StoreError::Code::INVALID_AMOUNT,
+             "cannot exchange " + std::to_string(price) + " " + paidItemId + " for " +
+                 std::to_string(amount) + " " + itemId);
         return;
     }
-    commitBalance(item, balance, balance - amount, error);
+    int funds = readBalance(paid);
+    int owned = readBalance(item);
+    int newOwned = 0;
+    if (!covers(paid, funds, price, error) || !balanceAfterGive(item, owned, amount, newOwned, error)) return;
+    engine::RefGuard keepPaid(paid);
+    engine::RefGuard keepItem(item);
+    if (!storeBalances({{paid, funds - price}, {item, newOwned}}, error)) return;
+    notifyBalance(paid, funds - price, -price);
+    notifyBalance(item, newOwned, newOwned - owned);
 }
 
 void StoreInventory::buyItem(const std::string& itemId, StoreError* error) {

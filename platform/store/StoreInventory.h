@@ -49,6 +49,10 @@ public:
     void takeItem(const std::string& itemId, int amount, StoreError* error = nullptr);
     // Pays the item's price in its currency and gives one unit.
     void buyItem(const std::string& itemId, StoreError* error = nullptr);
+    // Takes `price` of one item and gives `amount` of another as one stored change: both balances
+    // reach the disk together or neither does.
+    void exchangeItems(const std::string& paidItemId, int price, const std::string& itemId, int amount,
+                       StoreError* error = nullptr);
 
     // Handlers are not owned; one added twice is called once.
     void addEventHandler(StoreEventHandler* handler);
@@ -64,6 +68,11 @@ private:
     // The item when amount is positive; null (and an error for a negative amount) otherwise.
     VirtualItem* itemToChange(const std::string& itemId, int amount, const char* verb,
                               StoreError* error) const;
+    // The balance after a give of amount; false (and an error) when it would overflow.
+    bool balanceAfterGive(VirtualItem* item, int balance, int amount, int& newBalance,
+                          StoreError* error) const;
+    // False (and an error) when the balance does not cover the amount.
+    bool covers(const VirtualItem* item, int balance, int amount, StoreError* error) const;
     void commitBalance(VirtualItem* item, int balance, int newBalance, StoreError* error);
     // Writes the balances and flushes them; on a failed flush puts the old ones back, so memory
     // keeps what the disk holds, and reports the change as not stored.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,12 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Input.h"
+#include "engine/io/UserDefault.h"
 #include "engine/scene/Label.h"
 #include "framework/UTToastNotification.h"
 #include "game/OverlayFixture.h"
 #include "game/PKPopUpBase.h"
+#include "support/FullDisk.h"
 
 using namespace engine;
 
@@ -106,7 +109,7 @@ TEST_F(PopUpTest, EveryExchangeTakesItsPriceGivesItsCountAndRedrawsTheBalance) {
     }
 }
 
-TEST_F(PopUpTest, AFailedGivePutsTheCoinsBackAndReportsNoSuccess) {
+TEST_F(PopUpTest, AFailedGiveTakesNoCoinsAndReportsNoSuccess) {
     inventory()->initialize(new CoinsOnlyAssets());
     setCoins(20);
     PKPopUpBase* popup = open("PKAcceleratorSolveExchange");
@@ -115,9 +118,54 @@ TEST_F(PopUpTest, AFailedGivePutsTheCoinsBackAndReportsNoSuccess) {
     EXPECT_EQ(messages(),
               std::vector<std::string>{
                   "trackEvent accelerator_exchange/solve_15_click/User try to obtain 15 solve accelerator"});
-    EXPECT_TRUE(log.containsSubstring("PKGameScene::giveItem"));
+    EXPECT_TRUE(log.contains("PKGameScene::takeItem error: item not found: accelerator_solve"));
     EXPECT_EQ(coinLabel(popup), "20  PK");
     EXPECT_EQ(UTToastNotification::getInstance()->getLabels().size(), 1u);  // the player is told
+}
+
+TEST_F(PopUpTest, AnExchangeReachesTheDiskWholeOrNotAtAll) {
+    // Fills the disk once the coins have been taken, as a kill or a full disk could between a
+    // take and a give stored apart.
+    struct FillsTheDisk : store::StoreEventHandler {
+        std::optional<FullDisk> full;
+        void onCurrencyBalanceChanged(store::VirtualCurrency*, int, int) override {
+            if (!full) full.emplace();
+        }
+    };
+    struct Case {
+        const char* when;
+        bool fullFromTheStart;
+        int coins;  // on disk afterwards
+        int solve;
+        size_t toasts;  // the player is told when nothing was exchanged
+    };
+    const Case cases[] = {
+        {"full from the start", true, 20, 9, 1},
+        {"full once the coins are taken", false, 5, 15, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        setCoins(20);
+        inventory()->takeItem("accelerator_solve", balance("accelerator_solve"));
+        inventory()->giveItem("accelerator_solve", 9);
+        PKPopUpBase* popup = open("PKAcceleratorSolveExchange");
+        const size_t toasts = UTToastNotification::getInstance()->getLabels().size();
+        FillsTheDisk filler;
+        inventory()->addEventHandler(&filler);
+        {
+            std::optional<FullDisk> full;
+            if (c.fullFromTheStart) full.emplace();
+            popup->btnExchange15Callback(nullptr, 32);
+            filler.full.reset();
+        }
+        inventory()->removeEventHandler(&filler);
+        engine::UserDefault::getInstance()->reloadFromDisk();
+        EXPECT_EQ(balance("pomkin_coins"), c.coins);
+        EXPECT_EQ(balance("accelerator_solve"), c.solve);
+        EXPECT_EQ(coinLabel(popup), std::to_string(c.coins) + "  PK");
+        EXPECT_EQ(UTToastNotification::getInstance()->getLabels().size(), toasts + c.toasts);
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(PopUpTest, CloseButtonAndBackKeyCloseThroughTheParent) {

@@ -10,6 +10,7 @@
 #include "ModelTest.h"
 #include "engine/io/UserDefault.h"
 #include "model/PKGameDynamics.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -89,6 +90,29 @@ TEST_F(Dynamics, AStoredCopyThatCannotBeOpenedIsReplaced) {
     EXPECT_TRUE(log.contains("-- Writing internal storage file from 'Resources' folder --"));
     EXPECT_FALSE(std::filesystem::is_symlink(storedConfigurationPath()));
     EXPECT_EQ(readFile(storedConfigurationPath()), packaged);
+}
+
+TEST_F(Dynamics, WhenNoCopyCanBeMadeThePackagedFileIsReadDirectly) {
+    writePackageFile("game_configuration.plist", packaged);
+    const std::pair<const char*, std::string> storedCopies[] = {
+        {"first start", ""},
+        {"stored copy without levels", plist("<key>x</key><true/>")},
+    };
+    for (const auto& copy : storedCopies) {
+        SCOPED_TRACE(copy.first);
+        std::filesystem::remove(storedConfigurationPath());
+        if (!copy.second.empty()) std::ofstream(storedConfigurationPath()) << copy.second;
+        log.clear();
+        engine::ValueMap root;
+        {
+            FullDisk full;
+            ASSERT_TRUE(full.active());
+            root = store()->loadDynamics();
+        }
+        EXPECT_EQ(root.count("levels"), 1u);
+        EXPECT_EQ(log.lines().back(), "Loading " + packageDir() + "game_configuration.plist");
+        EXPECT_EQ(std::filesystem::exists(storedConfigurationPath()), !copy.second.empty());
+    }
 }
 
 TEST_F(Dynamics, AnEmptyPackagedFileIsNeverCopied) {

@@ -85,7 +85,7 @@ protected:
 }  // namespace
 
 TEST_F(StoreTest, GiveTakeAndBuyFollowTheirRules) {
-    enum Op { GIVE, TAKE, BUY };
+    enum Op { GIVE, TAKE, BUY, EXCHANGE };  // an exchange pays `amount` coins for two of the item
     struct Step {
         Op op;
         const char* id;
@@ -111,6 +111,8 @@ TEST_F(StoreTest, GiveTakeAndBuyFollowTheirRules) {
         {TAKE, "sword", 1, Code::NONE, 17, 2, 0},
         {BUY, "sword", 0, Code::NONE, 7, 2, 1},
         {TAKE, "coin", 8, Code::NOT_ENOUGH_BALANCE, 7, 2, 1},
+        {EXCHANGE, "potion", 8, Code::NOT_ENOUGH_BALANCE, 7, 2, 1},
+        {EXCHANGE, "potion", 7, Code::NONE, 0, 4, 1},
     };
     int n = 0;
     for (const Step& s : steps) {
@@ -118,6 +120,7 @@ TEST_F(StoreTest, GiveTakeAndBuyFollowTheirRules) {
         if (s.op == GIVE) inventory()->giveItem(s.id, s.amount, &error);
         if (s.op == TAKE) inventory()->takeItem(s.id, s.amount, &error);
         if (s.op == BUY) inventory()->buyItem(s.id, &error);
+        if (s.op == EXCHANGE) inventory()->exchangeItems("coin", s.amount, s.id, 2, &error);
         SCOPED_TRACE("step " + std::to_string(n++) + " " + s.id);
         EXPECT_EQ(error.code, s.error) << error.message;
         EXPECT_EQ(static_cast<bool>(error), s.error != Code::NONE);
@@ -174,6 +177,7 @@ TEST_F(StoreTest, AChangeThatCannotBeStoredFailsAndKeepsTheStoredBalance) {
         {"take", [this](StoreError* e) { inventory()->takeItem("coin", 5, e); }},
         {"buy", [this](StoreError* e) { inventory()->buyItem("sword", e); }},
         {"give a lifetime good", [this](StoreError* e) { inventory()->giveItem("sword", 1, e); }},
+        {"exchange", [this](StoreError* e) { inventory()->exchangeItems("coin", 5, "sword", 1, e); }},
     };
     for (const auto& change : changes) {
         SCOPED_TRACE(change.first);

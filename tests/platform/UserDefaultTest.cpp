@@ -1,11 +1,18 @@
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <sstream>
+#include <vector>
 
 #include "engine/base/SharedInstance.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/SecretStore.h"
 #include "engine/io/UserDefault.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
@@ -14,10 +21,46 @@ using namespace engine;
 
 namespace {
 
+// While it lives, a file of mode 000 cannot be opened by this thread, also by a privileged user:
+// the thread sets aside its rights to pass over file modes.
+class NoRightToRead {
+public:
+    NoRightToRead() {
+        _ok = ::syscall(SYS_capget, &_header, _saved) == 0;
+        __user_cap_data_struct reduced[2] = {_saved[0], _saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        _ok = _ok && ::syscall(SYS_capset, &_header, reduced) == 0;
+    }
+    ~NoRightToRead() {
+        if (_ok) ::syscall(SYS_capset, &_header, _saved);
+    }
+    NoRightToRead(const NoRightToRead&) = delete;
+    NoRightToRead& operator=(const NoRightToRead&) = delete;
+    bool active() const { return _ok; }
+
+private:
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct _saved[2]{};
+    bool _ok = false;
+};
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeAll(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 class UserDefaultTest : public EngineTest {
 protected:
     CurrentInstance<UserDefault> store;
     std::string file() const { return writablePath() + "UserDefault.xml"; }
+    std::string previous() const { return file() + ".previous"; }
+    std::string setAside() const { return file() + ".unreadable"; }
     int filesInFolder() const {
         auto it = std::filesystem::directory_iterator(writablePath());
         return static_cast<int>(std::distance(begin(it), end(it)));
@@ -84,9 +127,13 @@ TEST_F(UserDefaultTest, FlushReplacesTheFileByRename) {
     ASSERT_TRUE(store->flush());
     struct stat after;
     ASSERT_EQ(::stat(file().c_str(), &after), 0);
-    // A new file took the old one's place rather than the old one being rewritten in place.
+    // A new file took the old one's place rather than the old one being rewritten in place; the
+    // old one stays beside it as the copy.
     EXPECT_NE(before.st_ino, after.st_ino);
-    EXPECT_EQ(filesInFolder(), 1);
+    struct stat copy;
+    ASSERT_EQ(::stat(previous().c_str(), &copy), 0);
+    EXPECT_EQ(copy.st_ino, before.st_ino);
+    EXPECT_EQ(filesInFolder(), 2);
 }
 
 TEST_F(UserDefaultTest, FlushesDuringABatchReachTheDiskOnceAtItsEnd) {
@@ -145,13 +192,15 @@ TEST_F(UserDefaultTest, UnreadableStoreStartsEmptyWithOneLogLine) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST_F(UserDefaultTest, AFolderInPlaceOfTheStoreIsLoggedAndReadAsNoSettings) {
-    std::filesystem::create_directories(file());
+TEST_F(UserDefaultTest, AFolderInPlaceOfTheStoreIsLoggedAndMovedAside) {
+    std::filesystem::create_directories(file() + "/inside");
     EXPECT_EQ(store->getIntegerForKey("a", 5), 5);
     EXPECT_TRUE(
         log.contains("FileUtils::readRegularFile: could not read " + file() + ": not a regular file"));
+    EXPECT_TRUE(std::filesystem::is_directory(setAside() + "/inside"));
     store->setIntegerForKey("a", 6);
-    EXPECT_FALSE(store->flush());
+    EXPECT_TRUE(store->flush());
+    store->reloadFromDisk();
     EXPECT_EQ(store->getIntegerForKey("a", 5), 6);
 }
 
@@ -167,4 +216,102 @@ TEST_F(UserDefaultTest, ResetForgetsValuesAndReadsTheNextWritablePath) {
     EXPECT_EQ(store->getIntegerForKey("unflushed"), 0);
     ASSERT_TRUE(store->flush());
     EXPECT_TRUE(std::filesystem::exists(other + "UserDefault.xml"));
+}
+
+TEST_F(UserDefaultTest, ADamagedStoreCostsAtMostTheLastChangeAndKeepsItsBytes) {
+    struct Damage {
+        const char* what;
+        std::function<void(const std::string&)> apply;
+        bool keptInPlace;  // not moved aside nor written over in that run
+    };
+    const Damage damages[] = {
+        {"cut short",
+         [](const std::string& f) {
+             const std::string text = readAll(f);
+             writeAll(f, text.substr(0, text.size() / 2));
+         },
+         false},
+        {"bad value",
+         [](const std::string& f) {
+             std::string text = readAll(f);
+             text.replace(text.find("<integer>499<"), 13, "<integer>4x9<");
+             writeAll(f, text);
+         },
+         false},
+        {"zero byte",
+         [](const std::string& f) {
+             std::string text = readAll(f);
+             text.insert(text.find("Pomkin") + 3, 1, '\0');
+             writeAll(f, text);
+         },
+         false},
+        {"unreadable (no right to read it)", [](const std::string& f) { ::chmod(f.c_str(), 0); }, true},
+        {"missing with its copy present", [](const std::string& f) { std::filesystem::remove(f); }, false},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        std::filesystem::remove_all(writablePath());
+        std::filesystem::create_directories(writablePath());
+        store->reloadFromDisk();
+        store->setIntegerForKey("store_balance_pomkin_coins", 500);
+        store->setStringForKey("username", "Pomkin");
+        ASSERT_TRUE(store->flush());
+        store->setIntegerForKey("store_balance_pomkin_coins", 499);  // the last change
+        ASSERT_TRUE(store->flush());
+        damage.apply(file());
+        const bool present = std::filesystem::exists(file());
+        const std::string damaged = present ? readAll(file()) : "";
+
+        NoRightToRead noRight;
+        ASSERT_TRUE(noRight.active());
+        log.clear();
+        store->reloadFromDisk();
+        EXPECT_EQ(store->getIntegerForKey("store_balance_pomkin_coins"), 500);
+        EXPECT_EQ(store->getStringForKey("username"), "Pomkin");
+        EXPECT_TRUE(log.containsSubstring("read the previous settings " + previous()));
+
+        store->setIntegerForKey("store_balance_pomkin_coins", 498);
+        if (damage.keptInPlace) {
+            EXPECT_FALSE(store->flush());
+            EXPECT_TRUE(std::filesystem::exists(file()));
+            EXPECT_FALSE(std::filesystem::exists(setAside()));
+            ::chmod(file().c_str(), 0644);
+            EXPECT_EQ(readAll(file()), damaged);
+            continue;
+        }
+        if (present) {
+            EXPECT_EQ(readAll(setAside()), damaged);
+        }
+        EXPECT_TRUE(store->flush());
+        store->reloadFromDisk();
+        EXPECT_EQ(store->getIntegerForKey("store_balance_pomkin_coins"), 498);
+        EXPECT_EQ(store->getStringForKey("username"), "Pomkin");
+    }
+}
+
+TEST_F(UserDefaultTest, EveryTextASetterAcceptsReadsBackTheSame) {
+    store->setStringForKey("username", "Pomkin");
+    const std::vector<std::string> texts = {"\v", "\f", " \v\f ", "a\tb", "\x01\x7f\xff"};
+    for (size_t i = 0; i < texts.size(); ++i) store->setStringForKey("text" + std::to_string(i), texts[i]);
+    // XML cannot carry a zero byte: refused, the old value stays.
+    store->setStringForKey("username", std::string("a\0b", 3));
+    EXPECT_TRUE(log.containsSubstring("UserDefault: refused"));
+    store->setIntegerForKey(std::string("k\0ey", 4), 1);
+    ASSERT_TRUE(store->flush());
+    store->reloadFromDisk();
+    EXPECT_EQ(store->getStringForKey("username"), "Pomkin");
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(store->getStringForKey("text" + std::to_string(i)), texts[i]);
+    EXPECT_EQ(store->getIntegerForKey(std::string("k\0ey", 4)), 0);
+}
+
+TEST_F(UserDefaultTest, AStartRemovesTheTemporariesAKilledWriteLeft) {
+    const std::string left[] = {file() + ".tmp-a1B2c3", SecretStore::getFilePath() + ".tmp-Zz9yX8"};
+    const std::string other = writablePath() + "other.xml.tmp-a1B2c3";
+    for (const auto& name : left) writeAll(name, "<plist");
+    writeAll(other, "not ours");
+    EXPECT_EQ(store->getIntegerForKey("a"), 0);
+    EXPECT_EQ(SecretStore::getInstance()->getString("a"), "");
+    for (const auto& name : left) EXPECT_FALSE(std::filesystem::exists(name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(other));
 }

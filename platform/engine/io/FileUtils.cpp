@@ -1,5 +1,6 @@
 #include "engine/io/FileUtils.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,11 +102,31 @@ bool writeAll(int fd, const unsigned char* p, size_t size) {
     return true;
 }
 
+const char* const kTemporaryInfix = ".tmp-";
+const char* const kTemporaryPattern = "XXXXXX";
+
+// Moves the target to `previous` (when there is one) and the written temporary over the target; the
+// copy goes back when the second rename fails.
+bool renameKeepingPrevious(const char* tmp, const std::string& fullPath, const std::string* previous) {
+    bool kept = false;
+    if (previous) {
+        if (::rename(fullPath.c_str(), previous->c_str()) == 0)
+            kept = true;
+        else if (errno != ENOENT)
+            return false;
+    }
+    if (::rename(tmp, fullPath.c_str()) == 0) return true;
+    int err = errno;
+    if (kept) ::rename(previous->c_str(), fullPath.c_str());
+    errno = err;
+    return false;
+}
+
 // Writes a temporary file beside the target, syncs it unless asked not to and renames it over the
-// target; the step that failed, with its reason.
+// target, keeping the replaced file as `previous` when given; the step that failed, with its reason.
 WriteStep writeThroughTemporary(const void* data, size_t size, const std::string& fullPath, WriteSync sync,
-                                std::string& reason) {
-    std::string pattern = fullPath + ".tmp-XXXXXX";
+                                const std::string* previous, std::string& reason) {
+    std::string pattern = fullPath + kTemporaryInfix + kTemporaryPattern;
     std::vector<char> tmp(pattern.begin(), pattern.end());
     tmp.push_back('\0');
     int fd = ::mkstemp(tmp.data());
@@ -126,7 +147,7 @@ WriteStep writeThroughTemporary(const void* data, size_t size, const std::string
     WriteStep failed = WriteStep::NONE;
     if (!written) {
         failed = WriteStep::WRITE;
-    } else if (::rename(tmp.data(), fullPath.c_str()) != 0) {
+    } else if (!renameKeepingPrevious(tmp.data(), fullPath, previous)) {
         failed = WriteStep::RENAME;
         err = errno;
     }
@@ -134,6 +155,23 @@ WriteStep writeThroughTemporary(const void* data, size_t size, const std::string
         ::unlink(tmp.data());
         reason = std::strerror(err);
     }
+    return failed;
+}
+
+WriteStep checkedWrite(const void* data, size_t size, const std::string& fullPath, WriteSync sync,
+                       const std::string* previous) {
+    WriteStep failed = WriteStep::NONE;
+    std::string reason;
+    if (fullPath.empty() || fullPath.back() == '/') {
+        failed = WriteStep::OPEN;
+        reason = "not a file path";
+    } else {
+        failed = writeThroughTemporary(data, size, fullPath, sync, previous, reason);
+    }
+    if (failed == WriteStep::NONE)
+        FileUtils::getInstance()->purgeCachedEntries();  // a name that was missing may now be found
+    else
+        log("FileUtils::writeFileAtomically: could not write %s: %s", fullPath.c_str(), reason.c_str());
     return failed;
 }
 
@@ -351,45 +389,58 @@ std::string directoryOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-std::vector<unsigned char> readRegularFile(const std::string& fullPath) {
+std::vector<unsigned char> readRegularFile(const std::string& fullPath, ReadFault* fault) {
+    ReadFault ignored;
+    ReadFault& why = fault ? *fault : ignored;
+    why = ReadFault::NONE;
     // Non-blocking, so that opening a pipe cannot wait for a writer; regular files ignore it.
     int fd = fullPath.empty() ? -1 : ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (!fullPath.empty() && errno != ENOENT)
+        why = fullPath.empty() || errno == ENOENT ? ReadFault::MISSING : ReadFault::NOT_OPENED;
+        if (why == ReadFault::NOT_OPENED)
             log("FileUtils::readRegularFile: could not open %s: %s", fullPath.c_str(), std::strerror(errno));
         return {};
     }
     std::vector<unsigned char> data;
     struct stat st;
-    const char* fault = nullptr;
+    const char* reason = nullptr;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        fault = "not a regular file";
+        reason = "not a regular file";
     else
-        fault = readToEnd(fd, static_cast<size_t>(st.st_size), data);
+        reason = readToEnd(fd, static_cast<size_t>(st.st_size), data);
     ::close(fd);
-    if (!fault) return data;
-    log("FileUtils::readRegularFile: could not read %s: %s", fullPath.c_str(), fault);
+    if (!reason) return data;
+    why = ReadFault::NOT_READ;
+    log("FileUtils::readRegularFile: could not read %s: %s", fullPath.c_str(), reason);
     return {};
 }
 
 bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath, WriteStep* failedStep,
                          WriteSync sync) {
-    WriteStep failed = WriteStep::NONE;
-    std::string reason;
-    if (fullPath.empty() || fullPath.back() == '/') {
-        failed = WriteStep::OPEN;
-        reason = "not a file path";
-    } else {
-        failed = writeThroughTemporary(data, size, fullPath, sync, reason);
-    }
+    WriteStep failed = checkedWrite(data, size, fullPath, sync, nullptr);
     if (failedStep) *failedStep = failed;
-    if (failed == WriteStep::NONE) {
-        // A name that was missing may now be found.
-        FileUtils::getInstance()->purgeCachedEntries();
-        return true;
+    return failed == WriteStep::NONE;
+}
+
+bool writeFileKeepingPrevious(const void* data, size_t size, const std::string& fullPath,
+                              const std::string& previousPath) {
+    return checkedWrite(data, size, fullPath, WriteSync::DURABLE, &previousPath) == WriteStep::NONE;
+}
+
+void removeStaleTemporaries(const std::string& fullPath) {
+    std::string folder = directoryOf(fullPath);
+    std::string prefix = fullPath.substr(folder.size()) + kTemporaryInfix;
+    const size_t nameSize = prefix.size() + std::strlen(kTemporaryPattern);
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strlen(name) != nameSize || std::strncmp(name, prefix.c_str(), prefix.size()) != 0) continue;
+        std::string stale = folder + name;
+        if (::unlink(stale.c_str()) == 0)
+            log("FileUtils: removed %s, left by a write that did not end", stale.c_str());
     }
-    log("FileUtils::writeFileAtomically: could not write %s: %s", fullPath.c_str(), reason.c_str());
-    return false;
+    ::closedir(dir);
 }
 
 }  // namespace engine

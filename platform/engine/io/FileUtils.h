@@ -97,9 +97,13 @@ private:
 // The folder part of a path, ending with "/"; empty for a bare file name.
 std::string directoryOf(const std::string& path);
 
+// Why a whole-file read gave nothing: no such file; a file that could not be opened (no right to
+// read it, a broken link); one that was opened but not read whole (a folder, a device, a read error).
+enum class ReadFault { NONE, MISSING, NOT_OPENED, NOT_READ };
+
 // The whole content of a regular file. Never throws: a missing file answers empty silently,
-// anything else that cannot be read (a folder, a device, a read error) empty with a log line.
-std::vector<unsigned char> readRegularFile(const std::string& fullPath);
+// anything else that cannot be read empty with a log line; `fault` says which.
+std::vector<unsigned char> readRegularFile(const std::string& fullPath, ReadFault* fault = nullptr);
 
 // Where a checked write stopped: the temporary file could not be made, written and synced, or
 // renamed over the target.
@@ -114,5 +118,14 @@ enum class WriteSync { DURABLE, COPY };
 // the settings store. Logs its own failure line; `failedStep` says where it stopped.
 bool writeFileAtomically(const void* data, size_t size, const std::string& fullPath,
                          WriteStep* failedStep = nullptr, WriteSync sync = WriteSync::DURABLE);
+
+// The durable checked write that also keeps the file it replaces, renamed to `previousPath`, so
+// a file damaged later can be read from its copy. The copy is renamed, never rewritten: a crash
+// between the two renames leaves the copy and no file.
+bool writeFileKeepingPrevious(const void* data, size_t size, const std::string& fullPath,
+                              const std::string& previousPath);
+
+// Removes what checked writes to fullPath left behind when the process was killed during one.
+void removeStaleTemporaries(const std::string& fullPath);
 
 }  // namespace engine

@@ -103,10 +103,11 @@ bool parseElement(const XMLElement* e, Value& out, std::string& error) {
     return false;
 }
 
-// XML readers drop text that is only white space and turn a CR into a LF; those go out as
-// character references so the text reads back as it was.
+// XML readers drop text that is only white space (the reader counts vertical tab and form feed as
+// such too) and turn a CR into a LF; those go out as character references so the text reads back
+// as it was.
 std::string escapedText(const std::string& text) {
-    const bool blank = text.find_first_not_of(" \t\r\n") == std::string::npos;
+    const bool blank = text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
     std::string out;
     for (char c : text) {
         switch (c) {

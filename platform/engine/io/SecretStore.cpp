@@ -56,6 +56,7 @@ void SecretStore::ensureLoaded() {
     _loaded = true;
     _values.clear();
     std::string path = getFilePath();
+    removeStaleTemporaries(path);
     if (!FileUtils::getInstance()->isFileExist(path)) return;
     std::istringstream in(FileUtils::getInstance()->getStringFromFile(path));
     std::string line;

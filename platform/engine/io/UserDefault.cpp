@@ -1,5 +1,7 @@
 #include "engine/io/UserDefault.h"
 
+#include <sys/stat.h>
+
 #include <vector>
 
 #include "PlatformInstances.h"
@@ -17,23 +19,62 @@ UserDefault* UserDefault::getInstance() {
 
 std::string UserDefault::getFilePath() { return FileUtils::getInstance()->getWritablePath() + kFileName; }
 
+std::string UserDefault::getPreviousFilePath() { return getFilePath() + ".previous"; }
+
+namespace {
+
+// Moves a damaged file to a free name that says what it is, so that nothing is written over it.
+std::string setAside(const std::string& path) {
+    std::string aside = path + ".unreadable";
+    struct stat st;
+    for (int n = 2; ::lstat(aside.c_str(), &st) == 0; ++n) aside = path + ".unreadable-" + std::to_string(n);
+    return ::rename(path.c_str(), aside.c_str()) == 0 ? aside : std::string();
+}
+
+}  // namespace
+
 void UserDefault::ensureLoaded() {
     if (_loaded) return;
     _loaded = true;
+    _keepFile = false;
     _values.clear();
-    std::string path = getFilePath();
-    // A first start has no settings yet; anything but a readable file is logged and read as none.
-    std::vector<unsigned char> data = readRegularFile(path);
-    if (data.empty()) return;
+    const std::string path = getFilePath();
+    removeStaleTemporaries(path);
+    Found found = readFile(path);
+    if (found == Found::VALUES) return;
+    _keepFile = found == Found::KEPT;
+    // Missing or damaged: the copy the last flush kept holds all but the last change.
+    const std::string previous = getPreviousFilePath();
+    found = readFile(previous);
+    if (found == Found::VALUES) log("UserDefault: read the previous settings %s", previous.c_str());
+    if (found == Found::KEPT) _keepFile = true;
+}
+
+UserDefault::Found UserDefault::readFile(const std::string& path) {
+    ReadFault fault = ReadFault::NONE;
+    std::vector<unsigned char> data = readRegularFile(path, &fault);
+    if (fault == ReadFault::MISSING) return Found::MISSING;
+    ENGINE_FAIL_IF(fault == ReadFault::NOT_OPENED, Found::KEPT,
+                   "UserDefault: %s cannot be opened: it is not written over in this run", path.c_str());
     Value v;
-    std::string error;
-    if (!parsePropertyList(reinterpret_cast<const char*>(data.data()), data.size(), v, error) ||
-        v.getType() != Value::Type::MAP) {
-        log("UserDefault::ensureLoaded: ignoring unreadable settings file %s: %s", path.c_str(),
-            error.empty() ? "not a dictionary" : error.c_str());
-        return;
+    std::string error;  // every failed parse names its fault
+    if (fault == ReadFault::NOT_READ)
+        error = "could not be read";
+    else if (parsePropertyList(reinterpret_cast<const char*>(data.data()), data.size(), v, error) &&
+             v.getType() != Value::Type::MAP)
+        error = "not a dictionary";
+    if (error.empty()) {
+        _values = std::move(v.asValueMap());
+        return Found::VALUES;
     }
-    _values = std::move(v.asValueMap());
+    const std::string aside = setAside(path);
+    ENGINE_FAIL_IF(aside.empty(), Found::KEPT,
+                   "UserDefault: unreadable settings file %s (%s) could not be moved aside: it is not "
+                   "written over in this run",
+                   path.c_str(), error.c_str());
+    log("UserDefault: unreadable settings file %s (%s) moved aside as %s", path.c_str(), error.c_str(),
+        aside.c_str());
+    return Found::SET_ASIDE;
 }
 
 void UserDefault::reloadFromDisk() {
@@ -43,6 +84,12 @@ void UserDefault::reloadFromDisk() {
 }
 
 void UserDefault::store(const std::string& key, Value value) {
+    // XML has no way to carry a zero byte: written, it would make the whole file unreadable.
+    ENGINE_FAIL_IF(key.find('\0') != std::string::npos, ,
+                   "UserDefault: refused the key '%s': a stored text cannot hold a zero byte", key.c_str());
+    ENGINE_FAIL_IF(value.getType() == Value::Type::STRING && value.asString().find('\0') != std::string::npos,
+                   , "UserDefault: refused the text for '%s': a stored text cannot hold a zero byte",
+                   key.c_str());
     ensureLoaded();
     _values[key] = std::move(value);
 }
@@ -99,9 +146,12 @@ bool UserDefault::flush() {
 }
 
 bool UserDefault::writeFile() {
+    ENGINE_FAIL_IF(_keepFile, false,
+                   "UserDefault::flush: settings not saved: %s is kept as it is in this run",
+                   getFilePath().c_str());
     std::string text = writePropertyList(Value(_values));
-    ENGINE_FAIL_IF(!writeFileAtomically(text.data(), text.size(), getFilePath()), false,
-                   "UserDefault::flush: settings not saved");
+    ENGINE_FAIL_IF(!writeFileKeepingPrevious(text.data(), text.size(), getFilePath(), getPreviousFilePath()),
+                   false, "UserDefault::flush: settings not saved");
     return true;
 }
 
