@@ -1,6 +1,7 @@
 #include "3_Gameplay_New/RVGBaseGamePlay.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "3_Gameplay_New/RVGStep.h"
 #include "engine/actions/ActionInstant.h"
@@ -62,6 +63,7 @@ RVGBaseGamePlay::~RVGBaseGamePlay() {
 bool RVGBaseGamePlay::init(int n, engine::Node* host, const engine::Color4B& color) {
     ENGINE_ASSERT(n != 0 && host != nullptr, "Something is missing");
     if (n <= 0 || host == nullptr) return false;
+    ENGINE_FAIL_IF(n > INT_MAX / n, false, "RVGBaseGamePlay: %d cells a side are too many", n);
 
     _phase = PKModelGameController::getInstance()->getSelectedPhase();
 

@@ -308,6 +308,14 @@ TEST_F(BaseGamePlayTest, MissingSizeOrHostIsAssertedAndGivesNoCells) {
     EXPECT_TRUE(RVGBaseGamePlay::create(nullptr)->getSteps().empty());
 }
 
+TEST_F(BaseGamePlayTest, ASideWhoseCellCountOverflowsGivesNoCells) {
+    for (int n : {46341, 1 << 30}) {
+        log.clear();
+        EXPECT_TRUE(RVGBaseGamePlay::create(n, host, kClear)->getSteps().empty()) << n;
+        EXPECT_TRUE(log.contains("RVGBaseGamePlay: " + std::to_string(n) + " cells a side are too many")) << n;
+    }
+}
+
 TEST_F(BaseGamePlayTest, EachBoardAssertsInItsOwnSource) {
     const std::pair<const char*, std::function<RVGBaseGamePlay*()>> cases[] = {
         {"RVGBaseGamePlay", [&] { return RVGBaseGamePlay::create(0, host, kClear); }},
