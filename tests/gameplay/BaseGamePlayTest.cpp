@@ -312,7 +312,8 @@ TEST_F(BaseGamePlayTest, ASideWhoseCellCountOverflowsGivesNoCells) {
     for (int n : {46341, 1 << 30}) {
         log.clear();
         EXPECT_TRUE(RVGBaseGamePlay::create(n, host, kClear)->getSteps().empty()) << n;
-        EXPECT_TRUE(log.contains("RVGBaseGamePlay: " + std::to_string(n) + " cells a side are too many")) << n;
+        EXPECT_TRUE(log.contains("RVGBaseGamePlay: " + std::to_string(n) + " cells a side are too many"))
+            << n;
     }
 }
 
