@@ -187,8 +187,10 @@ Parsed parse(int argc, char** argv, Options& o) {
 
 // The road counts on a first launch: the gift, level 1 alone unlocked, no video owned.
 bool freshForTheRoad(const Options& o) {
-    const std::string settings = engine::UserDefault::getFilePath();
-    if (!o.autoplay || !std::filesystem::exists(settings)) return true;
+    // A start reads the kept copy when the file itself is gone.
+    const bool used = std::filesystem::exists(engine::UserDefault::getFilePath()) ||
+                      std::filesystem::exists(engine::UserDefault::getPreviousFilePath());
+    if (!o.autoplay || !used) return true;
     std::fprintf(stderr,
                  "vudidizer: --autoplay plays the road from a fresh data folder, and %s holds the stored "
                  "settings of an earlier run (%s); give a new or empty folder\n",

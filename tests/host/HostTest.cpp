@@ -264,14 +264,18 @@ TEST_F(HostTest, HelpTellsEveryOptionAndBadOptionsAreRefused) {
 
 TEST_F(HostTest, TheRoadIsRefusedOnADataFolderAnEarlierRunLeft) {
     ASSERT_EQ(runHost(play(1)).exitCode, 0);
-    // Capped, so that a road that is let go on a used folder still ends soon.
-    HostRun run = runHost(autoplay(VUDI_PACKAGE_DIR, "--seconds 30"));
-    EXPECT_EQ(run.exitCode, 2) << run.output;
-    EXPECT_NE(run.output.find("vudidizer: --autoplay plays the road from a fresh data folder, and " + data +
-                              " holds the stored settings of an earlier run"),
-              std::string::npos)
-        << run.output;
-    EXPECT_EQ(run.output.find("scene: "), std::string::npos) << run.output;
+    // The settings file, then only the kept copy of it, which a start would read in its place.
+    for (bool withFile : {true, false}) {
+        if (!withFile) std::filesystem::rename(data + "/UserDefault.xml", data + "/UserDefault.xml.previous");
+        // Capped, so that a road that is let go on a used folder still ends soon.
+        HostRun run = runHost(autoplay(VUDI_PACKAGE_DIR, "--seconds 30"));
+        EXPECT_EQ(run.exitCode, 2) << withFile << run.output;
+        EXPECT_NE(run.output.find("vudidizer: --autoplay plays the road from a fresh data folder, and " +
+                                  data + " holds the stored settings of an earlier run"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("scene: "), std::string::npos) << run.output;
+    }
 }
 
 TEST_F(HostTest, FastFramesStillDeliverTheSplashImageAndTheSplashFadesToTheMainMenu) {
