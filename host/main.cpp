@@ -187,15 +187,18 @@ Parsed parse(int argc, char** argv, Options& o) {
 
 // The road counts on a first launch: the gift, level 1 alone unlocked, no video owned.
 bool freshForTheRoad(const Options& o) {
+    if (!o.autoplay) return true;
     // A start reads the kept copy when the file itself is gone.
-    const bool used = std::filesystem::exists(engine::UserDefault::getFilePath()) ||
-                      std::filesystem::exists(engine::UserDefault::getPreviousFilePath());
-    if (!o.autoplay || !used) return true;
-    std::fprintf(stderr,
-                 "vudidizer: --autoplay plays the road from a fresh data folder, and %s holds the stored "
-                 "settings of an earlier run (%s); give a new or empty folder\n",
-                 o.data.c_str(), engine::UserDefault::kFileName);
-    return false;
+    for (const std::string& settings :
+         {engine::UserDefault::getFilePath(), engine::UserDefault::getPreviousFilePath()}) {
+        if (!std::filesystem::exists(settings)) continue;
+        std::fprintf(stderr,
+                     "vudidizer: --autoplay plays the road from a fresh data folder, and %s holds the stored "
+                     "settings of an earlier run (%s); give a new or empty folder\n",
+                     o.data.c_str(), std::filesystem::path(settings).filename().c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

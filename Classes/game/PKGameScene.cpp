@@ -375,13 +375,13 @@ void PKGameScene::onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Eve
 void PKGameScene::onBackButtonReleased(Ref*) {
     if (soundManager) soundManager->playEffect(kClickSound);
     switch (stageState) {
-        case StageState::NotStarted:
-            // The intro and its instructions have the key; the stage has not started.
-            break;
         case StageState::Stopped:
             // The pause and settings overlays close on this key themselves: play resumes.
             if (!stopperShown()) popupDismissed();
             break;
+        case StageState::NotStarted:
+            // Under the intro and its instructions, which take no key, back leaves without
+            // starting the clock.
         case StageState::Playing:
         case StageState::Ended:
             leaveStage();

@@ -306,6 +306,8 @@ TEST_F(StageStateTest, KeysUnderTheIntroLeaveTheClockStill) {
         SCOPED_TRACE(static_cast<int>(code));
         PKGamePatternScene* scene = open<PKGamePatternScene>(stageOf(2, 5, 2));
         ASSERT_NE(scene, nullptr);
+        unsigned int before = scenes();
+        engine::RefPtr<PKGameScene> held(scene);
         key(code);
         frames(40, 0.1f);
         EXPECT_FALSE(scene->isRunning());
@@ -313,6 +315,14 @@ TEST_F(StageStateTest, KeysUnderTheIntroLeaveTheClockStill) {
         EXPECT_FLOAT_EQ(scene->getController().getRemainingTime(), 2.0f);
         EXPECT_TRUE(childrenAt<PKPhaseFailed>(scene, PKGameScene::kOverlayZOrder).empty());
         EXPECT_TRUE(childrenAt<PKSettingsScreen>(scene, PKGameScene::kOverlayZOrder).empty());
+        if (code == EventKeyboard::KeyCode::KEY_BACK) {
+            // Back leaves the stage before it started, once: even an intro whose buttons are lost
+            // with a damaged file is no dead end.
+            EXPECT_EQ(runningScene(), levelSelection);
+            EXPECT_EQ(scenes(), before - 1);
+            EXPECT_FALSE(log.contains("PKGameScene: the stage is being left already"));
+            continue;
+        }
         // Through the intro's own buttons the stage starts.
         PKPhaseScene* intro = scene->getStageOverlay();
         ASSERT_NE(intro, nullptr);

@@ -271,7 +271,8 @@ TEST_F(HostTest, TheRoadIsRefusedOnADataFolderAnEarlierRunLeft) {
         HostRun run = runHost(autoplay(VUDI_PACKAGE_DIR, "--seconds 30"));
         EXPECT_EQ(run.exitCode, 2) << withFile << run.output;
         EXPECT_NE(run.output.find("vudidizer: --autoplay plays the road from a fresh data folder, and " +
-                                  data + " holds the stored settings of an earlier run"),
+                                  data + " holds the stored settings of an earlier run (" +
+                                  (withFile ? "UserDefault.xml)" : "UserDefault.xml.previous)")),
                   std::string::npos)
             << run.output;
         EXPECT_EQ(run.output.find("scene: "), std::string::npos) << run.output;

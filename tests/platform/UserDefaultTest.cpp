@@ -204,6 +204,20 @@ TEST_F(UserDefaultTest, AFolderInPlaceOfTheStoreIsLoggedAndMovedAside) {
     EXPECT_EQ(store->getIntegerForKey("a", 5), 6);
 }
 
+TEST_F(UserDefaultTest, SomethingInTheWayOfTheCopyDoesNotStopTheSettingsBeingStored) {
+    store->setIntegerForKey("a", 1);
+    ASSERT_TRUE(store->flush());
+    std::filesystem::create_directories(previous() + "/inside");
+    for (int value : {2, 3}) {
+        store->setIntegerForKey("a", value);
+        EXPECT_TRUE(store->flush()) << value;
+    }
+    EXPECT_TRUE(log.containsSubstring("could not keep " + file() + " as " + previous()));
+    EXPECT_TRUE(std::filesystem::is_directory(previous() + "/inside"));
+    store->reloadFromDisk();
+    EXPECT_EQ(store->getIntegerForKey("a"), 3);
+}
+
 TEST_F(UserDefaultTest, ResetForgetsValuesAndReadsTheNextWritablePath) {
     store->setIntegerForKey("bestScore", 9);
     ASSERT_TRUE(store->flush());

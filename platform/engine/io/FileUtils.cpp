@@ -106,14 +106,16 @@ const char* const kTemporaryInfix = ".tmp-";
 const char* const kTemporaryPattern = "XXXXXX";
 
 // Moves the target to `previous` (when there is one) and the written temporary over the target; the
-// copy goes back when the second rename fails.
+// copy goes back when the second rename fails. Something in the way of the copy costs this write its
+// copy, not the write: nothing would ever clear it.
 bool renameKeepingPrevious(const char* tmp, const std::string& fullPath, const std::string* previous) {
     bool kept = false;
     if (previous) {
         if (::rename(fullPath.c_str(), previous->c_str()) == 0)
             kept = true;
         else if (errno != ENOENT)
-            return false;
+            log("FileUtils: could not keep %s as %s: %s; replacing it without a copy", fullPath.c_str(),
+                previous->c_str(), std::strerror(errno));
     }
     if (::rename(tmp, fullPath.c_str()) == 0) return true;
     int err = errno;
