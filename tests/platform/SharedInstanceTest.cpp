@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/SharedInstance.h"
+#include "support/ContendedFirstUse.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -15,8 +14,7 @@ std::vector<std::string> journal;
 struct Base;
 struct Middle;
 struct Top;
-struct Contended;
-using Order = engine::SharedOrder<7, Base, Middle, Top, Contended>;
+using Order = engine::SharedOrder<7, Base, Middle, Top>;
 
 template <class Self>
 struct Recorded {
@@ -46,26 +44,6 @@ struct Middle : Recorded<Middle> {
         return engine::sharedInstance<Order, Middle>([] { return new Middle(); });
     }
 };
-
-// Slow enough to build that threads arriving together find it half made.
-struct Contended {
-    static constexpr int kCells = 4096;
-    Contended() {
-        constructions.fetch_add(1);
-        for (int i = 0; i < kCells; ++i) cells[i] = i + 1;
-    }
-    bool whole() const {
-        for (int i = 0; i < kCells; ++i)
-            if (cells[i] != i + 1) return false;
-        return true;
-    }
-    static Contended* getInstance() {
-        return engine::sharedInstance<Order, Contended>([] { return new Contended(); });
-    }
-    int cells[kCells] = {};
-    static std::atomic<int> constructions;
-};
-std::atomic<int> Contended::constructions{0};
 
 class SharedInstanceTest : public EngineTest {
 protected:
@@ -104,27 +82,5 @@ TEST_F(SharedInstanceTest, OneInstanceRebuildsAloneAndOnlyWhenItExists) {
 }
 
 TEST_F(SharedInstanceTest, FirstUseFromManyThreadsAtOnceBuildsOneWholeInstance) {
-    const int kThreads = 8;
-    for (int round = 0; round < 50; ++round) {
-        Contended::constructions = 0;
-        std::atomic<bool> go{false};
-        std::vector<Contended*> seen(kThreads, nullptr);
-        std::vector<char> whole(kThreads, 0);
-        std::vector<std::thread> threads;
-        for (int t = 0; t < kThreads; ++t)
-            threads.emplace_back([&, t] {
-                while (!go.load(std::memory_order_acquire)) {
-                }
-                seen[t] = Contended::getInstance();
-                whole[t] = seen[t]->whole();
-            });
-        go.store(true, std::memory_order_release);
-        for (auto& thread : threads) thread.join();
-        ASSERT_EQ(Contended::constructions, 1) << "round " << round;
-        for (int t = 0; t < kThreads; ++t) {
-            ASSERT_EQ(seen[t], seen[0]) << "round " << round;
-            ASSERT_TRUE(whole[t]) << "round " << round;
-        }
-        engine::rebuildSharedInstance<Contended>();
-    }
+    EXPECT_EQ(firstUseFromManyThreads(8, 50), "");
 }
