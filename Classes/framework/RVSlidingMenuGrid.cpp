@@ -20,22 +20,11 @@ const float kSnapDuration = 0.3f;
 const int kSnapActionTag = 0x5D1D;
 const int kLabelZOrder = 10;
 const int kItemZOrder = 1;
-
-// At least one column and one row, and no more items a page than an int counts.
-bool gridSizeIsValid(int columns, int rows) {
-    ENGINE_FAIL_IF(columns < 1 || rows < 1, false,
-                   "RVSlidingMenuGrid: a grid needs at least one column and one row (%d x %d)", columns,
-                   rows);
-    ENGINE_FAIL_IF(columns > INT_MAX / rows, false, "RVSlidingMenuGrid: %d x %d items a page are too many",
-                   columns, rows);
-    return true;
-}
 }  // namespace
 
 RVSlidingMenuGrid* RVSlidingMenuGrid::createWithArray(const engine::Vector<MenuItem*>& items, int columns,
                                                       int rows, const Vec2& position, const Vec2& spacing,
                                                       bool verticalPaging) {
-    if (!gridSizeIsValid(columns, rows)) return nullptr;
     return engine::createWith<RVSlidingMenuGrid>([&](RVSlidingMenuGrid* grid) {
         return grid->initWithArray(items, columns, rows, position, spacing, verticalPaging);
     });
@@ -43,7 +32,11 @@ RVSlidingMenuGrid* RVSlidingMenuGrid::createWithArray(const engine::Vector<MenuI
 
 bool RVSlidingMenuGrid::initWithArray(const engine::Vector<MenuItem*>& items, int columns, int rows,
                                       const Vec2& position, const Vec2& spacing, bool verticalPaging) {
-    if (!gridSizeIsValid(columns, rows)) return false;
+    ENGINE_FAIL_IF(columns < 1 || rows < 1, false,
+                   "RVSlidingMenuGrid: a grid needs at least one column and one row (%d x %d)", columns,
+                   rows);
+    ENGINE_FAIL_IF(columns > INT_MAX / rows, false, "RVSlidingMenuGrid: %d x %d items a page are too many",
+                   columns, rows);
     if (!engine::Layer::init()) return false;
     _pageSize = engine::Director::getInstance()->getWinSize();
     _selectedItem.reset();

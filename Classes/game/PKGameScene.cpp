@@ -245,9 +245,7 @@ bool PKGameScene::stopperShown() const {
     return overlay && overlay->getParent() == this;
 }
 
-void PKGameScene::onStageDecided() { endPlay(); }
-
-void PKGameScene::endPlay() {
+void PKGameScene::onStageDecided() {
     stageState = StageState::Ended;
     if (!board) return;
     board->closeInput();
@@ -281,7 +279,7 @@ void PKGameScene::playAgain() {
 
 void PKGameScene::gameFinished(bool won) {
     finished = true;
-    endPlay();
+    onStageDecided();
     if (soundManager) soundManager->stopBackgroundMusic();
     if (!won) {
         scheduleOnce([this](float elapsed) { fireStageFailedPopup(elapsed); }, kStageEndDelay,

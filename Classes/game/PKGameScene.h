@@ -87,8 +87,8 @@ public:
     void gotoEndLevel(engine::Ref* sender, unsigned int controlEvent);
     void setItemLabels() {}
 
-    // The controller has ended the stage: no drag nor accelerator counts from here on, and the
-    // scene shows the end on its next frame.
+    // The stage is decided (by the controller, whose end the scene shows on its next frame, or by
+    // the scene's own end): no drag nor accelerator counts from here on.
     void onStageDecided();
     // Back to level selection. Every way out of the stage goes through here, and only the first
     // acts.
@@ -179,8 +179,6 @@ private:
     void releaseBoard();
     // The overlay that stopped play is still shown.
     bool stopperShown() const;
-    // The stage is over: the board takes no more touches.
-    void endPlay();
     // False, with a log line, once the stage is being left.
     bool beginLeaving();
 

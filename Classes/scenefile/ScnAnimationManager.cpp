@@ -245,8 +245,8 @@ void ScnAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId
 
     for (const AnimatedNode& animated : _nodeOrder) {
         engine::RefPtr<engine::Node> held(animated.alive.get());
+        if (!held) continue;
         engine::Node* node = held.get();
-        if (!node) continue;
         actions->removeAllActionsFromTarget(node);
         const TrackMap* driven = nullptr;
         if (const SequenceTracks* perSequence = getTracks(node)) {

@@ -1,6 +1,5 @@
 #include "engine/base/Value.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
